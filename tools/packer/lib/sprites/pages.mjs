@@ -1,0 +1,65 @@
+// Gathers sprites on pages and encodes those as PNG.
+import { codeVersion, hash } from '../cache.mjs';
+import { pipeThrough } from '../tool.mjs';
+import { layOut, RIM, WHITE_BLOCK } from './layout.mjs';
+import { decode, encodeIndexed, encodeTrueColor } from './png.mjs';
+
+const VERSION = codeVersion(...['layout', 'pages', 'png'].map((name) => `lib/sprites/${name}.mjs`));
+const LARGEST_PALETTE = 256;
+
+/** Gives the pack's `page` and `sprite` entries. Sprites with the same pixels share them. */
+export async function buildPages(sprites, cache) {
+  const groups = new Map();
+  for (const sprite of sprites.values()) {
+    const name = sprite.page ? `${sprite.atlas.name}/${sprite.page}` : sprite.atlas.name;
+    if (!groups.has(name)) groups.set(name, new Map());
+    const twins = groups.get(name);
+    twins.set(sprite.digest, [...(twins.get(sprite.digest) ?? []), sprite]);
+  }
+
+  const spriteEntries = new Map();
+  const pages = [...groups].flatMap(([group, twins]) =>
+    layOut([...twins.values()].map(([first]) => first)).map(async (layout, index) => {
+      const page = `${group}#${index}`;
+      for (const { item, x, y } of layout.placed) {
+        for (const twin of twins.get(item.digest)) spriteEntries.set(twin.name, { page, rect: [x, y, item.width, item.height], ...twin.measures });
+      }
+      const { colors, dither } = layout.placed[0].item.atlas;
+      const key = hash(VERSION, colors, dither, layout.placed.map(({ item, x, y }) => [item.digest, x, y]));
+      return [page, { width: layout.width, height: layout.height, data: await cache.bytes(key, () => encode(compose(layout), colors, dither)) }];
+    }));
+  return { page: new Map(await Promise.all(pages)), sprite: spriteEntries };
+}
+
+function compose({ width, height, placed }) {
+  const pixels = Buffer.alloc(width * height * 4);
+  for (const { item, x, y } of placed) {
+    const source = item.pixels();
+    const stride = item.width * 4;
+    const [leftRim, rightRim] = item.tile ? [stride - 4, 0] : [0, stride - 4];
+    for (let row = -RIM; row < item.height + RIM; row++) {
+      const from = Math.min(Math.max(row, 0), item.height - 1) * stride;
+      const to = ((y + row) * width + x) * 4;
+      source.copy(pixels, to, from, from + stride);
+      source.copy(pixels, to - 4, from + leftRim, from + leftRim + 4);
+      source.copy(pixels, to + stride, from + rightRim, from + rightRim + 4);
+    }
+  }
+  return { width, height, pixels };
+}
+
+async function encode(image, colors, dither) {
+  if (colors === 0 || colors > LARGEST_PALETTE) {
+    paintWhiteBlock(image.pixels, image.width, 4, 255);
+    return encodeTrueColor(image);
+  }
+  // One entry is kept back, since the quantiser would not promise an exact white.
+  const options = [String(Math.max(2, colors - 1)), '--speed', '2', dither > 0 ? `--floyd=${Math.min(1, dither)}` : '--nofs', '-'];
+  const indexed = decode(await pipeThrough('pngquant', options, encodeTrueColor(image, 1)));
+  paintWhiteBlock(indexed.indices, image.width, 1, indexed.palette.push([255, 255, 255, 255]) - 1);
+  return encodeIndexed(indexed);
+}
+
+function paintWhiteBlock(samples, width, perPixel, value) {
+  for (let y = 0; y < WHITE_BLOCK; y++) samples.fill(value, y * width * perPixel, (y * width + WHITE_BLOCK) * perPixel);
+}
