@@ -2,7 +2,7 @@
 import zlib from 'node:zlib';
 import { codeVersion, hash } from '../cache.mjs';
 import { SourceError } from '../errors.mjs';
-import { gather } from '../sources.mjs';
+import { gather, stem } from '../sources.mjs';
 import { iconsOf } from './icons.mjs';
 import { rasterise } from './raster.mjs';
 import { drawingsOf } from './svg.mjs';
@@ -21,9 +21,9 @@ function atlasSettings(sources, name) {
 
 /** Gives name -> `{name, atlas, page, tile, width, height, measures, digest, pixels()}`. `wanted` can skip SVG files by name. */
 export function loadSprites(sources, wanted = () => true) {
-  const fromSvg = sources.find('assets/sprites/*/**/*.svg').filter(wanted).flatMap((file) => {
+  const fromSvg = sources.find('assets/sprites/**/*.svg').filter(wanted).flatMap((file) => {
     const [text, colors] = [sources.text(file), sources.table(file.replace(/svg$/, 'yaml'))];
-    return cached(sources.cache, atlasSettings(sources, file.split('/')[2]), [file, text, colors], () => drawingsOf(file, text, colors));
+    return cached(sources.cache, atlasSettings(sources, stem(file.split('/')[2])), [file, text, colors], () => drawingsOf(file, text, colors));
   });
   const iconFiles = sources.find('assets/icons/*.yaml');
   const styles = gather(iconFiles.map((file) => sources.table(file).table('styles')), 'style');
