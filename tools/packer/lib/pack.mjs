@@ -4,6 +4,7 @@ import { buildFlipbooks } from './flipbooks.mjs';
 import { buildFonts } from './fonts.mjs';
 import { buildScenes } from './scenes/scenes.mjs';
 import { buildSkeletons } from './skeletons.mjs';
+import { buildClips } from './sound/clips.mjs';
 import { stem } from './sources.mjs';
 import { buildPages } from './sprites/pages.mjs';
 import { loadSprites } from './sprites/sprites.mjs';
@@ -19,8 +20,8 @@ export async function buildEntries(sources) {
   const sprites = loadSprites(sources);
   const skeleton = asJson(buildSkeletons(sources, sprites));
   const flipbook = buildFlipbooks(sources, sprites);
-  const [pages, font] = await Promise.all([buildPages(sprites, sources.cache), buildFonts(sources)]);
-  return { ...pages, flipbook, skeleton, clip: new Map(), font, data, scene };
+  const [pages, clip, font] = await Promise.all([buildPages(sprites, sources.cache), buildClips(sources), buildFonts(sources)]);
+  return { ...pages, flipbook, skeleton, clip, font, data, scene };
 }
 
 export function serialise(entries) {
@@ -46,7 +47,7 @@ export function sizeReport(entries, pack) {
   for (const [kind, named] of Object.entries(entries)) {
     for (const [name, { data, width, height }] of named) {
       if (!data) continue;
-      const label = kind === 'page' ? `atlas ${name.split(/[/#]/)[0]}` : `${kind}s`.replace('datas', 'data');
+      const label = kind === 'page' ? `atlas ${name.split(/[/#]/)[0]}` : kind;
       const { count = 0, bytes = 0, pixels = 0 } = rows.get(label) ?? {};
       rows.set(label, { count: count + 1, bytes: bytes + zlib.gzipSync(data).length, pixels: pixels + (width * height || 0) });
     }
