@@ -5,7 +5,7 @@ import { SourceError } from '../errors.mjs';
 import { gather, stem } from '../sources.mjs';
 import { iconsOf } from './icons.mjs';
 import { rasterise } from './raster.mjs';
-import { drawingsOf } from './svg.mjs';
+import { drawingsOf, withLenders } from './svg.mjs';
 
 const VERSION = codeVersion(...['icons', 'raster', 'sprites', 'svg'].map((name) => `lib/sprites/${name}.mjs`));
 const WORLD_ATLAS = { units: 100, density: 192, colors: 256, dither: 0 };
@@ -22,8 +22,8 @@ function atlasSettings(sources, name) {
 /** Gives name -> `{name, atlas, page, tile, width, height, measures, digest, pixels()}`. `wanted` can skip SVG files by name. */
 export function loadSprites(sources, wanted = () => true) {
   const fromSvg = sources.find('assets/sprites/**/*.svg').filter(wanted).flatMap((file) => {
-    const [text, colors] = [sources.text(file), sources.table(file.replace(/svg$/, 'yaml'))];
-    return cached(sources.cache, atlasSettings(sources, stem(file.split('/')[2])), [file, text, colors], () => drawingsOf(file, text, colors));
+    const [texts, colors] = [withLenders(sources, file), sources.table(file.replace(/svg$/, 'yaml'))];
+    return cached(sources.cache, atlasSettings(sources, stem(file.split('/')[2])), [[...texts], colors], () => drawingsOf(file, texts, colors));
   });
   const iconFiles = sources.find('assets/icons/*.yaml');
   const styles = gather(iconFiles.map((file) => sources.table(file).table('styles')), 'style');

@@ -1,20 +1,42 @@
 // Splits an SVG file into drawings: one for the file, or one for each top-level symbol, in each of its palettes.
+import path from 'node:path';
 import { DOMParser } from '@xmldom/xmldom';
 import { SourceError, unknown } from '../errors.mjs';
 
-const SHARED = ['defs', 'style', 'linearGradient', 'radialGradient', 'clipPath', 'mask', 'filter', 'pattern'];
+/** An id, or a reference to one in this file or another: the lead-in, the file and the id. */
+const MENTION = /(\sid="|href="([^"#]*)#|url\(['"]?#)([^"')]+)/g;
 const GEOMETRY = /^(id|viewBox|x|y|width|height|overflow|preserveAspectRatio|version|xmlns.*|data-.*)$/;
 const XLINK = { xlink: 'http://www.w3.org/1999/xlink' };
 
 const elementsIn = (node) => [...node.childNodes].filter((child) => child.tagName);
 const numbersIn = (text) => (text ?? '').split(/[\s,]+/).filter(Boolean).map(Number);
 
+const beside = (file, relative) => path.posix.join(path.posix.dirname(file), relative);
+/** The file whose definitions and styles every sheet of an atlas has as its own. */
+const sharedFileOf = (file) => `${file.split('/', 3).join('/')}/shared.svg`;
+
+/** Gives file -> text for an SVG file, its atlas's shared file and all that it borrows from with `<use href="other.svg#id">`. */
+export function withLenders(sources, file, texts = new Map()) {
+  texts.set(file, sources.text(file));
+  const shared = sharedFileOf(file);
+  if (sources.has(shared) && !texts.has(shared)) withLenders(sources, shared, texts);
+  for (const [, relative] of texts.get(file).matchAll(/href="([^"#]+\.svg)#/g)) {
+    const lender = beside(file, relative);
+    if (!sources.has(lender)) throw new SourceError(file, `there is no file ${lender}`);
+    if (!texts.has(lender)) withLenders(sources, lender, texts);
+  }
+  return texts;
+}
+
 /** A drawing is `{name, place, viewBox, body, density?, border?, tile?, page?}`. `colors` is the YAML file beside the SVG. */
-export function drawingsOf(file, text, colors) {
-  const root = parse(file, text);
+export function drawingsOf(file, texts, colors) {
+  const roots = new Map([...texts].reverse().map(([name, text]) => [name, parse(name, text)]));
+  const root = roots.get(file);
+  const stock = stockOf(roots, file);
   const symbols = elementsIn(root).filter((element) => element.tagName === 'symbol');
-  const shared = elementsIn(root).filter((element) => SHARED.includes(element.tagName)).join('');
-  const originals = symbols.length > 0 ? symbols.map((symbol) => fromSymbol(file, root, symbol, symbols, shared)) : [fromFile(file, root)];
+  // A file with neither symbols nor a viewBox only lends its drawings.
+  const elements = symbols.length === 0 && root.hasAttribute('viewBox') ? [root] : symbols;
+  const originals = elements.map((element) => drawingOf(file, root, element, stock));
   const base = file.replace(/^assets\/sprites\/|\.svg$/g, '');
 
   return palettesOf(colors, originals.map(({ id }) => id).filter(Boolean)).flatMap(({ suffix, palette, only }) =>
@@ -40,28 +62,44 @@ function parse(file, text) {
   throw fault;
 }
 
-function fromFile(file, root) {
-  return { ...settingsOf(file, root, root), body: group(root, elementsIn(root).join('')) };
+/** Makes ids unique across files by putting the file's name before each. */
+const qualified = (markup, file, owner = file) =>
+  markup.replace(MENTION, (_, leadIn, lender, id) => `${lender ? 'href="#' : leadIn}${(lender ? beside(file, lender) : owner).replaceAll(' ', '_')}:${id}`);
+
+const mentionsIn = (markup, defining) => [...markup.matchAll(MENTION)].filter(([, leadIn]) => leadIn.endsWith('id="') === defining).map((match) => match[3]);
+
+/** The styles of the files, and the markup that defines each id. A sprite takes only what it uses, which renders much faster. */
+function stockOf(roots, borrower) {
+  const stock = { styles: '', definitions: new Map() };
+  for (const [file, root] of roots) {
+    for (const element of elementsIn(root).flatMap((child) => (child.tagName === 'defs' ? elementsIn(child) : [child]))) {
+      const markup = qualified(element.toString(), file, file === sharedFileOf(borrower) ? borrower : file);
+      if (element.tagName === 'style') stock.styles += markup;
+      for (const id of mentionsIn(markup, true)) stock.definitions.set(id, markup);
+    }
+  }
+  return stock;
 }
 
-function fromSymbol(file, root, symbol, symbols, shared) {
-  const id = symbol.getAttribute('id');
-  if (!id) throw new SourceError(`${file}:${symbol.lineNumber}`, 'a symbol needs an id');
-  const own = group(symbol, elementsIn(symbol).join(''));
-  const borrowed = symbolsUsedBy(own + shared, symbols.filter((other) => other !== symbol));
-  return { id, ...settingsOf(file, root, symbol), body: group(root, `${shared}<defs>${borrowed}</defs>${own}`) };
-}
+function drawingOf(file, root, element, { styles, definitions }) {
+  const settings = settingsOf(file, root, element);
+  const id = element === root ? undefined : element.getAttribute('id');
+  if (element !== root && !id) throw new SourceError(settings.place, 'a symbol needs an id');
 
-/** The other symbols that hold something this markup refers to; parsing them all for every sprite would be slow. */
-function symbolsUsedBy(markup, others) {
-  const defined = new Set(idsIn(markup));
-  const wanted = [...markup.matchAll(/(?:href="|url\(['"]?)#([^"')]+)/g)].map((match) => match[1]).filter((id) => !defined.has(id));
-  if (wanted.length === 0) return '';
-  const used = others.find((symbol) => idsIn(symbol.toString()).some((id) => wanted.includes(id)));
-  return used ? used + symbolsUsedBy(markup + used, others.filter((other) => other !== used)) : '';
+  const drawn = elementsIn(element).filter(({ tagName }) => !['defs', 'style'].includes(tagName) || element !== root).join('');
+  const own = qualified(group(element, drawn), file);
+  const ownIds = new Set(mentionsIn(own, true));
+  const used = new Set([own]);
+  for (const markup of used) {
+    for (const wanted of mentionsIn(markup === own ? own + styles : markup, false).filter((mention) => !ownIds.has(mention))) {
+      if (!definitions.has(wanted)) throw new SourceError(settings.place, id, unknown('id', wanted.replace(`${file}:`, ''), [...definitions.keys()].map((key) => key.replace(`${file}:`, ''))));
+      used.add(definitions.get(wanted));
+    }
+  }
+  used.delete(own);
+  const body = `${styles}<defs>${[...used].join('')}</defs>${own}`;
+  return { id, ...settings, body: element === root ? body : group(root, body) };
 }
-
-const idsIn = (markup) => [...markup.matchAll(/\sid="([^"]+)"/g)].map((match) => match[1]);
 
 /** Keeps an element's fill, stroke and the like for what is inside it. */
 function group(element, inside) {
