@@ -1,0 +1,122 @@
+#include "engine/core/Files.h"
+
+#include "engine/core/Format.h"
+
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace Ravelnor::Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr mode_t OwnerOnly = 0600;
+
+[[noreturn]] void fail(std::string_view action, const fs::path& path) {
+    const int reason = errno;
+    throw std::system_error(reason, std::generic_category(), Format("cannot {} {}", action, path.string()));
+}
+
+/// Repeats a system call that a signal interrupted.
+template <class Call>
+auto uninterrupted(Call call) {
+    auto result = call();
+    while (result < 0 && errno == EINTR)
+        result = call();
+    return result;
+}
+
+struct OpenFile {
+    OpenFile(const fs::path& path, int flags) : Descriptor(::open(path.c_str(), flags | O_CLOEXEC, OwnerOnly)) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (Descriptor >= 0)
+            ::close(Descriptor);
+    }
+
+    const int Descriptor;
+};
+
+bool writeAndSync(const fs::path& path, std::string_view contents) {
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (file.Descriptor < 0)
+        return false;
+    while (!contents.empty()) {
+        const auto written = uninterrupted([&] { return ::write(file.Descriptor, contents.data(), contents.size()); });
+        if (written < 0)
+            return false;
+        contents.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return ::fsync(file.Descriptor) == 0;
+}
+
+/// A rename is only safe from a power cut once the folder is synced. Some file systems cannot do that, and say EINVAL.
+bool syncFolder(const fs::path& folder) {
+    const OpenFile opened(folder, O_RDONLY | O_DIRECTORY);
+    return opened.Descriptor >= 0 && (::fsync(opened.Descriptor) == 0 || errno == EINVAL);
+}
+
+} // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    const OpenFile file(path, O_RDONLY);
+    if (file.Descriptor < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        fail("read", path);
+    }
+    std::string contents;
+    std::array<char, 16384> chunk;
+    while (const auto size = uninterrupted([&] { return ::read(file.Descriptor, chunk.data(), chunk.size()); })) {
+        if (size < 0)
+            fail("read", path);
+        contents.append(chunk.data(), static_cast<std::size_t>(size));
+    }
+    return contents;
+}
+
+void ReplaceFile(const fs::path& path, std::string_view contents) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    std::error_code toldByTheWrite;
+    fs::create_directories(folder, toldByTheWrite);
+
+    const fs::path draft = fs::path(path) += ".new";
+    if (!writeAndSync(draft, contents) || ::rename(draft.c_str(), path.c_str()) != 0) {
+        const int reason = errno;
+        ::unlink(draft.c_str());
+        errno = reason;
+        fail("write", path);
+    }
+    if (!syncFolder(folder))
+        fail("sync", folder);
+}
+
+fs::path SetFileAside(const fs::path& path) {
+    fs::path aside = fs::path(path) += ".unreadable";
+    for (int number = 2; fs::exists(fs::symlink_status(aside)); ++number)
+        aside = fs::path(path) += Format(".unreadable-{}", number);
+    if (::rename(path.c_str(), aside.c_str()) != 0)
+        fail("set aside", path);
+    return aside;
+}
+
+FileLock::FileLock(const fs::path& folder, IfHeld ifHeld)
+    : descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor < 0)
+        fail("open", folder);
+    // Any other failure means a file system without locks, which is no reason not to go on.
+    const int mode = ifHeld == IfHeld::Wait ? LOCK_EX : LOCK_EX | LOCK_NB;
+    isRefused = uninterrupted([&] { return ::flock(descriptor, mode); }) != 0 && errno == EWOULDBLOCK;
+}
+
+FileLock::~FileLock() {
+    ::close(descriptor);
+}
+
+} // namespace Ravelnor::Engine
