@@ -10,6 +10,9 @@ struct FrameTiming {
     /// A stall longer than this is not replayed: it counts as this much game time.
     static constexpr double LongestStep = 1.0 / 3;
 
+    /// Durations are authored as floats, so ten tenths are a hair more than a second. That must not cost a frame.
+    static constexpr double Tolerance = 1e-6;
+
     std::int64_t Frame = 0;
     double RealTime = 0;
     double GameTime = 0;

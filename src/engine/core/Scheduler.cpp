@@ -10,9 +10,6 @@ namespace Ravelnor::Engine {
 
 namespace {
 
-/// Durations are authored as floats, so ten tenths are a hair more than a second. That must not cost a frame.
-constexpr double Tolerance = 1e-6;
-
 Scheduler& scheduler() {
     return Runtime::Current().Routines();
 }
@@ -64,7 +61,7 @@ RoutinePromise::Awaiter RoutinePromise::await_transform(Routine&& inner) {
 RoutineHandle Scheduler::Start(RoutineOwner& owner, Routine routine) {
     const Ref<RunningRoutine> running = adopt(owner, std::move(routine));
     if (running)
-        resume(*running, 0);
+        resume(*running, currentLateness);
     return RoutineHandle(running);
 }
 
@@ -135,7 +132,9 @@ RunningRoutine* Scheduler::adopt(RoutineOwner& owner, Routine routine) {
 Scheduler::Outcome Scheduler::resume(RunningRoutine& routine, double lateness) {
     routine.Lateness = lateness;
     routine.IsExecuting = true;
+    const double outerLateness = std::exchange(currentLateness, lateness);
     routine.Body.frame.resume();
+    currentLateness = outerLateness;
     routine.IsExecuting = false;
 
     Outcome outcome = Outcome::Suspended;
@@ -213,7 +212,7 @@ void Scheduler::push(std::vector<Waiting>& heap, RunningRoutine& routine, double
 }
 
 void Scheduler::collect(std::vector<Waiting>& heap, double now, double scale) {
-    while (scale > 0 && !heap.empty() && heap.front().Deadline <= now + Tolerance) {
+    while (scale > 0 && !heap.empty() && heap.front().Deadline <= now + FrameTiming::Tolerance) {
         std::pop_heap(heap.begin(), heap.end(), isLater);
         Waiting waiting = heap.back();
         heap.pop_back();

@@ -25,6 +25,10 @@ public:
     void ResumeDue();
     void ResumeEndOfFrame();
 
+    /// How late, in real seconds, the routine that is executing was resumed; 0 outside one. Routines and tweens that it
+    /// starts count from when it was due, so that they keep their order with its own next wait.
+    double Lateness() const { return currentLateness; }
+
     int RunningCount() const { return runningCount; }
 
 private:
@@ -58,6 +62,7 @@ private:
     std::vector<Waiting> due;
     std::vector<Ref<RunningRoutine>> atEndOfFrame;
     std::uint64_t lastOrder = 0;
+    double currentLateness = 0;
     int runningCount = 0;
 };
 

@@ -1,0 +1,10 @@
+#include "engine/audio/AudioClip.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Ravelnor::Engine {
+
+AudioClip::AudioClip(const Json& entry, Assets& assets)
+    : Vorbis(assets.Data(entry)), Seconds(entry.at("seconds").get<float>()) {}
+
+} // namespace Ravelnor::Engine
