@@ -85,7 +85,7 @@ public:
     RoutinePromise() = default;
     template <class First, class... Rest>
     explicit RoutinePromise(First& first, Rest&...) {
-        if constexpr (std::is_convertible_v<First*, const RoutineOwner*>) {
+        if constexpr (std::is_convertible_v<std::remove_reference_t<First>*, const RoutineOwner*>) {
             subject = first;
             hasSubject = true;
         }
