@@ -16,7 +16,8 @@ void addStep(RunningTween& sequence, const Ref<RunningTween>& step, bool besideL
 
 } // namespace
 
-template <class Change> Tween Tween::with(Change change) const {
+template <class Change>
+Tween Tween::with(Change change) const {
     if (tween && !tween->IsDiscarded())
         change(*tween);
     return *this;

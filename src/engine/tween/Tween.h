@@ -59,7 +59,8 @@ public:
     void Restart() const;
 
 private:
-    template <class Change> Tween with(Change change) const;
+    template <class Change>
+    Tween with(Change change) const;
 
     Ref<RunningTween> tween;
 };

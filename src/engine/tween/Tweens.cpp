@@ -9,7 +9,8 @@ namespace Ravelnor::Engine::Tweens {
 namespace {
 
 /// Moves any value between two ends. It only runs while the tween's target lives, so it can point into that.
-template <class T, class Get, class Set> class Change : public Motion {
+template <class T, class Get, class Set>
+class Change : public Motion {
 public:
     Change(Get getter, Set setter, T end) : get(getter), set(setter), to(end) {}
 
@@ -25,7 +26,8 @@ private:
 };
 
 /// Adds an offset that depends on the progress to where the object was at the start.
-template <class T, class Offset> class Displacement : public Motion {
+template <class T, class Offset>
+class Displacement : public Motion {
 public:
     using Getter = T (SceneObject::*)() const;
     using Setter = void (SceneObject::*)(T);
@@ -72,7 +74,8 @@ constexpr Property WorldPosition{&SceneObject::Position, &SceneObject::SetPositi
 constexpr Property LocalPosition{&SceneObject::LocalPosition, &SceneObject::SetLocalPosition};
 constexpr Property LocalScale{&SceneObject::LocalScale, &SceneObject::SetLocalScale};
 
-template <class SomeMotion> Tween start(const Object& target, SomeMotion motion, float seconds) {
+template <class SomeMotion>
+Tween start(const Object& target, SomeMotion motion, float seconds) {
     return TweenSystem::Current().Start(target, std::make_unique<SomeMotion>(std::move(motion)), seconds);
 }
 
@@ -92,7 +95,8 @@ Tween changeAxis(SceneObject& object, Property property, float Vec2::*axis, floa
     return start(object, Change(get, set, to), seconds);
 }
 
-template <class T> Tween changeMember(const Object& target, T& member, T to, float seconds) {
+template <class T>
+Tween changeMember(const Object& target, T& member, T to, float seconds) {
     return start(target, Change([&member] { return member; }, [&member](T value) { member = value; }, to), seconds);
 }
 

@@ -38,16 +38,19 @@ Tween Value(const Object& target, float& member, float to, float seconds);
 Tween Value(const Object& target, Color& member, Color to, float seconds);
 
 /// Changes the alpha of anything with a Tint, or of a group with an Alpha.
-template <class T> Tween Fade(T& target, float alpha, float seconds) {
+template <class T>
+Tween Fade(T& target, float alpha, float seconds) {
     if constexpr (requires { target.Tint; })
         return Value(target, target.Tint.A, alpha, seconds);
     else
         return Value(target, target.Alpha, alpha, seconds);
 }
-template <class T> Tween Tint(T& target, Color to, float seconds) {
+template <class T>
+Tween Tint(T& target, Color to, float seconds) {
     return Value(target, target.Tint, to, seconds);
 }
-template <class T> Tween Volume(T& source, float to, float seconds) {
+template <class T>
+Tween Volume(T& source, float to, float seconds) {
     return Value(source, source.Volume, to, seconds);
 }
 

@@ -172,9 +172,11 @@ TEST_F(SceneTest, FaultyContentIsReportedWithFileObjectAndField) {
     };
     for (const auto& [fields, problem] : cases) {
         const std::string scene = R"({"objects": [{"name": "Top", "children": [{"name": "Odd", "source": "odd.yaml:3",
-            "components": [{"type": "Probe", "fields": {)" + fields + "}}]}]}]}";
-        EXPECT_THAT([&] { SceneBuilder::FromText(Assets::Current(), scene).Check(); },
-                    testing::ThrowsMessage<ContentError>(HasSubstr(std::string("odd.yaml:3: Top/Odd: Probe.") + problem)));
+            "components": [{"type": "Probe", "fields": {)" +
+                                  fields + "}}]}]}]}";
+        EXPECT_THAT(
+            [&] { SceneBuilder::FromText(Assets::Current(), scene).Check(); },
+            testing::ThrowsMessage<ContentError>(HasSubstr(std::string("odd.yaml:3: Top/Odd: Probe.") + problem)));
     }
 }
 
