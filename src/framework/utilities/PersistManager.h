@@ -1,0 +1,112 @@
+#pragma once
+
+#include "framework/utilities/MonoSingleton.h"
+#include "framework/utilities/OneShotList.h"
+
+namespace Ravelnor::Services {
+struct CloudError;
+}
+
+namespace Ravelnor::Utilities {
+
+struct PersistableDataContainer;
+
+/// Saves the registered objects as one document, in the stored settings and in the cloud, and loads them from it.
+///
+/// A save never overwrites a stored document that was not read first. A cloud document is only taken when it has got
+/// further than the running game.
+class PersistManager : public MonoSingleton<PersistManager> {
+public:
+    /// Where the document lies, both in the stored settings and in the player's data in the cloud.
+    static constexpr std::string_view DocumentKey = "__pm_gameData";
+
+    /// How far the running game has got. Nothing is saved without it.
+    std::function<double()> GetAuthoritativeValue;
+
+    bool SaveToCloud = false;
+    bool AutoPersist = true;
+    int PersistFrequencySeconds = 0; ///< 0: no periodic save
+    int CompatibilityVersion = 0;
+
+    /// The cloud has answered a load, so that local saves may be copied to it.
+    bool LoadedFromPersistedCloud = false;
+    bool LoadedFromPersistedThisSession = false;
+
+    /// Runs at the end of every local load, whatever its outcome.
+    OneShotList OnLoadFromPersistedDataComplete;
+
+    /// Runs when a cloud document was taken. What earlier local loads left in it runs first.
+    OneShotList OnLoadFromPersistedDataCloudComplete;
+
+    /// Runs once, just before a verified document's records are handed out.
+    std::function<void()> OnBeforeReplaceDataWithPersisted;
+
+    /// The document is older than CompatibilityVersion. A handler drops it by resetting its Data.
+    Event<PersistableDataContainer&> OnCompatibilityVersionNotMatch;
+
+    Event<> OnBeforePersistData;
+    Event<> OnPersistedDataComplete;
+    Event<> OnPersistDataCloudComplete;
+    Event<> OnPersistDataCloudFailure;
+    Event<> OnLoadFromPersistedDataCloudCompleteNoNull; ///< after the cloud's one-shot list, every time
+    Event<> OnLoadFromPersistedDataCloudAuthoritativeValueTooLow;
+    Event<> OnLoadFromPersistedDataCloudFailure;
+
+    void Describe(Fields& fields) override;
+
+    /// Adds a function, or a method of the owner, to both one-shot lists.
+    template <class Owner, class Callback>
+    void AddToBothLoadLists(Owner& owner, Callback callback) {
+        OnLoadFromPersistedDataComplete.Add(owner, callback);
+        OnLoadFromPersistedDataCloudComplete.Add(owner, callback);
+    }
+
+    void AddObject(std::string key, PersistableObject& object);
+
+    /// The local load. One within a second of the last is skipped.
+    void LoadFromPersistedData();
+    using PersistableObject::LoadFromPersistedData;
+    std::int64_t SecondsSinceLastLoad() const;
+
+    /// Saves now, or after this much game time unless a save is pending already.
+    void PersistData(float delay = 0);
+
+    void StartMonitoringNeedsToPersist();
+    bool NeedsToPersist() const;
+
+    /// Sends the document to the cloud without storing it on the device.
+    void PersistDataToCloud();
+    void LoadFromPersistedDataCloud();
+
+private:
+    enum class Source { Local, Cloud };
+    enum class Reading { Read, Unreadable, NotNewer, Refused };
+
+    Reading readDocument(std::string_view text, Source source);
+    bool accept(PersistableDataContainer& document);
+    void handOut(const std::string& entry);
+
+    bool prepareToSave();
+    std::string writeDocument();
+    void persistData();
+    bool isSaveDue() const;
+    Routine persistLater(float delay);
+    Routine monitorNeedsToPersist();
+
+    void persistDataCloud(std::string document);
+    Routine requestFromCloud(bool isRetry);
+    Routine retryLoadFromPersistedDataCloud();
+    void onCloudAnswer(const std::string* document);
+    void onCloudLoadError(const Services::CloudError& error, bool wasRetry);
+
+    std::vector<Ref<PersistableObject>> objects;
+    bool loadedFromPersisted = false; // saving is allowed
+    bool isLoading = false;
+    bool isLoadingCloud = false;
+    DateTime lastLoad;
+    std::int64_t secondsSinceLastPersist = 0;
+    RoutineHandle scheduledSave;
+    RoutineHandle cloudRetries;
+};
+
+} // namespace Ravelnor::Utilities
