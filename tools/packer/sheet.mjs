@@ -77,7 +77,7 @@ await runCommand(async () => {
     const start = options.packed ? name.split('/')[0] : name;
     return prefixes.some((prefix) => prefix.startsWith(start) || start.startsWith(prefix));
   };
-  const sprites = loadSprites(sources, mayMatter);
+  const sprites = await loadSprites(sources, mayMatter);
   if (options.packed) await asPacked(sprites, cache);
   const chosen = [...new Set(prefixes.flatMap((prefix) => [...sprites.values()].filter(({ name }) => name.startsWith(prefix))))];
   if (chosen.length === 0) throw new SourceError(prefixes.join(' '), 'no sprite has a name that begins so');

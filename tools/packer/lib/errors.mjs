@@ -34,6 +34,6 @@ export async function runCommand(main) {
   } catch (error) {
     if (!(error instanceof SourceError) && !error.code?.startsWith?.('ERR_PARSE_ARGS')) throw error;
     console.error(`error: ${error.message}`);
-    process.exitCode = 1;
+    process.exit(1); // Without waiting for the steps that are still running.
   }
 }

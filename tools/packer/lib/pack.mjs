@@ -17,7 +17,7 @@ const asJson = (values) => new Map([...values].map(([name, value]) => [name, { d
 export async function buildEntries(sources) {
   const scene = asJson(buildScenes(sources));
   const data = asJson(sources.find('content/*.yaml').map((file) => [stem(file), sources.yaml(file)]));
-  const sprites = loadSprites(sources);
+  const sprites = await loadSprites(sources);
   const skeleton = asJson(buildSkeletons(sources, sprites));
   const flipbook = buildFlipbooks(sources, sprites);
   const [pages, clip, font] = await Promise.all([buildPages(sprites, sources.cache), buildClips(sources), buildFonts(sources)]);

@@ -1,8 +1,8 @@
 // Turns the recipes of assets/sounds and the scores of assets/music into Ogg Vorbis clips.
 import { codeVersion, hash } from '../cache.mjs';
 import { SourceError } from '../errors.mjs';
+import { runProgram } from '../program.mjs';
 import { gather, stem } from '../sources.mjs';
-import { pipeThrough } from '../tool.mjs';
 import { renderEffect } from './effect.mjs';
 import { renderMusic } from './music.mjs';
 import { RATE } from './signal.mjs';
@@ -31,5 +31,5 @@ function encode({ signal, quality }, { name, place }) {
   if (!signal.every(Number.isFinite)) throw new SourceError(place, name, 'the recipe gives no sound: a voice needs harmonics, partials or noise, and positive times');
   const samples = new Int16Array(signal.map((sample) => Math.round(sample * FULL_SCALE)));
   const options = ['--quiet', '--raw', '--raw-chan=1', `--raw-rate=${RATE}`, '--serial=1', `--quality=${quality}`, '-'];
-  return pipeThrough('oggenc', options, Buffer.from(samples.buffer));
+  return runProgram('oggenc', options, Buffer.from(samples.buffer));
 }

@@ -4,10 +4,12 @@ import { asList, asTable } from '../table.mjs';
 import { fromDecibels, level, mixInto, peakOf, randomSource, reverberate, samplesIn } from './signal.mjs';
 import { hertzOfKey, keyOf, play, readVoice } from './voice.mjs';
 
-export const EFFECT_LOUDNESS = -17;
-export const EFFECT_WINDOW = 0.1;
+const EFFECT_LOUDNESS = -17;
+const EFFECT_WINDOW = 0.1;
 const EFFECT = { room: 0.35, wet: 0.12, level: 0, quality: 1 };
 const LAYER = { at: 0, notes: '', step: 0.08, times: 1, spread: 0, fade: 0 };
+/** The encoder smears a sharp attack backwards, which would click if the clip began with it. */
+const LEAD_IN = 0.005;
 const TAIL_BELOW_PEAK = -42;
 const CLOSING_FADE = 0.04;
 
@@ -30,7 +32,7 @@ function notesOf(voice, seed) {
   const steps = voice.notes ? voice.notes.split(/\s+/).map((step) => step.split('+').map((note) => [hertzOfKey(keyOf(note, voice.fail))])) : [[voice.pitch]];
   return Array.from({ length: voice.times }, () => steps).flat().flatMap((chord, i) => {
     const scattered = voice.spread > 0 && i > 0 ? 1 : 0;
-    const start = samplesIn(voice.at + (i + 0.4 * scattered * random()) * voice.step);
+    const start = samplesIn(LEAD_IN + voice.at + (i + 0.4 * scattered * random()) * voice.step);
     const shift = 2 ** ((scattered * voice.spread * random()) / 12);
     return chord.map((pitch) => ({
       signal: play(voice, pitch.map((hertz) => hertz * shift), voice.length, seed * 100 + i),

@@ -5,7 +5,7 @@ import { keysOf, readChord, readLine } from './notation.mjs';
 import { fromDecibels, level, mixInto, randomSource, RATE, reverberate, samplesIn } from './signal.mjs';
 import { hertzOfKey, play, readVoice } from './voice.mjs';
 
-export const MUSIC_LOUDNESS = -24;
+const MUSIC_LOUDNESS = -24;
 const SCORE = { tempo: 90, beats: 4, room: 2, wet: 0.3, quality: 1 };
 const PART = { low: 'C3', close: false, ring: false };
 const LONGEST_RING = 8;

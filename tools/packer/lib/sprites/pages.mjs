@@ -1,11 +1,9 @@
 // Gathers sprites on pages and encodes those as PNG.
 import { codeVersion, hash } from '../cache.mjs';
-import { pipeThrough } from '../tool.mjs';
+import { inWorker } from '../workers.mjs';
 import { layOut, RIM, WHITE_BLOCK } from './layout.mjs';
-import { decode, encodeIndexed, encodeTrueColor } from './png.mjs';
 
-const VERSION = codeVersion(...['layout', 'pages', 'png'].map((name) => `lib/sprites/${name}.mjs`));
-const LARGEST_PALETTE = 256;
+const VERSION = codeVersion(...['encode', 'layout', 'pages', 'palette', 'png', 'repeats'].map((name) => `lib/sprites/${name}.mjs`));
 
 /** Gives the pack's `page` and `sprite` entries. Sprites with the same pixels share them. */
 export async function buildPages(sprites, cache) {
@@ -24,15 +22,17 @@ export async function buildPages(sprites, cache) {
       for (const { item, x, y } of layout.placed) {
         for (const twin of twins.get(item.digest)) spriteEntries.set(twin.name, { page, rect: [x, y, item.width, item.height], ...twin.measures });
       }
-      const { colors, dither } = layout.placed[0].item.atlas;
-      const key = hash(VERSION, colors, dither, layout.placed.map(({ item, x, y }) => [item.digest, x, y]));
-      return [page, { width: layout.width, height: layout.height, data: await cache.bytes(key, () => encode(compose(layout), colors, dither)) }];
+      const { colors, slack } = layout.placed[0].item.atlas;
+      const key = hash(VERSION, colors, slack, layout.placed.map(({ item, x, y }) => [item.digest, x, y]));
+      const encode = () => inWorker('sprites/encode.mjs', 'encodePage', () => [compose(layout), { colors, slack }]);
+      return [page, { width: layout.width, height: layout.height, data: await cache.bytes(key, encode) }];
     }));
   return { page: new Map(await Promise.all(pages)), sprite: spriteEntries };
 }
 
 function compose({ width, height, placed }) {
   const pixels = Buffer.alloc(width * height * 4);
+  for (let y = 0; y < WHITE_BLOCK; y++) pixels.fill(255, y * width * 4, (y * width + WHITE_BLOCK) * 4);
   for (const { item, x, y } of placed) {
     const source = item.pixels();
     const stride = item.width * 4;
@@ -46,20 +46,4 @@ function compose({ width, height, placed }) {
     }
   }
   return { width, height, pixels };
-}
-
-async function encode(image, colors, dither) {
-  if (colors === 0 || colors > LARGEST_PALETTE) {
-    paintWhiteBlock(image.pixels, image.width, 4, 255);
-    return encodeTrueColor(image);
-  }
-  // One entry is kept back, since the quantiser would not promise an exact white.
-  const options = [String(Math.max(2, colors - 1)), '--speed', '2', dither > 0 ? `--floyd=${Math.min(1, dither)}` : '--nofs', '-'];
-  const indexed = decode(await pipeThrough('pngquant', options, encodeTrueColor(image, 1)));
-  paintWhiteBlock(indexed.indices, image.width, 1, indexed.palette.push([255, 255, 255, 255]) - 1);
-  return encodeIndexed(indexed);
-}
-
-function paintWhiteBlock(samples, width, perPixel, value) {
-  for (let y = 0; y < WHITE_BLOCK; y++) samples.fill(value, y * width * perPixel, (y * width + WHITE_BLOCK) * perPixel);
 }

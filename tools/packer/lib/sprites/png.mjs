@@ -1,4 +1,4 @@
-// Just enough of PNG to hand pixels to the quantiser, take its palette back and write the pages.
+// Just enough of PNG to write pages, and to read them back for contact sheets and tests.
 import zlib from 'node:zlib';
 
 const SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
@@ -39,28 +39,21 @@ export function encodeIndexed({ width, height, indices, palette }) {
   return encode(width, height, INDEXED, indices, [colors, alphas], 9);
 }
 
-/** Reads an unfiltered PNG: `{width, height, pixels}`, and `indices` and `palette` if it has a palette. */
+/** Reads what was written here, giving `{width, height, pixels}`. */
 export function decode(png) {
   const chunks = {};
   for (let at = SIGNATURE.length; at < png.length; at += 12 + png.readUInt32BE(at)) {
     (chunks[png.toString('latin1', at + 4, at + 8)] ??= []).push(png.subarray(at + 8, at + 8 + png.readUInt32BE(at)));
   }
   const [header] = chunks.IHDR;
-  const [width, height, depth] = [header.readUInt32BE(0), header.readUInt32BE(4), header[8]];
+  const [width, height] = [header.readUInt32BE(0), header.readUInt32BE(4)];
   const rows = zlib.inflateSync(Buffer.concat(chunks.IDAT));
-  const perRow = header[9] === INDEXED ? width : width * 4;
-  const samples = Buffer.alloc(perRow * height);
-  for (let y = 0; y < height; y++) {
-    const start = (y * rows.length) / height;
-    if (rows[start] !== 0) throw new Error('filtered PNG rows are not supported');
-    for (let x = 0, bit = 0; x < perRow; x++, bit += depth) {
-      samples[y * perRow + x] = (rows[start + 1 + (bit >> 3)] >> (8 - depth - (bit & 7))) & ((1 << depth) - 1);
-    }
-  }
+  const stride = rows.length / height;
+  const samples = Buffer.concat(Array.from({ length: height }, (_, y) => rows.subarray(y * stride + 1, (y + 1) * stride)));
   if (header[9] !== INDEXED) return { width, height, pixels: samples };
 
-  const palette = Array.from({ length: chunks.PLTE[0].length / 3 }, (_, i) => [...chunks.PLTE[0].subarray(i * 3, i * 3 + 3), chunks.tRNS?.[0][i] ?? 255]);
+  const palette = Array.from({ length: chunks.PLTE[0].length / 3 }, (_, i) => [...chunks.PLTE[0].subarray(i * 3, i * 3 + 3), chunks.tRNS[0][i]]);
   const words = new Uint32Array(Uint8Array.from(palette.flat()).buffer);
   const pixels = Buffer.from(new Uint32Array(samples).map((index) => words[index]).buffer);
-  return { width, height, pixels, indices: samples, palette };
+  return { width, height, pixels };
 }

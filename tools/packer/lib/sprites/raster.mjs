@@ -1,14 +1,25 @@
 // Turns a drawing into trimmed pixels and the measures that place them.
+import v8 from 'node:v8';
+import zlib from 'node:zlib';
 import { Resvg } from '@resvg/resvg-js';
+import { hash } from '../cache.mjs';
 import { SourceError } from '../errors.mjs';
 
 /** What fits a page beside its white block, with a rim on both sides. */
 const LONGEST_SIDE = 2040;
 
-export const tidy = (value) => Number(value.toFixed(5));
+const tidy = (value) => Number(value.toFixed(5));
+
+/** Gives the sprites of one file as bytes for the cache, each with its pixels deflated and a digest of them. */
+export function rasteriseAll(drawings, atlas) {
+  return v8.serialize(drawings.map((drawing) => {
+    const { pixels, ...sprite } = rasterise(drawing, atlas);
+    return { ...sprite, digest: hash(pixels, sprite.width, sprite.tile), deflated: zlib.deflateSync(pixels, { level: 1 }) };
+  }));
+}
 
 /** Gives `{name, place, page, tile, width, height, pixels, measures}`; the pixels are RGBA with straight alpha. */
-export function rasterise(drawing, atlas) {
+function rasterise(drawing, atlas) {
   const { name, place, page, tile, border, viewBox, units = atlas.units } = drawing;
   const [left, top, wide, high] = viewBox.map((value) => value / units);
   const wanted = Math.min(drawing.density ?? atlas.density, LONGEST_SIDE / Math.max(wide, high));

@@ -1,0 +1,32 @@
+// Turns a page's pixels into as small a PNG as its atlas allows.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { runProgram } from '../program.mjs';
+import { edgeContrast, premultiplied, quantise } from './palette.mjs';
+import { encodeIndexed, encodeTrueColor } from './png.mjs';
+import { favourRepeats } from './repeats.mjs';
+
+const LARGEST_PALETTE = 256;
+
+export function encodePage({ width, height, pixels }, { colors, slack }) {
+  if (colors === 0 || colors > LARGEST_PALETTE) return encodeTrueColor({ width, height, pixels });
+  const channels = premultiplied(pixels);
+  const contrast = edgeContrast(channels, width);
+  const indexed = quantise(channels, contrast, colors);
+  if (slack > 0) favourRepeats({ width, channels, contrast }, indexed, slack);
+  return recompressed(encodeIndexed({ width, height, ...indexed }));
+}
+
+/** A more patient deflater than Node's saves about a twelfth. It works only on files. */
+function recompressed(png) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ravelnor-'));
+  const file = path.join(folder, 'page.png');
+  try {
+    fs.writeFileSync(file, png);
+    runProgram('advdef', ['--recompress', '--shrink-normal', '--quiet', file]);
+    return fs.readFileSync(file);
+  } finally {
+    fs.rmSync(folder, { recursive: true });
+  }
+}

@@ -1,0 +1,117 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { layOut, PAGE_SIZE, RIM, WHITE_BLOCK } from '../lib/sprites/layout.mjs';
+import { decode } from '../lib/sprites/png.mjs';
+import { packOf, svg } from './project.mjs';
+
+const RED = [255, 0, 0, 255];
+const BLUE = [0, 0, 255, 255];
+const DOT = { 'assets/sprites/a/dot.svg': svg('viewBox="0 0 4 4"', '<circle r="2"/>') };
+
+/** A pixel of a sprite's page, counted from the sprite's top left. */
+function pixel(pack, name, x, y) {
+  const { page, rect } = pack.sprite[name];
+  const { width, pixels } = decode(pack.page[page].data);
+  return [...pixels.subarray(((rect[1] + y) * width + rect[0] + x) * 4).subarray(0, 4)];
+}
+
+test('a trimmed sprite keeps its size and pivot, and its colour under partial alpha', async () => {
+  const pack = await packOf({
+    'assets/sprites/a/atlas.yaml': '{units: 10, density: 20}',
+    'assets/sprites/a/s.svg': svg('viewBox="-10 -30 40 40"', '<rect x="0" y="-20" width="10" height="5" fill="red" opacity=".4"/>'),
+  });
+  const { page, rect, ...measures } = pack.sprite['a/s'];
+  assert.deepEqual(rect.slice(2), [22, 12]);
+  assert.deepEqual(measures, { density: 20, size: [4, 4], pivot: [1, 1], offset: [0.95, 2.45] });
+  assert.deepEqual(pixel(pack, 'a/s', 1, 1), [255, 0, 0, 102]);
+  assert.equal(pixel(pack, 'a/s', 0, 0)[3], 0);
+  assert.deepEqual(pixel(pack, 'a/s', 3 - rect[0], 3 - rect[1]), [255, 255, 255, 255]);
+});
+
+test('the rim of a tile wraps round, that of a frame repeats its edge, and neither is trimmed', async () => {
+  const halves = '<path d="M0 0h4v4H0z" fill="red"/><path d="M4 0h4v4H4z" fill="blue"/>';
+  const pack = await packOf({
+    'assets/sprites/a/atlas.yaml': '{units: 1, density: 1}',
+    'assets/sprites/a/s.svg': svg('', `<symbol id="tile" viewBox="0 0 8 8" data-tile="x" data-page="own">${halves}</symbol>
+      <symbol id="frame" viewBox="0 0 8 8" data-border="1 2 3 4">${halves}</symbol>`),
+  });
+  assert.deepEqual([pixel(pack, 'a/s/tile', -1, -1), pixel(pack, 'a/s/tile', 8, 0)], [BLUE, RED]);
+  assert.deepEqual([pixel(pack, 'a/s/frame', -1, -1), pixel(pack, 'a/s/frame', 8, 0)], [RED, BLUE]);
+  assert.deepEqual([pack.sprite['a/s/tile'].rect[3], pack.sprite['a/s/frame'].rect[3]], [8, 8]);
+  assert.deepEqual(pack.sprite['a/s/frame'].border, [1, 2, 3, 4]);
+  assert.notEqual(pack.sprite['a/s/tile'].page, pack.sprite['a/s/frame'].page);
+});
+
+test('borrowed drawings take the palette of each variant, and follow a change in the lender', async () => {
+  const files = (lent) => ({
+    'assets/sprites/lender.svg': svg('', `<defs><rect id="box" width="9" height="9" fill="${lent}"/></defs>`),
+    'assets/sprites/a/shared.svg': svg('', '<style>.skin { fill: var(--skin) }</style><defs><rect id="box" class="skin" width="9" height="9"/></defs>'),
+    'assets/sprites/a/orc.svg': svg('', `<symbol id="head" viewBox="0 0 9 9"><use href="#box"/></symbol>
+      <symbol id="axe" viewBox="0 0 9 9"><use href="../lender.svg#box"/></symbol>`),
+    'assets/sprites/a/orc.yaml': '{palette: {skin: red}, variants: {frost: {skin: blue, only: [head]}}}',
+  });
+  const pack = await packOf(files('blue'));
+  assert.deepEqual(Object.keys(pack.sprite).sort(), ['a/orc.frost/head', 'a/orc/axe', 'a/orc/head']);
+  assert.deepEqual(['a/orc/head', 'a/orc.frost/head', 'a/orc/axe'].map((name) => pixel(pack, name, 3, 3)), [RED, BLUE, BLUE]);
+  assert.deepEqual(pixel(await packOf(files('red')), 'a/orc/axe', 3, 3), RED);
+});
+
+test('a small palette goes to flat colours rather than to the shades along their edges', async () => {
+  const colors = Array.from({ length: 24 }, (_, i) => [40 + 8 * i, (i * 97) % 256, (i * 57) % 256, 255]);
+  const discs = colors.map((color, i) => `<symbol id="${i}" viewBox="-9 -9 18 18"><circle r="7" stroke="#000" fill="rgb(${color.slice(0, 3)})"/></symbol>`);
+  const pack = await packOf({ 'assets/sprites/a/atlas.yaml': 'colors: 40', 'assets/sprites/a/s.svg': svg('', discs.join('')) });
+  colors.forEach((color, i) => pixel(pack, `a/s/${i}`, 16, 16).forEach((value, channel) => assert.ok(Math.abs(value - color[channel]) <= 4, `disc ${i}`)));
+});
+
+test('sprites overflow to further pages and never touch one another or the white block', () => {
+  const items = [{ width: 2040, height: 2040 }, ...Array.from({ length: 600 }, (_, i) => ({ width: 1 + ((i * 37) % 210), height: 1 + ((i * 91) % 190) }))];
+  const pages = layOut(items);
+  assert.equal(pages.flatMap(({ placed }) => placed).length, items.length);
+  for (const { width, height, placed } of pages) {
+    assert.ok(Math.max(width, height) <= PAGE_SIZE);
+    const boxes = [[0, 0, WHITE_BLOCK, WHITE_BLOCK], ...placed.map(({ item, x, y }) => [x - RIM, y - RIM, x + item.width + RIM, y + item.height + RIM])];
+    boxes.forEach(([left, top, right, bottom], i) => {
+      assert.ok(left >= 0 && top >= 0 && right <= width && bottom <= height);
+      assert.ok(boxes.slice(0, i).every((other) => other[2] <= left || other[0] >= right || other[3] <= top || other[1] >= bottom));
+    });
+  }
+});
+
+test('skeletons inherit and get their defaults; flip-book frames come in counting order', async () => {
+  const pack = await packOf({
+    ...DOT,
+    'assets/sprites/a/f.svg': svg('', [10, 2, 1].map((id) => `<symbol id="${id}" viewBox="0 0 1 1"/>`).join('')),
+    'assets/flipbooks/f.yaml': 'puff: {frames: [a/f/*, a/dot]}',
+    'assets/skeletons/base.yaml': '{bones: {hip: {at: [0, 1]}, tail: {parent: hip}}, slots: {body: {bone: hip}}, skins: {default: {body: {body: }}}}',
+    'assets/skeletons/tall.yaml': '{like: base, bones: {hip: {scale: 2}, tail: (remove)}, skins: {default: {body: {body: {sprite: a/dot}}}}}',
+  });
+  assert.deepEqual(pack.flipbook.puff, { frames: ['a/f/1', 'a/f/2', 'a/f/10', 'a/dot'], fps: 20, loop: false });
+  assert.deepEqual(JSON.parse(pack.skeleton.tall.data), {
+    bones: [{ name: 'hip', at: [0, 1], rotation: 0, scale: [2, 2] }],
+    slots: [{ name: 'body', bone: 'hip', attachment: 'body' }],
+    skins: { default: { body: { body: { sprite: 'a/dot', at: [0, 0], rotation: 0, scale: [1, 1] } } } },
+    animations: {},
+  });
+});
+
+test('a faulty asset stops the run and is named', async () => {
+  const skeleton = (rest) => ['skeletons/k.yaml', `bones: {hip: }\nslots: {body: {bone: hip}}\n${rest}`];
+  const score = (line) => ['music/m.yaml', `parts: {p: {harmonics: [1]}}\nform: [a]\nsections: {a: {chords: C | G, p: "${line}"}}`];
+  for (const [[file, text], message] of [
+    [skeleton('skins: {default: {body: {body: {sprite: a/dott}}}}'), /k.yaml:3: k: skins.default.body.body: unknown sprite "a\/dott"/],
+    [skeleton('skins: {default: {hat: }}'), /unknown slot "hat"/],
+    [skeleton('animations: {Idle: {duration: 1, bones: {arm: }}}'), /animations.Idle: unknown bone "arm"/],
+    [skeleton('animations: {Idle: {duration: 1, bones: {hip: {rotate: [[0, 1, Smooth]]}}}}'), /Idle.bones.hip.rotate: unknown ease "Smooth"/],
+    [skeleton('animations: {Idle: {duration: 1, bones: {hip: {move: [[0, 1]]}}}}'), /hip.move: \[0,1\] is not/],
+    [['flipbooks/f.yaml', 'puff: {frames: [a/x*]}'], /f.yaml:1: puff: frames: unknown sprite "a\/x\*"/],
+    [['icons/i.yaml', 'icons: {sword: broadswort}'], /i.yaml:1: sword: unknown icon "broadswort"; did you mean "broadsword"/],
+    [['sprites/a/s.svg', svg('viewBox="0 0 1 1"', '\n<g></svg>')], /s.svg:2: /],
+    [['sprites/a/s.svg', svg('viewBox="0 0 1 1"', '<use href="#gone"/>')], /s.svg:1: unknown id "gone"/],
+    [['sprites/a/s.svg', svg('viewBox="0 0 1 1"', '<g fill="var(--skin)"/>')], /a\/s: unknown palette colour "skin"/],
+    [['sounds/s.yaml', 'sounds: {ding: [{use: gong}]}'], /s.yaml:1: ding: unknown instrument "gong"/],
+    [['sounds/s.yaml', 'sounds: {ding: [{decay: 1}]}'], /ding: the recipe gives no sound/],
+    [score('C4:4 | D4:3'), /m.yaml:3: a: p: bar 2 has 3 beats instead of 4/],
+  ]) {
+    await assert.rejects(packOf({ ...DOT, [`assets/${file}`]: text }), message);
+  }
+});

@@ -1,0 +1,33 @@
+// Small projects in temporary folders, and a reader for the packs made of them.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { Cache } from '../lib/cache.mjs';
+import { buildEntries, serialise } from '../lib/pack.mjs';
+import { Sources } from '../lib/sources.mjs';
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'packer test '));
+process.on('exit', () => fs.rmSync(scratch, { recursive: true }));
+
+/** Writes path -> text into a new folder and gives its path. */
+export function project(files) {
+  const root = fs.mkdtempSync(path.join(scratch, 'root'));
+  for (const [name, text] of Object.entries(files)) {
+    fs.mkdirSync(path.dirname(path.join(root, name)), { recursive: true });
+    fs.writeFileSync(path.join(root, name), text);
+  }
+  return root;
+}
+
+/** Gives the index, with each `data` replaced by its bytes. */
+export function readPack(bytes) {
+  const blobs = 8 + bytes.readUInt32LE(4);
+  return JSON.parse(bytes.subarray(8, blobs), (key, value) =>
+    key === 'data' && Array.isArray(value) ? bytes.subarray(blobs + value[0], blobs + value[0] + value[1]) : value);
+}
+
+export async function packOf(files) {
+  return readPack(serialise(await buildEntries(new Sources([project(files)], new Cache(path.join(scratch, 'cache'))))));
+}
+
+export const svg = (attributes, body) => `<svg xmlns="http://www.w3.org/2000/svg" ${attributes}>${body}</svg>`;
