@@ -36,10 +36,10 @@ test('each piece of music lasts a minute, lies under the effects, and loops with
     assert.ok(seconds >= 60, name);
     assert.ok(Math.abs(loudness(signal, seconds) + 24) < 1, name);
     const join = Float32Array.from([...signal.subarray(-half), ...signal.subarray(0, half)]);
-    // The instruments are mellow, so a click would stand alone in the highest octave.
+    // The instruments are mellow, so a click would stand alone in the highest octave: a bad cut reads -30 to -47 dB.
     const treble = filter(filter(join, 'high', () => 7000), 'high', () => 7000);
     const click = toDecibels(peakOf(treble.subarray(half - 50, half + 50)));
-    assert.ok(click < -55, `${name}: ${click} dB`);
+    assert.ok(click < -50, `${name}: ${click} dB`);
     assert.ok(loudness(join.subarray(half - samplesIn(0.05), half), 0.05) > -45, name);
   }
 });
