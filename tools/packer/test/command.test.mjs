@@ -2,6 +2,7 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import { test } from 'node:test';
+import zlib from 'node:zlib';
 import { packerPath } from '../lib/cache.mjs';
 import { project, readPack, svg } from './project.mjs';
 
@@ -27,4 +28,11 @@ test('the command joins its roots, gives the same bytes from any cache, and leav
   const failed = run('one');
   assert.deepEqual([failed.status, stamp()], [1, first]);
   assert.match(failed.stderr, /^error: content\/settings.yaml:1: [^\n]*\n$/);
+});
+
+test("the game's own pack is at most 3.5 MB to download", () => {
+  const out = `${project({})}/game.pack`;
+  const { status, stdout, stderr } = pack('--report', '--out', out, packerPath('../..'));
+  assert.equal(status, 0, stderr);
+  assert.ok(zlib.gzipSync(fs.readFileSync(out)).length <= 3_500_000, stdout);
 });

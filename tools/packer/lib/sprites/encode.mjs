@@ -9,11 +9,15 @@ import { favourRepeats } from './repeats.mjs';
 
 const LARGEST_PALETTE = 256;
 
-export function encodePage({ width, height, pixels }, { colors, slack }) {
+/** `stretched` lists the nine-slice sprites, whose edges get no slack: stretching would turn one odd pixel into a streak. */
+export function encodePage({ width, height, pixels, stretched }, { colors, slack }) {
   if (colors === 0 || colors > LARGEST_PALETTE) return encodeTrueColor({ width, height, pixels });
   const channels = premultiplied(pixels);
   const contrast = edgeContrast(channels, width);
   const indexed = quantise(channels, contrast, colors);
+  for (const box of stretched) {
+    for (let y = box.y; y < box.y + box.height; y++) contrast.fill(0, y * width + box.x, y * width + box.x + box.width);
+  }
   if (slack > 0) favourRepeats({ width, channels, contrast }, indexed, slack);
   return recompressed(encodeIndexed({ width, height, ...indexed }));
 }

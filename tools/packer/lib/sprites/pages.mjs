@@ -45,5 +45,6 @@ function compose({ width, height, placed }) {
       source.copy(pixels, to + stride, from + rightRim, from + rightRim + 4);
     }
   }
-  return { width, height, pixels };
+  const stretched = placed.filter(({ item }) => item.measures.border).map(({ item, x, y }) => ({ x, y, width: item.width, height: item.height }));
+  return { width, height, pixels, stretched };
 }

@@ -14,7 +14,7 @@ const tidy = (value) => Number(value.toFixed(5));
 export function rasteriseAll(drawings, atlas) {
   return v8.serialize(drawings.map((drawing) => {
     const { pixels, ...sprite } = rasterise(drawing, atlas);
-    return { ...sprite, digest: hash(pixels, sprite.width, sprite.tile), deflated: zlib.deflateSync(pixels, { level: 1 }) };
+    return { ...sprite, digest: hash(pixels, sprite.width, sprite.tile, Boolean(sprite.measures.border)), deflated: zlib.deflateSync(pixels, { level: 1 }) };
   }));
 }
 
