@@ -54,6 +54,15 @@ public:
         }
     }
 
+    /// Add or Remove, for an owner that lists its subscriptions once for both.
+    template <class Owner, class Method>
+    void Subscribe(bool subscribe, Owner& owner, Method method) {
+        if (subscribe)
+            Add(owner, method);
+        else
+            Remove(owner, method);
+    }
+
     void RemoveAll(const Object& owner) {
         if (list)
             std::erase_if(writable(), [&](const Subscription& each) { return each.Owner.Get() == &owner; });

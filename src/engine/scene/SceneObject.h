@@ -133,14 +133,18 @@ public:
         return match;
     }
 
-    /// Every T on this object and its descendants, depth first.
+    /// Every T on this object; on it and its descendants, depth first.
+    template <class T>
+    std::vector<Ref<T>> GetAll() const {
+        std::vector<Ref<T>> matches;
+        collect(matches);
+        return matches;
+    }
     template <class T>
     std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) {
         std::vector<Ref<T>> matches;
         Walk(search, [&](SceneObject& object) {
-            for (const auto& component : object.components)
-                if (T* match = dynamic_cast<T*>(component.get()))
-                    matches.push_back(match);
+            object.collect(matches);
             return false;
         });
         return matches;
@@ -176,6 +180,13 @@ private:
     friend class ContentReader;
 
     SceneObject(std::string name, bool activeSelf);
+
+    template <class T>
+    void collect(std::vector<Ref<T>>& matches) const {
+        for (const auto& component : components)
+            if (T* match = dynamic_cast<T*>(component.get()))
+                matches.push_back(match);
+    }
 
     SceneObject& adopt(std::unique_ptr<SceneObject> child);
     std::unique_ptr<SceneObject> detach();

@@ -113,6 +113,13 @@ void MonoFactoryManager::Destroy(Component& obj, float delay, std::string_view p
         destroy(obj);
 }
 
+std::string_view MonoFactoryManager::PoolOf(const Component& copy) const {
+    for (const auto& named : pools)
+        if (named.second.FindSlotOf(copy))
+            return named.first;
+    return {};
+}
+
 Routine MonoFactoryManager::giveBackLater(PoolContainer* pool, int slot, float delay) {
     const std::int64_t use = At(pool->PoolItems, slot).TimesHandedOut;
     co_await Wait(delay);

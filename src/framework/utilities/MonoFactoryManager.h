@@ -53,6 +53,9 @@ public:
     /// After this much game time, gives a copy back to its pool, or destroys an object that is not from that pool.
     void Destroy(Component& obj, float delay, std::string_view pool);
 
+    /// The name of the pool that a copy came from; empty for none.
+    std::string_view PoolOf(const Component& copy) const;
+
     /// The first value stored under a key stays.
     template <class T>
     void CacheAdd(std::string key, T obj, DateTime expires = {}) {
