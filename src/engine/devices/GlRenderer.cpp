@@ -1,0 +1,311 @@
+#include "engine/devices/GlRenderer.h"
+
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+namespace Ravelnor::Engine {
+
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+/// Two minutes at full rate: the places that the party has left go, a screen that is opened now and then stays.
+constexpr std::int64_t FramesKeptUnused = 7200;
+
+static_assert(DrawList::TexturesPerBatch == 8, "the shaders are written for eight");
+
+constexpr const char* VertexShader = R"(
+uniform vec2 pixelSize;
+uniform vec2 texelSizes[8];
+attribute vec2 position;
+attribute vec2 texel;
+attribute vec4 limits;
+attribute vec4 tint;
+attribute float slot;
+varying vec3 placeAndSlot;
+varying vec4 placeLimits;
+varying vec4 color;
+
+void main() {
+    vec2 texelSize = texelSizes[int(max(slot, 0.0))];
+    placeAndSlot = vec3(texel * texelSize, slot);
+    placeLimits = limits * texelSize.xyxy;
+    color = tint;
+    gl_Position = vec4(position * pixelSize - 1.0, 0.0, 1.0);
+})";
+
+// This version of the language can index samplers only by constants.
+constexpr const char* FragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D sheets[8];
+varying vec3 placeAndSlot;
+varying vec4 placeLimits;
+varying vec4 color;
+
+vec4 paint(float slot, vec2 place) {
+    if (slot < -0.5) return vec4(1.0);
+    if (slot < 3.5) {
+        if (slot < 0.5) return texture2D(sheets[0], place);
+        if (slot < 1.5) return texture2D(sheets[1], place);
+        if (slot < 2.5) return texture2D(sheets[2], place);
+        return texture2D(sheets[3], place);
+    }
+    if (slot < 4.5) return texture2D(sheets[4], place);
+    if (slot < 5.5) return texture2D(sheets[5], place);
+    if (slot < 6.5) return texture2D(sheets[6], place);
+    return texture2D(sheets[7], place);
+}
+
+void main() {
+    gl_FragColor = color * paint(placeAndSlot.z, clamp(placeAndSlot.xy, placeLimits.xy, placeLimits.zw));
+})";
+
+struct Attribute {
+    const char* Name;
+    GLint Size;
+    GLenum Type;
+    std::size_t Offset;
+};
+constexpr Attribute Attributes[] = {
+    {"position", 2, GL_FLOAT, offsetof(Vertex, Position)}, {"texel", 2, GL_FLOAT, offsetof(Vertex, Texel)},
+    {"limits", 4, GL_FLOAT, offsetof(Vertex, Limits)},     {"tint", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint)},
+    {"slot", 1, GL_FLOAT, offsetof(Vertex, Slot)},
+};
+
+/// Gives 0 while the context is lost.
+GLuint buildProgram() {
+    const GLuint program = glCreateProgram();
+    if (!program)
+        return 0;
+    std::string problems;
+    char log[1024] = {};
+    for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
+        const GLuint shader = glCreateShader(stage);
+        glShaderSource(shader, 1, stage == GL_VERTEX_SHADER ? &VertexShader : &FragmentShader, nullptr);
+        glCompileShader(shader);
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        problems += log;
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    for (GLuint i = 0; i < std::size(Attributes); ++i)
+        glBindAttribLocation(program, i, Attributes[i].Name);
+    glLinkProgram(program);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (isLinked)
+        return program;
+    if (!glIsProgram(program))
+        return 0;
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    throw std::runtime_error("the graphics device refused the shaders: " + problems + log);
+}
+
+template <class Element>
+void fillBuffer(GLenum target, const std::vector<Element>& elements, GLenum usage) {
+    glBufferData(target, static_cast<GLsizeiptr>(elements.size() * sizeof(Element)), elements.data(), usage);
+}
+
+std::vector<GLushort> quadIndices() {
+    std::vector<GLushort> indices;
+    for (int quad = 0; quad < DrawList::QuadsPerBatch; ++quad)
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    return indices;
+}
+
+void pointAttributesAt(int firstQuad) {
+    const std::size_t start = static_cast<std::size_t>(firstQuad) * 4 * sizeof(Vertex);
+    for (GLuint i = 0; i < std::size(Attributes); ++i) {
+        const Attribute& attribute = Attributes[i];
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, attribute.Size, attribute.Type, attribute.Type != GL_FLOAT, sizeof(Vertex),
+                              reinterpret_cast<const void*>(start + attribute.Offset));
+    }
+}
+
+/// Leaves it bound. Its sides need not be powers of two, which rules out the device's own mipmaps and wrapping.
+GLuint makeTexture(int width, int height, const std::uint8_t* pixels) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return name;
+}
+
+void clearWithBars(const Rect& viewport, Color background) {
+    const int x = ToInt(viewport.Min.X), y = ToInt(viewport.Min.Y);
+    const int width = ToInt(viewport.Width()), height = ToInt(viewport.Height());
+    glViewport(x, y, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, width, height);
+    glClearColor(background.R, background.G, background.B, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void turnUpsideDown(Bitmap& bitmap) {
+    const auto row = [&](int y) { return bitmap.Bytes.begin() + y * bitmap.Width * 4; };
+    for (int y = 0; y < bitmap.Height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(bitmap.Height - 1 - y));
+}
+
+} // namespace
+
+GlRenderer::~GlRenderer() {
+    if (!program)
+        return;
+    for (HeldTexture& texture : held)
+        release(texture);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteProgram(program);
+}
+
+void GlRenderer::Draw(const DrawList& list) {
+    Draw(list, {{}, list.ScreenSize()});
+}
+
+void GlRenderer::Draw(const DrawList& list, const Rect& viewport) {
+    if (!program && !setUp())
+        return;
+    ++frame;
+    clearWithBars(viewport, list.Background);
+    if (!list.Batches().empty())
+        drawBatches(list);
+    releaseUnused();
+}
+
+Bitmap GlRenderer::Capture(const DrawList& list) {
+    Bitmap shot{ToInt(list.ScreenSize().X), ToInt(list.ScreenSize().Y)};
+    shot.Bytes.resize(static_cast<std::size_t>(shot.Width * shot.Height * 4));
+    const GLuint target = makeTexture(shot.Width, shot.Height, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    const bool isUsable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (isUsable) {
+        Draw(list);
+        glReadPixels(0, 0, shot.Width, shot.Height, GL_RGBA, GL_UNSIGNED_BYTE, shot.Bytes.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &target);
+    if (!isUsable)
+        throw std::runtime_error("the graphics device cannot draw a picture of this size");
+    turnUpsideDown(shot);
+    return shot;
+}
+
+void GlRenderer::ForgetContext() {
+    program = 0;
+    held.clear();
+}
+
+/// Nothing else uses the context, so what is set here stays set.
+bool GlRenderer::setUp() {
+    program = buildProgram();
+    if (!program)
+        return false;
+    glUseProgram(program);
+    pixelSizeUniform = glGetUniformLocation(program, "pixelSize");
+    texelSizesUniform = glGetUniformLocation(program, "texelSizes");
+    constexpr GLint Units[DrawList::TexturesPerBatch] = {0, 1, 2, 3, 4, 5, 6, 7};
+    glUniform1iv(glGetUniformLocation(program, "sheets"), DrawList::TexturesPerBatch, Units);
+
+    glGenBuffers(1, &vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices(), GL_STATIC_DRAW);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    return true;
+}
+
+void GlRenderer::drawBatches(const DrawList& list) {
+    glUniform2f(pixelSizeUniform, 2 / list.ScreenSize().X, 2 / list.ScreenSize().Y);
+    fillBuffer(GL_ARRAY_BUFFER, list.Vertices(), GL_STREAM_DRAW);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        std::array<Vec2, DrawList::TexturesPerBatch> texelSizes;
+        // Browsers warn of a unit with no texture, so the spare ones repeat the last.
+        for (int slot = 0; batch.SheetCount > 0 && slot < DrawList::TexturesPerBatch; ++slot) {
+            const DrawList::Sheet& sheet = At(batch.Sheets, std::min(slot, batch.SheetCount - 1));
+            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
+            const HeldTexture::Level level = At(hold(*sheet.Source).Levels, sheet.Level);
+            glBindTexture(GL_TEXTURE_2D, level.Name);
+            At(texelSizes, slot) = level.TexelSize;
+        }
+        glUniform2fv(texelSizesUniform, DrawList::TexturesPerBatch, &texelSizes[0].X);
+        pointAttributesAt(batch.FirstQuad);
+        glDrawElements(GL_TRIANGLES, batch.QuadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+    }
+}
+
+const GlRenderer::HeldTexture& GlRenderer::hold(const Texture& texture) {
+    auto found =
+        std::find_if(held.begin(), held.end(), [&](const auto& each) { return each.Source.Get() == &texture; });
+    if (found == held.end())
+        found = held.insert(held.end(), HeldTexture{texture});
+    if (found->Height != texture.Height())
+        upload(*found);
+    else if (found->Revision != texture.Revision())
+        uploadChanges(*found);
+    found->Revision = texture.Revision();
+    found->LastDrawn = frame;
+    return *found;
+}
+
+void GlRenderer::upload(HeldTexture& texture) {
+    release(texture);
+    Bitmap bitmap = texture.Source->Read();
+    for (int level = 0; level < texture.Source->Levels(); ++level) {
+        if (level > 0)
+            bitmap = bitmap.Halved();
+        texture.Levels.push_back({makeTexture(bitmap.Width, bitmap.Height, bitmap.Bytes.data()),
+                                  {1 / static_cast<float>(bitmap.Width), 1 / static_cast<float>(bitmap.Height)}});
+    }
+    texture.Height = texture.Source->Height();
+}
+
+void GlRenderer::uploadChanges(HeldTexture& texture) {
+    const Texture::Rows rows = texture.Source->ChangedSince(texture.Revision);
+    const Bitmap changed = texture.Source->ReadPainted(rows);
+    glBindTexture(GL_TEXTURE_2D, texture.Levels.front().Name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, changed.Width, changed.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    changed.Bytes.data());
+}
+
+void GlRenderer::release(HeldTexture& texture) {
+    for (const HeldTexture::Level& level : texture.Levels)
+        glDeleteTextures(1, &level.Name);
+    texture.Levels.clear();
+}
+
+void GlRenderer::releaseUnused() {
+    for (HeldTexture& texture : held)
+        if (!texture.Source || frame - texture.LastDrawn > FramesKeptUnused)
+            release(texture);
+    std::erase_if(held, [](const HeldTexture& texture) { return texture.Levels.empty(); });
+}
+
+} // namespace Ravelnor::Engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/Rect.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Ravelnor::Engine {
+
+class DrawList;
+class Texture;
+struct Bitmap;
+
+/// Puts a DrawList on the screen with OpenGL ES 2, which in a browser is WebGL. No other code calls GL.
+///
+/// The host makes the context, and keeps it current whenever this is used or destroyed. A texture goes to the device
+/// when it is first drawn and leaves it when it has long been unused.
+class GlRenderer {
+public:
+    GlRenderer() = default;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer();
+
+    /// Into a surface of the list's own size.
+    void Draw(const DrawList& list);
+
+    /// Into a part of the surface, in pixels from its bottom left. The rest becomes black bars.
+    void Draw(const DrawList& list, const Rect& viewport);
+
+    /// Into a buffer of its own instead of the surface, for a screenshot.
+    Bitmap Capture(const DrawList& list);
+
+    /// For when the context was lost or restored: all that it held is made again by the next Draw.
+    void ForgetContext();
+
+    int TexturesHeld() const { return static_cast<int>(held.size()); }
+
+private:
+    struct HeldTexture {
+        struct Level {
+            unsigned Name;
+            Vec2 TexelSize;
+        };
+        Ref<const Texture> Source;
+        std::vector<Level> Levels;
+        int Height = 0;
+        int Revision = 0;
+        std::int64_t LastDrawn = 0;
+    };
+
+    bool setUp();
+    void drawBatches(const DrawList& list);
+    const HeldTexture& hold(const Texture& texture);
+    static void upload(HeldTexture& texture);
+    static void uploadChanges(HeldTexture& texture);
+    static void release(HeldTexture& texture);
+    void releaseUnused();
+
+    unsigned program = 0;
+    unsigned vertexBuffer = 0;
+    unsigned indexBuffer = 0;
+    int pixelSizeUniform = 0;
+    int texelSizesUniform = 0;
+    std::vector<HeldTexture> held;
+    std::int64_t frame = 0;
+};
+
+} // namespace Ravelnor::Engine

@@ -1,0 +1,167 @@
+#include "engine/graphics/DrawList.h"
+
+#include "engine/graphics/Texture.h"
+
+namespace Ravelnor::Engine {
+
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+/// Plain filtering starts to skip pixels beyond about this many of them to one of the screen.
+constexpr float MostTexelsPerPixel = 1.8f;
+
+/// The packer repeats each sprite's edge this far around it.
+constexpr float Rim = 1;
+
+/// A region is not reduced once it is this few pixels across: it would be mostly its neighbours.
+constexpr float SmallestToReduce = 6;
+
+constexpr int NoSlot = -1;
+
+float lengthSquared(Vec2 vector) {
+    return vector.X * vector.X + vector.Y * vector.Y;
+}
+
+/// The level of detail for pixels that are shown along these two edges. The sharper direction decides, so that a bar
+/// which is squeezed sideways keeps its top and bottom.
+int levelFor(const TextureRegion& whole, const Rect& pixels, Vec2 across, Vec2 up) {
+    const Vec2 needed = pixels.Size() * pixels.Size() / (MostTexelsPerPixel * MostTexelsPerPixel);
+    Vec2 shown{lengthSquared(across), lengthSquared(up)};
+    float narrowest = std::min(whole.Pixels.Width(), whole.Pixels.Height());
+    int level = 0;
+    while (level + 1 < whole.Source->Levels() && shown.X < needed.X && shown.Y < needed.Y &&
+           narrowest >= SmallestToReduce) {
+        ++level;
+        shown = shown * 4;
+        narrowest /= 2;
+    }
+    return level;
+}
+
+/// The centres of the outermost pixels of a level that hold nothing but the region and its rim.
+Rect limitsOf(const Rect& region, int level) {
+    const int block = 1 << level;
+    const auto first = [=](float edge) { return static_cast<float>((ToInt(edge - Rim) + block - 1) >> level) + 0.5f; };
+    const auto last = [=](float edge) { return static_cast<float>(ToInt(edge + Rim) >> level) - 0.5f; };
+    return {{first(region.Min.X), first(region.Min.Y)}, {last(region.Max.X), last(region.Max.Y)}};
+}
+
+std::array<std::uint8_t, 4> premultiplied(Color tint) {
+    const float alpha = std::min(tint.A, 1.0f) * 255;
+    const auto channel = [alpha](float value) {
+        return static_cast<std::uint8_t>((value > 0 ? std::min(value, 1.0f) : 0) * alpha + 0.5f);
+    };
+    return {channel(tint.R), channel(tint.G), channel(tint.B), channel(1)};
+}
+
+/// A quad with up to four corners cut off.
+struct Polygon {
+    std::array<Vertex, 12> Corners;
+    std::size_t Size = 0;
+
+    /// Keeps the side of an upright or level line that the sign points to.
+    Polygon Cut(float Vec2::*axis, float line, float sign) const {
+        Polygon kept;
+        for (std::size_t i = 0; i < Size && kept.Size + 2 <= Corners.size(); ++i) {
+            const Vertex& from = Corners[i];
+            const Vertex& to = Corners[(i + 1) % Size];
+            const float fromDepth = (from.Position.*axis - line) * sign;
+            const float toDepth = (to.Position.*axis - line) * sign;
+            if (fromDepth >= 0)
+                kept.Corners[kept.Size++] = from;
+            if (fromDepth * toDepth < 0) {
+                const float t = fromDepth / (fromDepth - toDepth);
+                Vertex& crossing = kept.Corners[kept.Size++] = from;
+                crossing.Position = Lerp(from.Position, to.Position, t);
+                crossing.Position.*axis = line;
+                crossing.Texel = Lerp(from.Texel, to.Texel, t);
+            }
+        }
+        return kept;
+    }
+};
+
+} // namespace
+
+void DrawList::Reset(Vec2 screenSize) {
+    size = screenSize;
+    Clip = {{}, screenSize};
+    vertices.clear();
+    batches.clear();
+}
+
+void DrawList::AddSolid(const Affine& toScreen, const Rect& area, Color tint) {
+    addQuad({}, {}, toScreen, area, tint);
+}
+
+void DrawList::AddRegion(const TextureRegion& region, const Affine& toScreen, const Rect& area, Color tint) {
+    addQuad(region, region.Pixels, toScreen, area, tint);
+}
+
+void DrawList::addQuad(const TextureRegion& whole, const Rect& pixels, const Affine& toScreen, const Rect& area,
+                       Color tint) {
+    const Vec2 corner = toScreen.Point(area.Min);
+    const Vec2 across = toScreen.XAxis * area.Width();
+    const Vec2 up = toScreen.YAxis * area.Height();
+    // Each corner is placed by itself, so that quads which share an edge agree on it to the last bit.
+    const std::array<Vec2, 4> corners{corner, toScreen.Point({area.Max.X, area.Min.Y}), toScreen.Point(area.Max),
+                                      toScreen.Point({area.Min.X, area.Max.Y})};
+    const Rect bounds = Rect{corner, corner}.Including(corners[1]).Including(corners[2]).Including(corners[3]);
+    const Rect seen = bounds.Intersection(Clip);
+    if (!(tint.A > 0) || seen.IsEmpty())
+        return;
+
+    const Sheet sheet{whole.Source, whole.Source ? levelFor(whole, pixels, across, up) : 0};
+    const float reduction = 1 / static_cast<float>(1 << sheet.Level);
+    const Vec2 topLeft = pixels.Min * reduction, bottomRight = pixels.Max * reduction;
+    const Rect limits = limitsOf(whole.Pixels, sheet.Level);
+    const auto color = premultiplied(tint);
+    const Quad quad{{{corners[0], {topLeft.X, bottomRight.Y}, limits, color, 0},
+                     {corners[1], bottomRight, limits, color, 0},
+                     {corners[2], {bottomRight.X, topLeft.Y}, limits, color, 0},
+                     {corners[3], topLeft, limits, color, 0}}};
+    if (seen == bounds)
+        append(quad, sheet);
+    else
+        addClipped(quad, sheet);
+}
+
+void DrawList::addClipped(const Quad& quad, Sheet sheet) {
+    const Polygon kept = Polygon{{quad[0], quad[1], quad[2], quad[3]}, quad.size()}
+                             .Cut(&Vec2::X, Clip.Min.X, 1)
+                             .Cut(&Vec2::X, Clip.Max.X, -1)
+                             .Cut(&Vec2::Y, Clip.Min.Y, 1)
+                             .Cut(&Vec2::Y, Clip.Max.Y, -1);
+    const auto& corners = kept.Corners;
+    for (std::size_t i = 1; i + 1 < kept.Size; i += 2)
+        append({corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, kept.Size - 1)]}, sheet);
+}
+
+void DrawList::append(const Quad& quad, Sheet sheet) {
+    const auto slot = static_cast<float>(slotFor(sheet));
+    ++batches.back().QuadCount;
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+    for (auto vertex = vertices.end() - Count(quad); vertex != vertices.end(); ++vertex)
+        vertex->Slot = slot;
+}
+
+/// Begins a new batch if the last one has no room for a quad from this sheet.
+int DrawList::slotFor(Sheet sheet) {
+    if (!batches.empty() && batches.back().QuadCount < QuadsPerBatch) {
+        Batch& batch = batches.back();
+        if (!sheet.Source)
+            return NoSlot;
+        const auto used = batch.Sheets.begin() + batch.SheetCount;
+        const auto slot = std::find(batch.Sheets.begin(), used, sheet);
+        if (slot != batch.Sheets.end()) {
+            *slot = sheet;
+            batch.SheetCount += slot == used;
+            return static_cast<int>(slot - batch.Sheets.begin());
+        }
+    }
+    batches.push_back({Count(vertices) / 4});
+    return slotFor(sheet);
+}
+
+} // namespace Ravelnor::Engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/core/Affine.h"
+#include "engine/core/Color.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace Ravelnor::Engine {
+
+class Sprite;
+class Texture;
+struct TextureRegion;
+
+/// Everything that one frame shows, back to front, as quads in screen pixels with the origin at the bottom left.
+///
+/// Filling it needs no graphics device. A batch is one draw call and spans several textures, and quads are clipped
+/// here and not by the device, so a frame takes very few. Each Add takes an `area` in any local units and the
+/// placement that brings those to the screen. Tints have straight alpha.
+class DrawList {
+public:
+    /// What every OpenGL ES 2 device has.
+    static constexpr int TexturesPerBatch = 8;
+
+    /// Vertices are numbered in 16 bits.
+    static constexpr int QuadsPerBatch = 16'000;
+
+    struct Vertex {
+        Vec2 Position;
+        Vec2 Texel;                       ///< in pixels of the sheet, from its top left
+        Rect Limits;                      ///< filtering stays within these, clear of the neighbours on the page
+        std::array<std::uint8_t, 4> Tint; ///< premultiplied
+        float Slot;                       ///< which of the batch's sheets; negative for plain colour
+    };
+
+    /// A texture at one of its levels of detail.
+    struct Sheet {
+        const Texture* Source = nullptr;
+        int Level = 0;
+        bool operator==(const Sheet&) const = default;
+    };
+
+    struct Batch {
+        int FirstQuad = 0;
+        int QuadCount = 0;
+        int SheetCount = 0;
+        std::array<Sheet, TexturesPerBatch> Sheets;
+    };
+
+    Color Background{0, 0, 0, 1};
+
+    /// Nothing is drawn outside this. Whoever narrows it, as a scroll view does, puts it back afterwards.
+    Rect Clip;
+
+    /// Empties the list for a new frame, and keeps its memory.
+    void Reset(Vec2 screenSize);
+
+    void AddSolid(const Affine& toScreen, const Rect& area, Color tint);
+
+    /// A piece of a texture, such as a glyph.
+    void AddRegion(const TextureRegion& region, const Affine& toScreen, const Rect& area, Color tint);
+
+    /// The whole sprite, clear margins included, stretched over the area.
+    void AddSprite(const Sprite& sprite, const Affine& toScreen, const Rect& area, Color tint);
+
+    /// Only a part of what AddSprite draws, given in fractions of the area: {{0, 0}, {0.3f, 1}} is the left 30%.
+    void AddFilled(const Sprite& sprite, const Affine& toScreen, const Rect& area, const Rect& fractions, Color tint);
+
+    /// The middle is stretched and the borders are not. They shrink, in proportion, in an area too small for them.
+    void AddSliced(const Sprite& sprite, const Affine& toScreen, const Rect& area, Color tint, float borderScale = 1);
+
+    /// The sprite at its own size, repeated from the area's bottom left corner. Only tiles in sight cost anything.
+    void AddTiled(const Sprite& sprite, const Affine& toScreen, const Rect& area, Color tint);
+
+    bool IsInSight(const Rect& onScreen) const { return !Clip.Intersection(onScreen).IsEmpty(); }
+
+    Vec2 ScreenSize() const { return size; }
+    const std::vector<Vertex>& Vertices() const { return vertices; } ///< four to a quad, in order round it
+    const std::vector<Batch>& Batches() const { return batches; }
+
+private:
+    using Quad = std::array<Vertex, 4>;
+
+    void addPart(const Sprite& sprite, const Rect& part, const Affine& toScreen, const Rect& area, Color tint);
+    void addQuad(const TextureRegion& whole, const Rect& pixels, const Affine& toScreen, const Rect& area, Color tint);
+    void addClipped(const Quad& quad, Sheet sheet);
+    void append(const Quad& quad, Sheet sheet);
+    int slotFor(Sheet sheet);
+
+    Vec2 size;
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+};
+
+} // namespace Ravelnor::Engine

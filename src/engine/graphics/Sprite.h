@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/graphics/Texture.h"
+
+namespace Ravelnor::Engine {
+
+/// A picture from an atlas page. Its measures are in game units and need no graphics device.
+class Sprite : public Asset {
+public:
+    static constexpr std::string_view Kind = "sprite";
+
+    Sprite(const Json& entry, Assets& assets);
+
+    /// The edges that keep their size when it is drawn in nine slices.
+    struct Borders {
+        float Left = 0;
+        float Top = 0;
+        float Right = 0;
+        float Bottom = 0;
+    };
+
+    Rect Area;    ///< the whole picture, with its pivot at the origin
+    Rect Painted; ///< what is left of that without the clear margins; the region holds just this
+    TextureRegion Region;
+    Borders Border;
+
+    Vec2 Size() const { return Area.Size(); }
+    bool HasBorder() const { return Border.Left + Border.Top + Border.Right + Border.Bottom > 0; }
+};
+
+} // namespace Ravelnor::Engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Rect.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace Ravelnor::Engine {
+
+/// Pixels as four bytes each, with premultiplied alpha, top row first.
+struct Bitmap {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Bytes;
+
+    /// Half as wide and high, rounded up.
+    Bitmap Halved() const;
+};
+
+/// A picture that quads are cut from. It knows nothing of the graphics device, which asks for the pixels when it first
+/// draws them and again after it has let go of them.
+///
+/// One kind is a page of the pack, which stays a PNG until then. The other is painted while the game runs, as a glyph
+/// atlas is, and has one byte of coverage a pixel, drawn in the colour of the quad.
+class Texture : public Object {
+public:
+    /// A page also exists at a half and a quarter of its size, for sprites that are shown small.
+    static constexpr int PageLevels = 3;
+
+    /// A page. The bytes must outlive it.
+    Texture(int pixelsWide, int pixelsHigh, std::string_view pngBytes);
+
+    /// A clear texture to paint on.
+    Texture(int pixelsWide, int pixelsHigh);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    int Levels() const { return png.empty() ? 1 : PageLevels; }
+
+    /// The coverage of one row, counted from the top, to write to. Not for a page.
+    std::uint8_t* PaintRow(int y);
+
+    /// Adds clear rows at the bottom. Quads that are already listed stay right.
+    void GrowTo(int pixelsHigh);
+    void Clear();
+
+    /// Rises with every change.
+    int Revision() const { return revision; }
+
+    struct Rows {
+        int First = 0;
+        int End = 0;
+    };
+    Rows ChangedSince(int earlierRevision) const;
+
+    Bitmap Read() const;
+    Bitmap ReadPainted(Rows rows) const;
+
+private:
+    int width;
+    int height;
+    std::string_view png;
+    std::vector<std::uint8_t> coverage;
+    std::vector<int> rowRevisions;
+    int revision = 0;
+};
+
+/// A rectangle of a texture, in pixels from its top left corner: Min is the top left, Max the bottom right.
+struct TextureRegion {
+    const Texture* Source = nullptr;
+    Rect Pixels;
+};
+
+} // namespace Ravelnor::Engine
