@@ -1,6 +1,7 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/CanvasComponents.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/FrameAnimator.h"
 #include "engine/graphics/SortingGroup.h"
@@ -15,6 +16,7 @@ void RegisterEngineComponents() {
     ComponentTypes::Add<SortingGroup>("SortingGroup");
     ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
     ComponentTypes::Add<AudioSource>("AudioSource");
+    RegisterCanvasComponents();
 }
 
 } // namespace Ravelnor::Engine

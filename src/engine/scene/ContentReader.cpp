@@ -1,5 +1,6 @@
 #include "engine/scene/ContentReader.h"
 
+#include "engine/core/Edges.h"
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/ContentCheck.h"
@@ -62,6 +63,14 @@ void ContentReader::Read(const Json& json, Color& value) {
     const std::optional<Color> color = json.is_string() ? Color::Parse(Text(json)) : std::nullopt;
     expect(color.has_value(), "a colour such as \"#e0b04a\"", json);
     value = *color;
+}
+
+void ContentReader::Read(const Json& json, Edges& value) {
+    expect(json.is_number() || (json.is_array() && (json.size() == 2 || json.size() == 4)),
+           "[left, top, right, bottom], [across, down] or one number for all", json);
+    std::size_t index = 0;
+    for (float* side : {&value.Left, &value.Top, &value.Right, &value.Bottom})
+        Read(json.is_array() ? json[index++ % json.size()] : json, *side);
 }
 
 int ContentReader::ReadEnum(const Json& json, const EnumTable& table) {

@@ -14,6 +14,7 @@ class EnumTable;
 class Fields;
 class SceneObject;
 struct Color;
+struct Edges;
 struct Vec2;
 
 /// Turns the JSON of authored content into values. Anything that does not fit throws ContentError.
@@ -32,6 +33,7 @@ public:
     static void Read(const Json& json, std::string& value);
     static void Read(const Json& json, Vec2& value);
     static void Read(const Json& json, Color& value);
+    static void Read(const Json& json, Edges& value);
     static int ReadEnum(const Json& json, const EnumTable& table);
     static std::string_view Text(const Json& json);
     static std::vector<const Json*> Elements(const Json& json);

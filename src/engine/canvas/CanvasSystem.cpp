@@ -1,0 +1,105 @@
+#include "engine/canvas/CanvasSystem.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Layout.h"
+#include "engine/canvas/ScrollView.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Drawing.h"
+
+namespace Ravelnor::Engine {
+
+namespace {
+
+/// Each pass carries a change one layout further up or down. Layouts that never agree go on in the next frame.
+constexpr int MostLayoutPasses = 8;
+
+/// How far, in canvas units, a badge or a glow may stand out from a row and still be drawn as the row comes into view.
+constexpr float RowOverhang = 16;
+
+bool isRowInSight(const DrawList& list, const RectTransform& row) {
+    const Edges outward{-RowOverhang, -RowOverhang, -RowOverhang, -RowOverhang};
+    return list.IsInSight(row.Owner().World().Bounds(outward.Inside(row.LocalRect())));
+}
+
+void drawElement(DrawList& list, RectTransform& rect, Color shade) {
+    shade = shade * rect.Shade;
+    shade.A *= rect.Group() ? rect.Group()->Alpha : 1;
+    if (!(shade.A > 0) || rect.Owner().LocalScale().X == 0 || rect.Owner().LocalScale().Y == 0)
+        return;
+    for (Graphic* graphic : rect.Graphics())
+        if (graphic->Enabled && graphic->Tint.A > 0)
+            graphic->Draw(list, shade);
+
+    const Rect outerClip = list.Clip;
+    if (rect.ClipsChildren)
+        list.Clip = outerClip.Intersection(rect.ScreenRect());
+    for (RectTransform* child : rect.Children())
+        if (child->Owner().IsActiveSelf() && (!rect.HasLayout() || isRowInSight(list, *child)))
+            drawElement(list, *child, shade);
+    list.Clip = outerClip;
+}
+
+template <class T>
+void enlist(std::vector<Ref<T>>& members, T& member) {
+    std::erase(members, Ref<T>());
+    members.push_back(member);
+}
+
+} // namespace
+
+CanvasSystem::CanvasSystem() {
+    Drawing::Current().OnDrawOverlay.Add(*this, &CanvasSystem::draw);
+}
+
+CanvasSystem& CanvasSystem::Current() {
+    return Runtime::Current().Use<CanvasSystem>();
+}
+
+void CanvasSystem::Add(Canvas& canvas) {
+    enlist(canvases, canvas);
+}
+
+void CanvasSystem::Add(ScrollView& view) {
+    enlist(scrollViews, view);
+}
+
+std::vector<Canvas*> CanvasSystem::ActiveCanvases() const {
+    std::vector<Canvas*> active;
+    for (const Ref<Canvas>& canvas : canvases)
+        if (canvas && canvas->IsActive())
+            active.push_back(canvas.Get());
+    std::stable_sort(active.begin(), active.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->Order < b->Order; });
+    return active;
+}
+
+void CanvasSystem::UpdateLayouts() {
+    for (const Ref<Canvas>& canvas : canvases)
+        if (canvas)
+            canvas->FitScreen();
+    for (int pass = 0; pass < MostLayoutPasses && !PendingLayouts.empty(); ++pass)
+        for (const Ref<Layout>& layout : std::exchange(PendingLayouts, {}))
+            if (layout)
+                layout->Arrange();
+}
+
+void CanvasSystem::Run(Phase phase) {
+    if (phase != Phase::Layout)
+        return;
+    UpdateLayouts();
+    for (std::size_t i = 0; i < scrollViews.size(); ++i) // showing a thumb runs game code, which can add a view
+        if (ScrollView* view = scrollViews[i].Get(); view && view->IsActive())
+            view->Advance(Time::UnscaledDelta());
+}
+
+void CanvasSystem::draw(DrawList& list) {
+    UpdateLayouts();
+    for (const Canvas* canvas : ActiveCanvases())
+        drawElement(list, canvas->Transform(), {});
+}
+
+} // namespace Ravelnor::Engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+
+#include <vector>
+
+namespace Ravelnor::Engine {
+
+class Canvas;
+class DrawList;
+class Layout;
+class ScrollView;
+
+/// Looks after the running game's canvases: at the end of each frame it arranges the layouts that have changed and
+/// moves the scroll views, and when the host draws, it adds the canvases over the world.
+class CanvasSystem : public System {
+public:
+    CanvasSystem();
+
+    static CanvasSystem& Current();
+
+    std::vector<Ref<Layout>> PendingLayouts;
+
+    void Add(Canvas& canvas);
+    void Add(ScrollView& view);
+
+    /// Back to front.
+    std::vector<Canvas*> ActiveCanvases() const;
+
+    void UpdateLayouts();
+    void Run(Phase phase) override;
+
+private:
+    void draw(DrawList& list);
+
+    std::vector<Ref<Canvas>> canvases;
+    std::vector<Ref<ScrollView>> scrollViews;
+};
+
+} // namespace Ravelnor::Engine

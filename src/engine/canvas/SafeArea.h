@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/canvas/CanvasElement.h"
+
+namespace Ravelnor::Engine {
+
+/// Keeps an element on the part of the screen that a notch and rounded corners leave free.
+class SafeArea : public CanvasElement {
+public:
+    SafeArea() { EnableUpdates(); }
+
+protected:
+    void OnBuilt() override;
+    void OnUpdate() override { fit(); }
+
+private:
+    void fit();
+
+    Rect fitted;
+};
+
+} // namespace Ravelnor::Engine

@@ -1,0 +1,100 @@
+#include "engine/text/Font.h"
+
+#include "engine/core/Numbers.h"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb/stb_truetype.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Ravelnor::Engine {
+
+namespace {
+
+constexpr float Opaque = 255;
+
+/// Raises the image's coverage to that of a disc around one of its pixels.
+void stampDisc(GlyphImage& image, int x, int y, float radius, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+        std::uint8_t* middle = &image.Coverage[static_cast<std::size_t>((y + dy) * image.Width + x)];
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const float cover = std::clamp(radius - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+            middle[dx] = std::max(middle[dx], static_cast<std::uint8_t>(cover * Opaque));
+        }
+    }
+}
+
+} // namespace
+
+GlyphImage GlyphImage::Thickened(float radius) const {
+    const int rim = ToInt(std::ceil(radius));
+    GlyphImage grown{Width + 2 * rim, Height + 2 * rim, Left - rim, Top + rim};
+    grown.Coverage.resize(static_cast<std::size_t>(grown.Width * grown.Height));
+    const auto at = [this](int x, int y) {
+        return x >= 0 && x < Width && y >= 0 && y < Height ? Coverage[static_cast<std::size_t>(y * Width + x)] : 0;
+    };
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            if (at(x, y) == 0)
+                continue;
+            // Only the edge can reach further than its neighbours. Its coverage says how far into the pixel it lies.
+            const bool isInner = std::min({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) == Opaque;
+            stampDisc(grown, x + rim, y + rim, radius + static_cast<float>(at(x, y)) / Opaque, isInner ? 0 : rim);
+        }
+    }
+    return grown;
+}
+
+Font::Font(const Json& entry, Assets& assets) : pack(assets), face(std::make_unique<stbtt_fontinfo>()) {
+    if (!stbtt_InitFont(face.get(), reinterpret_cast<const unsigned char*>(assets.Data(entry).data()), 0))
+        throw std::runtime_error("a font of the asset pack is damaged");
+    emsPerUnit = stbtt_ScaleForMappingEmToPixels(face.get(), 1);
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(face.get(), &ascent, &descent, &gap);
+    Ascent = static_cast<float>(ascent) * emsPerUnit;
+    LineHeight = static_cast<float>(ascent - descent + gap) * emsPerUnit;
+    for (char32_t character = 0; character < latin.size(); ++character)
+        latin[character] = lookUp(character);
+}
+
+Font::~Font() = default;
+
+const Font& Font::Bold() const {
+    if (!bold) {
+        const Font* heavier = pack.Find<Font>(Name + "-bold");
+        bold = heavier ? heavier : this;
+    }
+    return *bold;
+}
+
+float Font::Kerning(int leftGlyph, int rightGlyph) const {
+    const auto [pair, isNew] =
+        kerning.try_emplace(static_cast<std::uint32_t>(leftGlyph) << 16 | static_cast<std::uint32_t>(rightGlyph));
+    if (isNew)
+        pair->second = static_cast<float>(stbtt_GetGlyphKernAdvance(face.get(), leftGlyph, rightGlyph)) * emsPerUnit;
+    return pair->second;
+}
+
+GlyphImage Font::Rasterise(int glyph, float pixelsPerEm, float shift) const {
+    const float scale = pixelsPerEm * emsPerUnit;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    stbtt_GetGlyphBitmapBoxSubpixel(face.get(), glyph, scale, scale, shift, 0, &left, &top, &right, &bottom);
+    GlyphImage image{right - left, bottom - top, left, -top};
+    image.Coverage.resize(static_cast<std::size_t>(image.Width * image.Height));
+    if (!image.Coverage.empty())
+        stbtt_MakeGlyphBitmapSubpixel(face.get(), image.Coverage.data(), image.Width, image.Height, image.Width, scale,
+                                      scale, shift, 0, glyph);
+    return image;
+}
+
+Font::Glyph Font::lookUp(char32_t character) const {
+    const int index = stbtt_FindGlyphIndex(face.get(), static_cast<int>(character));
+    int advance = 0;
+    stbtt_GetGlyphHMetrics(face.get(), index, &advance, nullptr);
+    return {index, static_cast<float>(advance) * emsPerUnit};
+}
+
+} // namespace Ravelnor::Engine
