@@ -7,12 +7,14 @@
 #include "engine/graphics/SortingGroup.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/ComponentTypes.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 namespace Ravelnor::Engine {
 
 void RegisterEngineComponents() {
     ComponentTypes::Add<Camera>("Camera");
     ComponentTypes::Add<FrameAnimator>("FrameAnimator");
+    ComponentTypes::Add<SkeletonAnimation>("SkeletonAnimation");
     ComponentTypes::Add<SortingGroup>("SortingGroup");
     ComponentTypes::Add<SpriteRenderer>("SpriteRenderer");
     ComponentTypes::Add<AudioSource>("AudioSource");
