@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/battle/loot/Loot.h"
+
+namespace Ravelnor::Engine {
+class AudioClip;
+}
+
+namespace Ravelnor::Utilities {
+class Timer;
+}
+
+namespace Ravelnor::CurrentGame {
+
+/// A pickup on the battlefield. It jumps out, lands, waits a moment and flies to its place on the screen, where it is
+/// credited, exactly once. Pickups are pooled.
+class LootController : public Component {
+public:
+    static constexpr const char* PoolName = "LootController";
+
+    /// The way that a pickup takes, and how it looks on it.
+    struct Placement {
+        Vec2 Start;
+        Vec2 Land;
+        Vec2 CollectTo;
+        float Scale = 1;
+        Vec2 ShadowPosition;
+        Vec2 ShadowScale;
+    };
+
+    // Authored
+
+    Ref<SpriteRenderer> Sprite;
+    const AudioClip* SoundCollected = nullptr; ///< unless the currency has a sound of its own
+    Ref<Timer> AutoCollectTimer;
+    float DefaultDuration = 0; ///< about how long it lies there; 0 takes the timer's
+
+    // Of this use
+
+    Loot Contents;
+    bool Collected = false; ///< it has been credited, though it may still be flying
+
+    /// Its collection is over, and it is about to go back to its pool.
+    Event<LootController&> OnCollected;
+
+    void Describe(Fields& fields) override;
+
+    /// Takes a pickup from the pool and throws it.
+    static LootController& Create(const Loot& contents, const Placement& placement);
+
+    /// Without animation it is credited at once, even in mid-flight.
+    void Collect(bool animate);
+
+    /// Readies it for its next use. Harmless when it is not in use.
+    void Deinitialize();
+
+private:
+    void initialize();
+    void showPicture();
+    void jump(const Placement& placement);
+    void autoCollectTimerElapsed() { Collect(true); }
+
+    Routine collectCurrency();
+    Routine collectItem();
+    float takeOff(float delay, float shadowFadeSeconds);
+    void showStars();
+    void arrive();
+    void addStatAmount();
+    void finish();
+
+    bool initialized = false;
+    bool collecting = false;
+    Vec2 positionCollectTo;
+    Ref<SpriteRenderer> shadow;
+    std::vector<Ref<SpriteRenderer>> spriteStars;
+};
+
+} // namespace Ravelnor::CurrentGame
