@@ -1,0 +1,78 @@
+#include "game/world/World.h"
+
+#include "engine/scene/Fields.h"
+#include "framework/gamesystems/levelers/LevelerExtensions.h"
+#include "game/world/Area.h"
+#include <algorithm>
+
+namespace Ravelnor::CurrentGame {
+
+void ImmunitiesLevelRange::Describe(Fields& fields) {
+    fields("immunities", Immunities)("levelMin", LevelMin)("levelMax", LevelMax);
+}
+
+void World::Describe(Fields& fields) {
+    PersistableObject::Describe(fields);
+    fields.Required("level", Level)("description", Description)("costToEnter", CostToEnter)("sortRank", SortRank);
+    fields("lootInfo", LootInfo)("immunitiesLevelRange", ImmunitiesLevelRange)("attributes", Attributes);
+}
+
+void World::Initialize() {
+    if (IsInitialized)
+        return;
+    Level->Initialize();
+    Areas = Owner().GetAll<Area>();
+    if (Areas.empty()) {
+        Areas = Owner().GetAllInChildren<Area>();
+        std::stable_sort(Areas.begin(), Areas.end(), [](auto a, auto b) { return a->SortRank < b->SortRank; });
+    }
+    IsInitialized = true;
+}
+
+int World::GetStarsFromAttributes() const {
+    using enum AttributeValue;
+    int stars = 1;
+    for (AttributeValue tag : {RarityType_Stars_1, RarityType_Stars_2, RarityType_Stars_3, RarityType_Stars_4,
+                               RarityType_Stars_5, RarityType_Stars_6}) {
+        if (HasValue(Attributes, tag))
+            return stars;
+        ++stars;
+    }
+    return 0;
+}
+
+Area& World::AreaAt(int level, int levelsPerArea) const {
+    std::vector<Area*> repeating;
+    int levelsPassed = 0;
+    for (const Ref<Area>& area : Areas) {
+        if (area->LevelRangeMin <= level && level <= area->LevelRangeMax)
+            return *area;
+        if (area->IsRepeating())
+            repeating.push_back(area.Get());
+        else if (area->LevelRangeMax < level)
+            levelsPassed += area->LevelRangeMax - area->LevelRangeMin + 1;
+    }
+    const int round = Count(repeating) * levelsPerArea;
+    if (round == 0)
+        return *At(Areas, Count(Areas) - 1);
+    const int position = ((level - levelsPassed - 1) % round + round) % round;
+    return *At(repeating, position / levelsPerArea);
+}
+
+Leveler& World::Rank() const {
+    return *At(Level->PrestigeLevelers, 0);
+}
+
+Stat& World::HighestBossLevel() const {
+    return Require(FindStat(Level->GameStats, StatCode::HighestLevelReached, AttributeValue::ObjectType_Boss));
+}
+
+Stat& World::Kills() const {
+    return Require(FindStat(Level->GameStats, StatCode::Kills));
+}
+
+Stat& World::TimesDrawn() const {
+    return Require(FindStat(Level->GameStats, StatCode::Total));
+}
+
+} // namespace Ravelnor::CurrentGame
