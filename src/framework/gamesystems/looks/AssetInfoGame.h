@@ -8,6 +8,7 @@
 #include <optional>
 
 namespace Ravelnor::Engine {
+class Renderer;
 class SkeletonAnimation;
 class SortingGroup;
 class SpriteRenderer;
@@ -75,6 +76,9 @@ private:
         Vec2 Position;
         Vec2 Scale;
         bool Enabled = true;
+
+        static Placement Of(const Renderer& renderer);
+        void Restore(Renderer& renderer) const;
     };
 
     void initializeShadow();
