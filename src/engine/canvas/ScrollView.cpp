@@ -110,18 +110,19 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
 }
 
 void ScrollView::Describe(Fields& fields) {
-    fields.Required("content", content)("thumb", thumb);
+    fields.Required("content", contentObject)("thumb", thumb);
 }
 
 void ScrollView::Check(ContentCheck& check) const {
-    if (content->Owner().Parent() != &Owner())
+    if (contentObject->Parent() != &Owner())
         check.Fail("content", "it must be a child of the scroll view");
 }
 
 void ScrollView::OnBuilt() {
     CanvasElement::OnBuilt();
     Transform().ClipsChildren = true;
-    RectTransform::Of(content->Owner()).SetPivot({content->Pivot().X, 1});
+    content = RectTransform::Of(*contentObject);
+    content->SetPivot({content->Pivot().X, 1});
 }
 
 void ScrollView::OnCreated() {
@@ -129,8 +130,7 @@ void ScrollView::OnCreated() {
 }
 
 void ScrollView::moveTo(float offset) {
-    SceneObject& moved = content->Owner();
-    moved.SetLocalPosition({moved.LocalPosition().X, Transform().LocalRect().Max.Y + offset});
+    contentObject->SetLocalPosition({contentObject->LocalPosition().X, Transform().LocalRect().Max.Y + offset});
     lastOffset = Offset();
 }
 

@@ -50,6 +50,7 @@ private:
     void coast(float seconds);
     void placeThumb();
 
+    Ref<SceneObject> contentObject; // named as an object, since content need not give it a rectangle
     Ref<RectTransform> content;
     Ref<RectTransform> thumb; // shows which part is in view, along the height of its own parent
 

@@ -1,6 +1,7 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/assets/Assets.h"
 #include "engine/canvas/Actions.h"
 #include "engine/canvas/Button.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/HitTest.h"
 #include "engine/canvas/Inspection.h"

@@ -34,7 +34,8 @@ protected:
         const auto& vertices = list.Vertices();
         for (std::size_t i = 0; i < vertices.size(); i += 4) {
             const Vec2 corner = vertices[i].Position;
-            const float stretch = (vertices[i + 1].Position.X - corner.X) - (vertices[i + 1].Texel.X - vertices[i].Texel.X);
+            const float stretch =
+                (vertices[i + 1].Position.X - corner.X) - (vertices[i + 1].Texel.X - vertices[i].Texel.X);
             if (Distance(corner, {std::round(corner.X), std::round(corner.Y)}) > 0.02f || std::abs(stretch) > 0.02f)
                 return false;
         }
@@ -74,16 +75,11 @@ TEST_F(TextTest, WrapsThenShrinksThenSaysThatItIsCutOff) {
         bool Shrinks;
         bool IsCutOff;
     } cases[] = {
-        {"Level up", {100, 12}, 1, false, false},
-        {"Level up     ", {50, 12}, 1, false, false},
-        {"Level up", {40, 40}, 2, false, false},
-        {"Level up", {40, 12}, 1, true, false},
-        {"Guardian", {42, 100}, 1, true, false},
-        {"Guardian", {25, 100}, 2, true, true},
-        {"\nimmune!", {}, 2, false, false},
-        {"a\nb\nc", {100, 20}, 3, true, true},
-        {"ab", {0.5f, 100}, 2, true, true},
-        {"", {1, 1}, 1, false, false},
+        {"Level up", {100, 12}, 1, false, false}, {"Level up     ", {50, 12}, 1, false, false},
+        {"Level up", {40, 40}, 2, false, false},  {"Level up", {40, 12}, 1, true, false},
+        {"Guardian", {42, 100}, 1, true, false},  {"Guardian", {25, 100}, 2, true, true},
+        {"\nimmune!", {}, 2, false, false},       {"a\nb\nc", {100, 20}, 3, true, true},
+        {"ab", {0.5f, 100}, 2, true, true},       {"", {1, 1}, 1, false, false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.Text << " in " << each.Box.X << " x " << each.Box.Y);
