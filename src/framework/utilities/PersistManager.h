@@ -4,7 +4,7 @@
 #include "framework/utilities/OneShotList.h"
 
 namespace Ravelnor::Services {
-struct CloudError;
+struct ServiceError;
 }
 
 namespace Ravelnor::Utilities {
@@ -95,17 +95,18 @@ private:
 
     void persistDataCloud(std::string document);
     Routine requestFromCloud(bool isRetry);
+    void sendCloudRequest(bool isRetry);
     Routine retryLoadFromPersistedDataCloud();
     void onCloudAnswer(const std::string* document);
-    void onCloudLoadError(const Services::CloudError& error, bool wasRetry);
+    void onCloudLoadError(const Services::ServiceError& error, bool wasRetry);
 
     std::vector<Ref<PersistableObject>> objects;
     bool loadedFromPersisted = false; // saving is allowed
+    bool persistScheduled = false;
     bool isLoading = false;
     bool isLoadingCloud = false;
     DateTime lastLoad;
     std::int64_t secondsSinceLastPersist = 0;
-    RoutineHandle scheduledSave;
     RoutineHandle cloudRetries;
 };
 

@@ -42,9 +42,15 @@ class RecordMembers {
 public:
     template <class T>
     RecordMembers& operator()(std::string_view name, T& value) {
-        if (text && !isLeftOut(value))
+        return text && isLeftOut(value) ? *this : Always(name, value);
+    }
+
+    /// A member that is written even at 0, and as null when it is absent.
+    template <class T>
+    RecordMembers& Always(std::string_view name, T& value) {
+        if (text)
             writeMember(name, value);
-        else if (const Json* member = text ? nullptr : find(name))
+        else if (const Json* member = find(name))
             read(*member, value);
         return *this;
     }

@@ -1,0 +1,34 @@
+#include "framework/utilities/AudioManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/tween/Tweens.h"
+
+namespace Ravelnor::Utilities {
+
+void AudioManager::Init() {
+    DefaultVolumeSound = volumeSound;
+    DefaultVolumeMusic = volumeMusic;
+    readVolumes(DefaultVolumeMusic, DefaultVolumeSound);
+}
+
+void AudioManager::PlayMusic(const AudioClip* clip, bool fade, float fadeDuration) {
+    AudioPlayback::PlayMusic(clip);
+    if (clip && fade)
+        musicFade = Tweens::Volume(*SourceMusic, 0, fadeDuration).From();
+}
+
+void AudioManager::StopMusic(bool fade, float fadeDuration) {
+    musicFade.Kill();
+    musicStop.Stop();
+    if (!fade)
+        return AudioPlayback::StopMusic();
+    musicFade = Tweens::Volume(*SourceMusic, 0, fadeDuration);
+    musicStop = StartRoutine(stopMusicLater(fadeDuration));
+}
+
+Routine AudioManager::stopMusicLater(float seconds) {
+    co_await Wait(seconds);
+    AudioPlayback::StopMusic();
+}
+
+} // namespace Ravelnor::Utilities

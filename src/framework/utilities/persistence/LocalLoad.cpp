@@ -1,0 +1,98 @@
+#include "engine/core/StoredSettings.h"
+#include "engine/core/Time.h"
+#include "framework/utilities/MD5Hash.h"
+#include "framework/utilities/PersistManager.h"
+#include "framework/utilities/PersistableDataContainer.h"
+
+namespace Ravelnor::Utilities {
+
+constexpr double LeastSecondsBetweenLoads = 1;
+
+void PersistManager::LoadFromPersistedData() {
+    const double sinceLast = Time::UtcNow().SecondsSince(lastLoad);
+    if (isLoading || (lastLoad.IsSet() && sinceLast >= 0 && sinceLast <= LeastSecondsBetweenLoads))
+        return;
+
+    LoadedFromPersistedThisSession = true;
+    isLoading = true;
+    const Reading reading = readDocument(StoredSettings::Current().GetString(DocumentKey), Source::Local);
+    loadedFromPersisted = reading != Reading::Unreadable;
+    isLoading = false;
+    lastLoad = Time::UtcNow();
+
+    OnLoadFromPersistedDataComplete.Run();
+    if (reading == Reading::Read)
+        Log::LogMessage("PersistManager:LoadFromPersistedData success.");
+}
+
+std::int64_t PersistManager::SecondsSinceLastLoad() const {
+    return (Time::UtcNow().Ticks - lastLoad.Ticks) / DateTime::TicksPerSecond;
+}
+
+PersistManager::Reading PersistManager::readDocument(std::string_view text, Source source) {
+    PersistableDataContainer document;
+    try {
+        if (!text.empty())
+            RecordMembers::FromJson(text, document);
+    } catch (const RecordError& error) {
+        Log::LogException("PersistManager: Error - LoadFromPersistedData", error);
+        return Reading::Unreadable;
+    }
+    if (!document.Data)
+        return Reading::Read;
+
+    const double progress = source == Source::Cloud && GetAuthoritativeValue ? GetAuthoritativeValue() : 0;
+    if (progress != 0 && progress >= document.AuthoritativeValue) {
+        Log::LogMessage("PersistManager: LoadFromPersistedData - Local data authoritative value >= persisted Data, "
+                        "using local data.");
+        return Reading::NotNewer;
+    }
+    if (!accept(document))
+        return Reading::Refused;
+
+    if (const auto prepare = std::exchange(OnBeforeReplaceDataWithPersisted, nullptr))
+        Guarded("Before a saved document is applied", prepare);
+    for (const std::string& entry : *document.Data)
+        handOut(entry);
+    return Reading::Read;
+}
+
+bool PersistManager::accept(PersistableDataContainer& document) {
+    if (document.Data->empty())
+        return false;
+    if (!MD5Hash::IsValidData(document.ChecksumText(), document.Hash.value_or(""))) {
+        Log::LogMessage("PersistManager: LoadFromPersistedData - Persisted data does not match hash!");
+        return false;
+    }
+    if (document.CompatibilityVersion < CompatibilityVersion) {
+        Log::LogMessage(
+            "PersistManager: LoadFromPersistedData - persisted data does not meet min compatibilityVersion.");
+        OnCompatibilityVersionNotMatch.Raise(document);
+    }
+    return document.Data.has_value();
+}
+
+void PersistManager::handOut(const std::string& entry) {
+    PersistableData header;
+    try {
+        RecordMembers::FromJson(entry, header);
+    } catch (const RecordError& error) {
+        Log::LogException("PersistManager: Error - LoadFromPersistedData: FromJson(item), item = '" + entry + "'",
+                          error);
+        return;
+    }
+
+    const auto owner = std::find_if(objects.begin(), objects.end(),
+                                    [&](const auto& object) { return object && object->PersistKey == header.Key; });
+    try {
+        if (owner != objects.end())
+            (*owner)->LoadFromPersistedData(nullptr, entry);
+    } catch (const std::exception& error) {
+        Log::LogException("PersistManager: Error - LoadFromPersistedData, tempObject.LoadFromPersistedData, "
+                          "tempData._key = '" +
+                              header.Key + "'",
+                          error);
+    }
+}
+
+} // namespace Ravelnor::Utilities
