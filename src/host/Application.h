@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Runtime.h"
+#include "host/LaunchOptions.h"
+#include "host/Product.h"
+
+namespace Ravelnor::Engine {
+class AudioDevice;
+}
+
+namespace Ravelnor::Hosts {
+
+/// What a program has ready before the game starts, and keeps until after it has ended.
+struct Equipment {
+    Clock& Calendar;
+    StoredSettings& Settings;
+    Assets& Content;
+    AudioDevice* Speakers = nullptr;
+};
+
+/// The whole game, put together for one run: every layer's components, the devices and the services. The desktop,
+/// the browser and playtest all start it through this class, which also knows what each edition is told of its life.
+class Application {
+public:
+    /// The scene is empty until Start, so that a host can first provide services of its own.
+    Application(Product played, const LaunchOptions& options, const Equipment& equipment);
+    ~Application();
+
+    Runtime& Game() { return runtime; }
+
+    /// Loads the first scene.
+    void Start();
+
+    /// A phone pauses the game and resumes it. A browser tells it nothing: frames just stop.
+    void SetInBackground(bool inBackground);
+
+    /// A phone pauses the game before it ends it, and that is when it saves. A closed tab gets no such warning.
+    void Close();
+
+private:
+    Product product;
+    Edition edition;
+    Runtime runtime;
+};
+
+} // namespace Ravelnor::Hosts

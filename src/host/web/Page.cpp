@@ -1,0 +1,48 @@
+#include "host/web/Page.h"
+
+#include <emscripten/em_asm.h>
+
+namespace Ravelnor::Hosts::Page {
+
+namespace {
+
+/// Copies out the bytes that the script last put into Module.outgoing.
+std::string takeOutgoing() {
+    std::string bytes(static_cast<std::size_t>(EM_ASM_INT(return Module.outgoing.length)), '\0');
+    EM_ASM(HEAPU8.set(Module.outgoing, $0); Module.outgoing = null, bytes.data());
+    return bytes;
+}
+
+} // namespace
+
+std::string TakePack() {
+    EM_ASM(Module.outgoing = Module.page.takePack());
+    return takeOutgoing();
+}
+
+std::optional<std::string> ReadStorage(const std::string& key) {
+    const bool isReadable = EM_ASM_INT(return !!(Module.outgoing = Module.page.readStorage(UTF8ToString($0))), key.c_str());
+    return isReadable ? std::optional(takeOutgoing()) : std::nullopt;
+}
+
+bool WriteStorage(const std::string& key, const std::string& value) {
+    return EM_ASM_INT(return Module.page.writeStorage(UTF8ToString($0), UTF8ToString($1)), key.c_str(), value.c_str());
+}
+
+void ShowNotice(const std::string& text) {
+    EM_ASM(Module.page.showNotice(UTF8ToString($0)), text.c_str());
+}
+
+void ShowGame() {
+    EM_ASM(Module.page.showGame());
+}
+
+void ShowFailure(const std::string& reason) {
+    EM_ASM(Module.page.showFailure(UTF8ToString($0)), reason.c_str());
+}
+
+void UnlockSound() {
+    EM_ASM(if (AL.currentCtx) AL.currentCtx.audioCtx.resume());
+}
+
+} // namespace Ravelnor::Hosts::Page

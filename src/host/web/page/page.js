@@ -1,0 +1,74 @@
+// Downloads the game, showing the progress, starts it, and does for it what only the page can (see Page.h).
+'use strict';
+
+(() => {
+  const { version, bytes } = document.currentScript.dataset;
+  const element = (selector) => document.querySelector(selector);
+  let received = 0;
+  let pack;
+
+  async function download(file) {
+    const response = await fetch(`${file}?${version}`);
+    if (!response.ok) throw new Error(`${file} could not be downloaded (${response.status})`);
+    const chunks = [];
+    const reader = response.body.getReader();
+    for (let step = await reader.read(); !step.done; step = await reader.read()) {
+      chunks.push(step.value);
+      received += step.value.length;
+      element('progress').value = received / bytes;
+      if (!element('progress').hidden) element('#download p').textContent = `Loading… ${Math.floor((100 * received) / bytes)}%`;
+    }
+    return new Uint8Array(await new Blob(chunks).arrayBuffer());
+  }
+
+  const page = {
+    takePack() {
+      const taken = pack;
+      pack = null;
+      return taken;
+    },
+    readStorage(key) {
+      try {
+        return new TextEncoder().encode(localStorage.getItem(key) ?? '');
+      } catch {
+        return null;
+      }
+    },
+    writeStorage(key, value) {
+      try {
+        localStorage.setItem(key, value);
+        return true;
+      } catch {
+        return false;
+      }
+    },
+    showNotice(text) {
+      element('#notice span').textContent = text;
+      element('#notice').hidden = false;
+    },
+    showGame() {
+      element('#download').hidden = true;
+    },
+    showFailure(reason) {
+      element('#download').hidden = false;
+      element('progress').hidden = true;
+      element('#download p').textContent = `Ravelnor cannot run: ${reason}. Reloading the page may help.`;
+    },
+  };
+
+  /** The game lays itself out once, so it must not start in a frame that is still hidden. */
+  async function canvasHasSize() {
+    while (!element('#game').clientWidth || !element('#game').clientHeight) await new Promise(requestAnimationFrame);
+  }
+
+  async function start() {
+    let wasmBinary;
+    [wasmBinary, pack] = await Promise.all([download('ravelnor.wasm'), download('ravelnor.pack')]);
+    await canvasHasSize();
+    await startRavelnor({ wasmBinary, page, onAbort: page.showFailure });
+  }
+
+  element('#notice button').addEventListener('click', () => (element('#notice').hidden = true));
+  element('#game').addEventListener('contextmenu', (event) => event.preventDefault());
+  start().catch((error) => page.showFailure(error.message ?? error));
+})();
