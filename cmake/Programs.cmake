@@ -3,8 +3,8 @@
 
 # add_program(<name> <host> <product>)
 function(add_program name host product)
-    add_executable(${name})
-    target_link_libraries(${name} PRIVATE ${host} ${product})
+    add_executable(${name} $<TARGET_OBJECTS:${product}>)
+    target_link_libraries(${name} PRIVATE ${host})
 endfunction()
 
 # add_site(<name> <product> <pack target> <pack file>): the browser edition, as static files in a folder of that name.
@@ -21,8 +21,8 @@ function(add_site name product pack_target pack)
         DEPENDS ${name}_program "${pack}" ${page} "${script}" "${PROJECT_SOURCE_DIR}/CREDITS.txt"
         COMMENT "Gathering ${name}"
         VERBATIM)
-    add_custom_target(${name}_files ALL DEPENDS "${CMAKE_BINARY_DIR}/${name}/index.html")
-    add_dependencies(${name}_files ${pack_target})
+    add_custom_target(${name} DEPENDS "${CMAKE_BINARY_DIR}/${name}/index.html")
+    add_dependencies(${name} ${pack_target})
 endfunction()
 
 # add_content_check(<target> <product> <pack target> <pack file>): fails unless every scene of the pack builds and

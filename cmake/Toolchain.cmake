@@ -28,7 +28,9 @@ endif()
 add_library(header_libraries INTERFACE)
 if(EMSCRIPTEN)
     add_compile_options(-fwasm-exceptions)
-    add_link_options(-fwasm-exceptions)
+    add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH)
+    # Debian's Emscripten finds the Node modules of its optimiser only when told where they are.
+    set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
     # Linked by name into a folder of their own: the system's other headers must stay out of the browser build.
     file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/include")
     foreach(library fmt nlohmann stb tweeny)

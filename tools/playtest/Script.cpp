@@ -1,0 +1,92 @@
+#include "playtest/Script.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
+#include "host/CommandLine.h"
+#include "playtest/Command.h"
+
+namespace Ravelnor::Playtest {
+
+using Hosts::UsageError;
+
+namespace {
+
+bool isSpace(char letter) {
+    return letter == ' ' || letter == '\t';
+}
+
+/// Takes the word at the start of the text off it.
+Word takeWord(std::string_view& text) {
+    Word word{.IsQuoted = text.front() == '"'};
+    std::size_t i = word.IsQuoted;
+    for (; i < text.size() && !(word.IsQuoted ? text[i] == '"' : isSpace(text[i])); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size())
+            ++i;
+        word.Text += text[i];
+    }
+    if (word.IsQuoted && i++ == text.size())
+        throw UsageError("a quote is not closed");
+    text = Trim(text.substr(i));
+    return word;
+}
+
+Arguments wordsOf(std::string_view line) {
+    Arguments words;
+    while (!line.empty() && line.front() != '#')
+        words.push_back(takeWord(line));
+    return words;
+}
+
+bool fits(const Word& word, Parameter::Kind kind) {
+    switch (kind) {
+    case Parameter::Kind::Amount: return ParseNumber(word.Text).value_or(-1) >= 0;
+    case Parameter::Kind::Whole: return ParseInteger(word.Text).value_or(-1) >= 0;
+    case Parameter::Kind::Text: break;
+    }
+    return !word.Text.empty();
+}
+
+bool fit(const Arguments& arguments, const std::vector<Parameter>& parameters) {
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        if (i < arguments.size() ? !fits(arguments[i], parameters[i].Takes) : !parameters[i].IsOptional)
+            return false;
+    return arguments.size() <= parameters.size();
+}
+
+const Command& commandFor(const Word& name, const Arguments& arguments) {
+    for (const Command& command : AllCommands()) {
+        if (command.Name != name.Text)
+            continue;
+        if (!fit(arguments, command.Parameters))
+            throw UsageError(Format("write it as: {}", command.Usage()));
+        return command;
+    }
+    throw UsageError(Format("there is no command \"{}\"", name.Text));
+}
+
+} // namespace
+
+double Word::Number() const {
+    return ParseNumber(Text).value();
+}
+
+std::vector<Step> ReadScript(std::string_view name, std::string_view text) {
+    std::vector<Step> steps;
+    int lineNumber = 0;
+    for (std::string_view line : Split(text, '\n')) {
+        ++lineNumber;
+        line = Trim(line);
+        try {
+            const Arguments words = wordsOf(line);
+            if (words.empty())
+                continue;
+            const Arguments arguments(words.begin() + 1, words.end());
+            steps.push_back({lineNumber, std::string(line), &commandFor(words.front(), arguments), arguments});
+        } catch (const UsageError& error) {
+            throw UsageError(Format("{}:{}: {}", name, lineNumber, error.what()));
+        }
+    }
+    return steps;
+}
+
+} // namespace Ravelnor::Playtest
