@@ -4,6 +4,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/scene/Scene.h"
+#include "framework/utilities/UtilitiesComponents.h"
 #include "game/director/DirectorComponents.h"
 
 namespace Ravelnor::Hosts {
@@ -12,6 +13,7 @@ namespace {
 
 void registerComponents(const Product& product) {
     RegisterEngineComponents();
+    Utilities::RegisterUtilitiesComponents();
     CurrentGame::RegisterDirectorComponents();
     if (product.RegisterOwnComponents)
         product.RegisterOwnComponents();

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
+#include "engine/graphics/Sprite.h"
 
 #include <stdexcept>
 
@@ -10,6 +11,7 @@ namespace Ravelnor::Hosts {
 namespace {
 
 constexpr const char* Title = "Ravelnor";
+constexpr std::string_view IconSprite = "ui/app-icon";
 
 /// Leaves room for the title bar and a little of the desktop.
 constexpr float ShareOfDisplay = 0.9f;
@@ -59,12 +61,17 @@ Window::Library::Library() {
     }
 }
 
-Window::Window(const Screen& shown)
-    : screen(shown), window(openWindow(shown), &SDL_DestroyWindow),
+Window::Window(const Screen& shape)
+    : screen(shape), window(openWindow(shape), &SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), &SDL_GL_DeleteContext) {
     if (!context)
         fail("start OpenGL ES 2");
     SDL_GL_SetSwapInterval(1);
+    // From the height alone: a tiling window manager may already have given the window another shape.
+    int height = 0;
+    SDL_GL_GetDrawableSize(window.get(), nullptr, &height);
+    screen.Height = std::max(height, SmallestSide);
+    screen.Width = ToInt(std::round(static_cast<double>(shape.Width) * screen.Height / shape.Height));
 }
 
 Letterbox Window::Fit() const {
@@ -83,6 +90,25 @@ Vec2 Window::ToScreen(int x, int y) const {
 
 bool Window::IsMinimised() const {
     return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+void Window::SetIcon(Assets& assets) {
+    constexpr int PixelBytes = 4;
+    const TextureRegion& icon = assets.Get<Sprite>(IconSprite).Region;
+    Bitmap page = icon.Source->Read();
+    const int corner = ToInt(icon.Pixels.Min.Y) * page.Width + ToInt(icon.Pixels.Min.X);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(&At(page.Bytes, corner * PixelBytes), ToInt(icon.Pixels.Width()), ToInt(icon.Pixels.Height()),
+                                           PixelBytes * 8, page.Width * PixelBytes, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void Window::KeepDisplayAwake(bool awake) {
+    if (awake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 void Window::SetNotice(const std::string& notice) {

@@ -17,7 +17,10 @@ namespace Ravelnor::Hosts {
 class Window {
 public:
     /// Throws when there is no display or no OpenGL ES.
-    explicit Window(const Screen& shown);
+    explicit Window(const Screen& shape);
+
+    /// The size in real pixels at which it opened.
+    const Screen& GameScreen() const { return screen; }
 
     /// Where the game's screen lies in the window now.
     Letterbox Fit() const;
@@ -31,6 +34,7 @@ public:
     /// Shown after the game's name; empty for nothing.
     void SetNotice(const std::string& notice);
 
+    void KeepDisplayAwake(bool awake);
     void ShowFrame();
 
 private:

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Clock.h"
+#include "engine/devices/GlRenderer.h"
+#include "engine/graphics/DrawList.h"
+#include "host/Application.h"
+#include "host/Letterbox.h"
+#include "host/web/BrowserSettings.h"
+
+#include <emscripten/html5.h>
+
+#include <optional>
+
+namespace Ravelnor::Hosts {
+
+/// Plays the game on the page's canvas, a frame whenever the browser paints. It lives as long as the page.
+///
+/// The game's screen is the canvas as it is at the start, in the device's real pixels. A hidden tab gets no frames and
+/// is silent, and the game is not told.
+class BrowserHost {
+public:
+    BrowserHost();
+    ~BrowserHost();
+
+    /// Returns at once; from then on the browser calls.
+    void Run();
+
+private:
+    /// A method as a callback of the browser's. Its result says whether the browser must leave the event alone.
+    template <auto Method, class Event>
+    static EM_BOOL call(int type, const Event* event, void* host) {
+        return (static_cast<BrowserHost*>(host)->*Method)(type, *event);
+    }
+
+    void listen();
+    bool playFrame(double milliseconds);
+    void draw();
+
+    bool onMouse(int type, const EmscriptenMouseEvent& event);
+    bool onWheel(int type, const EmscriptenWheelEvent& event);
+    bool onTouch(int type, const EmscriptenTouchEvent& event);
+    bool onVisibility(int type, const EmscriptenVisibilityChangeEvent& event);
+    void unlockSound();
+    void suspendSoundIfDue();
+    Vec2 toScreen(long clientX, long clientY) const;
+
+    BrowserSettings settings;
+    SystemClock calendar;
+    std::unique_ptr<Assets> pack;
+    GlRenderer renderer;
+    DrawList picture;
+    std::unique_ptr<AudioDevice> speakers;
+    Application application;
+    Letterbox fit;
+    std::optional<double> lastFrame;
+    std::optional<long> finger; // the one that is the pointer
+    bool isHidden = false;
+    bool hadGesture = false;
+};
+
+} // namespace Ravelnor::Hosts
