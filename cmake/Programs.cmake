@@ -15,13 +15,13 @@ function(add_site name product pack_target pack)
     file(GLOB page CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/src/host/web/page/*")
     set(script "${PROJECT_SOURCE_DIR}/cmake/Site.cmake")
     add_custom_command(
-        OUTPUT "${CMAKE_BINARY_DIR}/${name}/index.html"
-        COMMAND "${CMAKE_COMMAND}" "-DSITE=${CMAKE_BINARY_DIR}/${name}" "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DPACK=${pack}"
+        OUTPUT "${CMAKE_CURRENT_BINARY_DIR}/${name}/index.html"
+        COMMAND "${CMAKE_COMMAND}" "-DSITE=${CMAKE_CURRENT_BINARY_DIR}/${name}" "-DSOURCE=${PROJECT_SOURCE_DIR}" "-DPACK=${pack}"
                 "-DPROGRAM=$<TARGET_FILE:${name}_program>" -P "${script}"
         DEPENDS ${name}_program "${pack}" ${page} "${script}" "${PROJECT_SOURCE_DIR}/CREDITS.txt"
         COMMENT "Gathering ${name}"
         VERBATIM)
-    add_custom_target(${name} DEPENDS "${CMAKE_BINARY_DIR}/${name}/index.html")
+    add_custom_target(${name} DEPENDS "${CMAKE_CURRENT_BINARY_DIR}/${name}/index.html")
     add_dependencies(${name} ${pack_target})
 endfunction()
 

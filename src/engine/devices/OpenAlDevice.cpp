@@ -39,6 +39,8 @@ public:
     }
 
     Voice Play(const AudioClip& clip, float volume, float pitch, bool loop) override {
+        if (isSuspended && !loop)
+            return ++lastVoice; // kept for later, they would all sound at once
         Channel& channel = leastMissed();
         alSourceStop(channel.Source);
         alSourcei(channel.Source, AL_LOOPING, loop);

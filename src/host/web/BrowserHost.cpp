@@ -22,6 +22,7 @@ constexpr float WidestShape = 2.4f;
 /// A notch of the wheel, in each of the units that a browser may report: pixels, lines and pages.
 constexpr double WheelNotch[] = {100, 3, 1};
 
+constexpr double FirstFrameSeconds = 1.0 / 60;
 constexpr unsigned short MainButton = 0;
 
 Vec2 canvasPixels() {
@@ -92,7 +93,7 @@ void BrowserHost::listen() {
 
 bool BrowserHost::playFrame(double milliseconds) try {
     const std::optional<double> before = std::exchange(lastFrame, milliseconds);
-    application.Game().Frame((milliseconds - before.value_or(milliseconds)) / 1000);
+    application.Game().Frame(before ? (milliseconds - *before) / 1000 : FirstFrameSeconds);
     draw();
     if (!before)
         Page::ShowGame();
