@@ -3,10 +3,10 @@
 #include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "host/CommandLine.h"
+#include "host/TemporaryFolder.h"
 #include "playtest/Command.h"
 #include "playtest/OnScreen.h"
 #include "playtest/Playthrough.h"
-#include "playtest/TemporaryFolder.h"
 
 #include <iostream>
 #include <iterator>

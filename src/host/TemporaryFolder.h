@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace Ravelnor::Playtest {
+namespace Ravelnor::Hosts {
 
 /// A new, empty folder that goes, with all in it, when this object does.
 class TemporaryFolder {
@@ -25,4 +25,4 @@ public:
     std::filesystem::path Path;
 };
 
-} // namespace Ravelnor::Playtest
+} // namespace Ravelnor::Hosts

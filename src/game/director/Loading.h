@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace Ravelnor::Engine {
+class Image;
+class Label;
+} // namespace Ravelnor::Engine
+
+namespace Ravelnor::CurrentGame {
+
+/// Runs the title scene: loads the game scene behind a progress bar, and lets it begin once it is ready and the title
+/// has been up for a second.
+class Loading : public Component {
+public:
+    Routine LoadMainLevel();
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnStart() override;
+
+private:
+    void showProgress(int percent);
+
+    Ref<Image> loadingBar;
+    Ref<Label> txtLoadingNumber;
+    Ref<Label> txtVersionNumber;
+};
+
+} // namespace Ravelnor::CurrentGame

@@ -1,0 +1,197 @@
+#include "host/CommandLine.h"
+#include "host/FileSettings.h"
+#include "host/Letterbox.h"
+#include "host/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Ravelnor::Hosts {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+class FileSettingsTest : public testing::Test {
+protected:
+    FileSettings open() {
+        return {folder, [this](const std::string& message) { messages.push_back(message); }};
+    }
+
+    bool save(std::string value) {
+        FileSettings settings = open();
+        settings.SetString("save", std::move(value));
+        return settings.Save();
+    }
+
+    TemporaryFolder temporary;
+    fs::path folder = temporary.Path / "not/there/yet";
+    fs::path file = folder / FileSettings::FileName;
+    std::vector<std::string> messages;
+};
+
+TEST_F(FileSettingsTest, KeepsAnyTextForTheNextStart) {
+    const std::string awkward = std::string("{\"d\":[\"\\\"\"]}\n\t€") + '\0' + "end";
+    ASSERT_TRUE(save(awkward));
+    EXPECT_EQ(open().GetString("save"), awkward);
+    EXPECT_THAT(messages, IsEmpty());
+}
+
+TEST_F(FileSettingsTest, SetsEachUnreadableFileAsideUnderANameOfItsOwn) {
+    const std::vector<std::string> damaged = {"", "{\"save\": \"cut sho", "[]", "{\"save\": 1}", std::string(64, '\0')};
+    for (const std::string& contents : damaged) {
+        ReplaceFile(file, contents);
+        EXPECT_FALSE(open().HasKey("save"));
+        EXPECT_TRUE(save("new"));
+    }
+    ASSERT_EQ(messages.size(), damaged.size());
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        const std::string aside = file.string() + ".unreadable" + (i == 0 ? "" : "-" + std::to_string(i + 1));
+        EXPECT_EQ(ReadFile(aside), damaged[i]);
+        EXPECT_THAT(messages[i], HasSubstr(aside));
+    }
+}
+
+TEST_F(FileSettingsTest, SetsAsideWhatCannotEvenBeOpened) {
+    fs::create_directories(file / "something");
+    EXPECT_TRUE(save("new"));
+    EXPECT_TRUE(fs::exists(file.string() + ".unreadable/something"));
+}
+
+TEST_F(FileSettingsTest, KeepsASecondCopyOutUntilTheFirstEnds) {
+    {
+        const FileSettings first = open();
+        EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running on " + folder.string())));
+    }
+    EXPECT_TRUE(save("second"));
+}
+
+TEST_F(FileSettingsTest, AFullDiskKeepsTheOldFileAndIsToldOnce) {
+    ASSERT_TRUE(save("old"));
+    const std::optional<std::string> old = ReadFile(file);
+    FileSettings settings = open();
+    settings.SetString("save", std::string(10'000, 'x'));
+
+    // A limit on the size of files stops a write half way, as a full disk does.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{4096, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool savedAny = settings.Save() || settings.Save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(savedAny);
+    EXPECT_EQ(ReadFile(file), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "the half-written file still takes up room";
+    EXPECT_TRUE(settings.Save());
+    EXPECT_THAT(ReadFile(file).value(), HasSubstr("xxxx"));
+    EXPECT_THAT(messages, ElementsAre(HasSubstr("not being saved: cannot write " + file.string()), HasSubstr("saved again")));
+}
+
+/// Each save holds its number and a long text that follows from it, so a mixture of two would show.
+std::string contentsOfSave(int number) {
+    return std::string(static_cast<std::size_t>(20'000 + number % 7 * 9'000), static_cast<char>('a' + number % 26));
+}
+
+/// Tells the pipe the number of each save that has succeeded.
+[[noreturn]] void saveUntilKilled(FileSettings settings, int pipe) {
+    for (int number = settings.GetInt("number") + 1;; ++number) {
+        settings.SetInt("number", number);
+        settings.SetString("save", contentsOfSave(number));
+        if (!settings.Save() || write(pipe, &number, sizeof number) < 0)
+            _exit(EXIT_FAILURE);
+    }
+}
+
+TEST_F(FileSettingsTest, TwoHundredKillsDuringWritesDamageNothing) {
+    constexpr int Kills = 200;
+    int killsInsideAWrite = 0;
+    for (int round = 0; killsInsideAWrite < Kills; ++round) {
+        ASSERT_LT(round, Kills * 100) << "the kills keep missing the writes";
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0)
+            saveUntilKilled(open(), ends[1]);
+        close(ends[1]);
+
+        int confirmed = 0;
+        const bool hasSaved = read(ends[0], &confirmed, sizeof confirmed) > 0;
+        const fs::path draft = file.string() + ".new";
+        for (int look = 0; look < 100'000 && !fs::exists(draft); ++look) {
+        }
+        usleep(static_cast<useconds_t>(round % 20 * 15));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(ends[0], &confirmed, sizeof confirmed) > 0) {
+        }
+        close(ends[0]);
+        ASSERT_TRUE(hasSaved);
+        killsInsideAWrite += fs::exists(draft);
+
+        const FileSettings found = open();
+        const int number = found.GetInt("number");
+        ASSERT_THAT(messages, IsEmpty());
+        ASSERT_THAT(number, testing::AnyOf(confirmed, confirmed + 1));
+        ASSERT_TRUE(found.GetString("save") == contentsOfSave(number));
+    }
+}
+
+TEST(DefaultFolderTest, FollowsTheXdgRules) {
+    const auto with = [](const char* dataHome) {
+        setenv("XDG_DATA_HOME", dataHome, true);
+        return FileSettings::DefaultFolder();
+    };
+    setenv("HOME", "/home/player", true);
+    EXPECT_EQ(with("/data"), "/data/ravelnor");
+    EXPECT_EQ(with(""), "/home/player/.local/share/ravelnor");
+    EXPECT_EQ(with("relative"), "/home/player/.local/share/ravelnor");
+}
+
+LaunchOptions parsed(std::vector<const char*> words) {
+    LaunchOptions options;
+    CommandLine(options, "").Parse(words);
+    return options;
+}
+
+TEST(CommandLineTest, TakesBothFormsAndNamesWhatIsWrong) {
+    const LaunchOptions options = parsed({"--edition", "ios", "--screen=1125x2436", "--data-dir", "a=b"});
+    EXPECT_EQ(options.RunsAs, Edition::Ios);
+    EXPECT_EQ(options.Display.Size(), (Vec2{1125, 2436}));
+    EXPECT_EQ(options.DataFolder, "a=b");
+
+    const std::pair<std::vector<const char*>, const char*> mistakes[] = {
+        {{"--colour", "red"}, "no option --colour"},
+        {{"--edition", "console"}, "android|ios|browser"},
+        {{"--edition"}, "needs a value"},
+        {{"--data-dir", "--edition", "ios"}, "--data-dir needs a value"},
+        {{"--data-dir="}, "--data-dir cannot be"},
+        {{"--screen", "1080"}, "WxH"},
+        {{"--screen", "0x0"}, "from 200"},
+        {{"--screen", "1080x99999999999"}, "to 4096"},
+    };
+    for (const auto& mistake : mistakes)
+        EXPECT_THAT([&] { parsed(mistake.first); }, ThrowsMessage<UsageError>(HasSubstr(mistake.second)));
+}
+
+TEST(LetterboxTest, CentresTheScreenAndMapsThePointerIntoIt) {
+    const Screen screen{900, 1600};
+    const Letterbox wide(screen, 1000, 800);
+    EXPECT_EQ(wide.Area, (Rect{{275, 0}, {725, 800}}));
+    EXPECT_EQ(wide.ToScreen({275, 0}), (Vec2{0, 1600}));
+    EXPECT_EQ(wide.ToScreen({725, 800}), (Vec2{900, 0}));
+    EXPECT_EQ(Letterbox(screen, 450, 1000).ToScreen({225, 500}), (Vec2{450, 800}));
+    EXPECT_FALSE(Letterbox(screen, 0, 0).Area.IsEmpty());
+}
+
+} // namespace
+} // namespace Ravelnor::Hosts

@@ -1,0 +1,36 @@
+#include "engine/scene/ComponentTypes.h"
+#include "host/Product.h"
+#include "showcase/Diary.h"
+
+#include <cstdlib>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
+namespace Ravelnor::Hosts {
+
+namespace {
+
+void registerComponents() {
+    ComponentTypes::Add<Diary>("Diary");
+}
+
+/// What follows "#" in the page's address, or the variable RAVELNOR_SCENE.
+std::string chosenScene() {
+#ifdef __EMSCRIPTEN__
+    const char* chosen = emscripten_run_script_string("location.hash.slice(1)");
+#else
+    const char* chosen = std::getenv("RAVELNOR_SCENE");
+#endif
+    return chosen && *chosen ? chosen : "Showcase";
+}
+
+} // namespace
+
+Product ThisProduct() {
+    const std::string scene = chosenScene();
+    return {"tests.pack", scene, scene, registerComponents};
+}
+
+} // namespace Ravelnor::Hosts
