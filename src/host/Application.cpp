@@ -4,7 +4,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/scene/Scene.h"
-#include "framework/gamesystems/GameSystemsComponents.h"
 #include "framework/utilities/UtilitiesComponents.h"
 #include "game/director/DirectorComponents.h"
 
@@ -15,7 +14,6 @@ namespace {
 void registerComponents(const Product& product) {
     RegisterEngineComponents();
     Utilities::RegisterUtilitiesComponents();
-    GameSystems::RegisterGameSystemsComponents();
     CurrentGame::RegisterDirectorComponents();
     if (product.RegisterOwnComponents)
         product.RegisterOwnComponents();

@@ -66,7 +66,8 @@ void CommandLine::Parse(std::span<const char* const> words) {
                 throw UsageError(Format("{} needs a value: {}", option.Name, option.Value));
             const std::string_view value = equals == word.npos ? words[i] : word.substr(equals + 1);
             if (!option.Take(value))
-                throw UsageError(Format("{} cannot be \"{}\". It takes {}: {}", option.Name, value, option.Value, option.Help));
+                throw UsageError(
+                    Format("{} cannot be \"{}\". It takes {}: {}", option.Name, value, option.Value, option.Help));
         }
     }
 }

@@ -30,8 +30,8 @@ std::optional<fs::path> folderFromEnvironment(const char* variable) {
 FileSettings::FileSettings(const fs::path& folder, Messenger messenger)
     : file(folder / FileName), tell(std::move(messenger)), lock(made(folder), FileLock::IfHeld::GiveUp) {
     if (lock.IsRefused())
-        throw std::runtime_error(
-            Format("the game is already running on {}. Close it, or choose another folder with --data-dir.", folder.string()));
+        throw std::runtime_error(Format(
+            "the game is already running on {}. Close it, or choose another folder with --data-dir.", folder.string()));
     load();
 }
 
@@ -48,7 +48,8 @@ bool FileSettings::write(const Values& all) {
         ReplaceFile(file, SettingsText::Write(all));
     } catch (const std::system_error& error) {
         if (!std::exchange(isFailing, true))
-            tell(Format("progress is not being saved: {}. The last save is kept, and the game will keep trying.", error.what()));
+            tell(Format("progress is not being saved: {}. The last save is kept, and the game will keep trying.",
+                        error.what()));
         return false;
     }
     if (std::exchange(isFailing, false))

@@ -3,8 +3,8 @@
 namespace Ravelnor::Hosts {
 
 Letterbox::Letterbox(const Screen& screen, int surfaceWidth, int surfaceHeight)
-    : ScreenSize(screen.Size()),
-      SurfaceSize{static_cast<float>(std::max(surfaceWidth, 1)), static_cast<float>(std::max(surfaceHeight, 1))} {
+    : ScreenSize(screen.Size()), SurfaceSize{static_cast<float>(std::max(surfaceWidth, 1)),
+                                             static_cast<float>(std::max(surfaceHeight, 1))} {
     const float scale = std::min(SurfaceSize.X / ScreenSize.X, SurfaceSize.Y / ScreenSize.Y);
     const Vec2 size{std::max(std::round(ScreenSize.X * scale), 1.0f), std::max(std::round(ScreenSize.Y * scale), 1.0f)};
     const Vec2 corner{std::floor((SurfaceSize.X - size.X) / 2), std::floor((SurfaceSize.Y - size.Y) / 2)};

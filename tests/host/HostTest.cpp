@@ -68,7 +68,8 @@ TEST_F(FileSettingsTest, SetsAsideWhatCannotEvenBeOpened) {
 TEST_F(FileSettingsTest, KeepsASecondCopyOutUntilTheFirstEnds) {
     {
         const FileSettings first = open();
-        EXPECT_THAT([&] { open(); }, ThrowsMessage<std::runtime_error>(HasSubstr("already running on " + folder.string())));
+        EXPECT_THAT([&] { open(); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("already running on " + folder.string())));
     }
     EXPECT_TRUE(save("second"));
 }
@@ -93,7 +94,8 @@ TEST_F(FileSettingsTest, AFullDiskKeepsTheOldFileAndIsToldOnce) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1) << "the half-written file still takes up room";
     EXPECT_TRUE(settings.Save());
     EXPECT_THAT(ReadFile(file).value(), HasSubstr("xxxx"));
-    EXPECT_THAT(messages, ElementsAre(HasSubstr("not being saved: cannot write " + file.string()), HasSubstr("saved again")));
+    EXPECT_THAT(messages,
+                ElementsAre(HasSubstr("not being saved: cannot write " + file.string()), HasSubstr("saved again")));
 }
 
 /// Each save holds its number and a long text that follows from it, so a mixture of two would show.

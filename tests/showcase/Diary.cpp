@@ -28,8 +28,9 @@ void Diary::Note(std::string word) {
     settings.SetString(Key, settings.GetString(Key) + word + " ");
     settings.Save();
     show(Owner(), "Entries", settings.GetString(Key) + ".");
-    show(Owner(), "Facts", Format("{} {}x{} roll {}", Time::UtcNow().ToString(), Screen::Current().Width,
-                                  Screen::Current().Height, Random::Current().Range(0, 1'000'000)));
+    show(Owner(), "Facts",
+         Format("{} {}x{} roll {}", Time::UtcNow().ToString(), Screen::Current().Width, Screen::Current().Height,
+                Random::Current().Range(0, 1'000'000)));
 }
 
 void Diary::Stumble() {

@@ -89,9 +89,11 @@ std::vector<ShownElement> LabelsWith(std::string_view text) {
 }
 
 Vec2 Reach(const Word& target) {
-    const std::vector<Ref<SceneObject>> meant = target.IsQuoted ? labelsMeantBy(target.Text) : objectsCalled(target.Text);
+    const std::vector<Ref<SceneObject>> meant =
+        target.IsQuoted ? labelsMeantBy(target.Text) : objectsCalled(target.Text);
     if (meant.empty())
-        throw std::runtime_error(target.IsQuoted ? "no visible label has that text" : "no active object is called " + target.Text);
+        throw std::runtime_error(target.IsQuoted ? "no visible label has that text"
+                                                 : "no active object is called " + target.Text);
     for (const Ref<SceneObject>& object : meant) {
         ScrollIntoView(*object);
         if (const std::optional<Vec2> point = PointToPress(*object))

@@ -41,7 +41,8 @@ Photographer::Context::Context() {
                                 ? eglCreateContext(Display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, Version)
                                 : EGL_NO_CONTEXT;
     if (made == EGL_NO_CONTEXT || !eglMakeCurrent(Display, EGL_NO_SURFACE, EGL_NO_SURFACE, made))
-        throw std::runtime_error("cannot start OpenGL ES 2 without a display; tools/packages.txt lists what to install");
+        throw std::runtime_error(
+            "cannot start OpenGL ES 2 without a display; tools/packages.txt lists what to install");
 }
 
 Photographer::Context::~Context() {

@@ -92,7 +92,8 @@ void Playthrough::ThrowFailures() {
 void Playthrough::reachGameScene() {
     do {
         if (application->Game().Timing().RealTime > LongestLoadSeconds)
-            throw std::runtime_error(Format("the scene {} did not begin within {} seconds", product.GameScene, LongestLoadSeconds));
+            throw std::runtime_error(
+                Format("the scene {} did not begin within {} seconds", product.GameScene, LongestLoadSeconds));
         Frame();
     } while (Scene::Current().Name() != product.GameScene);
 }

@@ -33,7 +33,8 @@ void addOptions(CommandLine& commandLine, LaunchOptions& options, DateTime& star
 void printHelp(const CommandLine& commandLine) {
     std::cout << "Usage: playtest [OPTION...] SCRIPT\n"
                  "Starts the game on a simulated clock and runs the script from the first frame of the game scene.\n"
-                 "\"-\" reads it from standard input. Exits with 0 when all held, 1 when not, 2 for a bad script or option.\n\n"
+                 "\"-\" reads it from standard input. Exits with 0 when all held, 1 when not, 2 for a bad script or "
+                 "option.\n\n"
               << commandLine.Help() << "\nCommands, one a line (write a space in a NAME as \"\\ \"):\n";
     for (const Command& command : AllCommands())
         std::cout << Format("  {:<31} {}\n", command.Usage(), command.Help);

@@ -38,8 +38,8 @@ LaunchOptions onScreenOf(const Window& window, LaunchOptions options) {
 } // namespace
 
 DesktopHost::DesktopHost(const LaunchOptions& options)
-    : settings(options.DataFolder, tellPlayer), pack(Assets::FromFile(ThisProduct().PackPath())), window(options.Display),
-      speakers(OpenAudioDevice()),
+    : settings(options.DataFolder, tellPlayer), pack(Assets::FromFile(ThisProduct().PackPath())),
+      window(options.Display), speakers(OpenAudioDevice()),
       application(ThisProduct(), onScreenOf(window, options), {calendar, settings, *pack, speakers.get()}) {
     window.SetIcon(*pack);
 }
@@ -74,7 +74,9 @@ void DesktopHost::handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: isClosed = true; break;
     case SDL_MOUSEMOTION: pointer.Move(window.ToScreen(event.motion.x, event.motion.y)); break;
-    case SDL_MOUSEWHEEL: pointer.Wheel(window.ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY); break;
+    case SDL_MOUSEWHEEL:
+        pointer.Wheel(window.ToScreen(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY);
+        break;
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT)
             pointer.Down(window.ToScreen(event.button.x, event.button.y));

@@ -18,7 +18,8 @@ double FramePacer::BeginFrame() {
 }
 
 void FramePacer::SleepUntilNextFrame(int framesPerSecond) {
-    const auto period = Steady::duration(std::chrono::seconds(1)) / (framesPerSecond > 0 ? framesPerSecond : UsualFrameRate);
+    const auto period =
+        Steady::duration(std::chrono::seconds(1)) / (framesPerSecond > 0 ? framesPerSecond : UsualFrameRate);
     // Counting from the last deadline keeps the rate exact; a stall is not made up for.
     due = std::max(due + period, Steady::now() - period);
     std::this_thread::sleep_until(due);

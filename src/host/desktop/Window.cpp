@@ -37,8 +37,9 @@ SDL_Window* openWindow(const Screen& screen) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     const Vec2 size = openingSize(screen);
-    SDL_Window* window = SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt(size.X), ToInt(size.Y),
-                                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ToInt(size.X), ToInt(size.Y),
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window)
         fail("open a window");
     SDL_SetWindowMinimumSize(window, SmallestSide, SmallestSide);
@@ -97,9 +98,9 @@ void Window::SetIcon(Assets& assets) {
     const TextureRegion& icon = assets.Get<Sprite>(IconSprite).Region;
     Bitmap page = icon.Source->Read();
     const int corner = ToInt(icon.Pixels.Min.Y) * page.Width + ToInt(icon.Pixels.Min.X);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(&At(page.Bytes, corner * PixelBytes), ToInt(icon.Pixels.Width()), ToInt(icon.Pixels.Height()),
-                                           PixelBytes * 8, page.Width * PixelBytes, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        &At(page.Bytes, corner * PixelBytes), ToInt(icon.Pixels.Width()), ToInt(icon.Pixels.Height()), PixelBytes * 8,
+        page.Width * PixelBytes, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window.get(), surface);
     SDL_FreeSurface(surface);
 }

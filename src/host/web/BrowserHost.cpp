@@ -56,7 +56,8 @@ void startWebGl() {
 
 BrowserHost::BrowserHost()
     : pack(std::make_unique<Assets>(Page::TakePack())), speakers(OpenAudioDevice()),
-      application(ThisProduct(), launchOptions(), {calendar, settings, *pack, speakers.get()}), fit(Screen::Current(), 1, 1) {
+      application(ThisProduct(), launchOptions(), {calendar, settings, *pack, speakers.get()}),
+      fit(Screen::Current(), 1, 1) {
     startWebGl();
 }
 
@@ -67,7 +68,10 @@ void BrowserHost::Run() {
     application.Start();
     listen();
     emscripten_request_animation_frame_loop(
-        [](double milliseconds, void* host) -> EM_BOOL { return static_cast<BrowserHost*>(host)->playFrame(milliseconds); }, this);
+        [](double milliseconds, void* host) -> EM_BOOL {
+            return static_cast<BrowserHost*>(host)->playFrame(milliseconds);
+        },
+        this);
 }
 
 void BrowserHost::listen() {

@@ -44,7 +44,8 @@ void BrowserSettings::setAside(const std::string& text) {
 
 void BrowserSettings::warnOnce() {
     if (!std::exchange(hasWarned, true))
-        Page::ShowNotice("This browser's storage is blocked or full. You can play on, but your progress is not being saved.");
+        Page::ShowNotice(
+            "This browser's storage is blocked or full. You can play on, but your progress is not being saved.");
 }
 
 } // namespace Ravelnor::Hosts

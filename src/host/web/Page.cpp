@@ -21,7 +21,8 @@ std::string TakePack() {
 }
 
 std::optional<std::string> ReadStorage(const std::string& key) {
-    const bool isReadable = EM_ASM_INT(return !!(Module.outgoing = Module.page.readStorage(UTF8ToString($0))), key.c_str());
+    const bool isReadable =
+        EM_ASM_INT(return !!(Module.outgoing = Module.page.readStorage(UTF8ToString($0))), key.c_str());
     return isReadable ? std::optional(takeOutgoing()) : std::nullopt;
 }
 

@@ -26,7 +26,10 @@ void drag(Playthrough& game, const Arguments& arguments) {
 
 Commands PointerCommands() {
     return {
-        {"tap", {{"\"TEXT\"|NAME"}}, "scrolls to the label with that text, or the object with that name or path, and presses it", tap},
+        {"tap",
+         {{"\"TEXT\"|NAME"}},
+         "scrolls to the label with that text, or the object with that name or path, and presses it",
+         tap},
         {"drag", {{"NAME"}, {"NAME"}}, "drags one onto the other", drag},
     };
 }

@@ -24,7 +24,10 @@ Commands TimeCommands() {
     return {
         {"wait", {{"SECONDS", Amount}}, "plays on", wait},
         {"away", {{"SECONDS", Amount}}, "pause, the clock moves on, resume (a browser only stops its frames)", away},
-        {"restart", {{"SECONDS", Amount, true}}, "pause, quit, the clock moves on, a new start on the same data", restart},
+        {"restart",
+         {{"SECONDS", Amount, true}},
+         "pause, quit, the clock moves on, a new start on the same data",
+         restart},
     };
 }
 
