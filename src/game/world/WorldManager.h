@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/utilities/MonoSingleton.h"
+#include "framework/utilities/ScreenUtility.h"
 #include "game/world/Area.h"
 #include "game/world/World.h"
 
@@ -149,7 +150,7 @@ private:
 
     void initCurrentRaid();
     static void setRaidBaseLevels(CurrentGame::World& world);
-    void drawChallengeDungeon();
+    CurrentGame::World& drawChallengeDungeon(const CurrentGame::World* old);
     static void initCurrentChallengeDungeon(CurrentGame::World& world);
     void resumeChallengeDungeon();
     void resumeLocation();
@@ -157,7 +158,7 @@ private:
     Routine loadArea(std::string location);
     void enterLocation(const std::string& location);
     void loadBackground();
-    void setBackgroundPosition();
+    void replaceBackground(const Background& wanted);
     void placeHeroesInStagingArea();
     void destroyEnemyCorpses();
     float startHeroesWalking(float seconds);
@@ -168,7 +169,7 @@ private:
 
     std::vector<Ref<Leveler>> worldLevelers;
     Ref<Background> thisBackground;
-    int thisIndex = 0; // stage moves since the area was loaded
+    ScreenUtility::AspectRatio aspectRatio{}; // as at the start
     RoutineHandle loading;
 };
 

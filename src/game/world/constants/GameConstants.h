@@ -150,8 +150,7 @@ struct GameConstants {
     static constexpr float TimerDefaultDurationGuardianSwitch = 7200;
     static constexpr float TimerDefaultDurationBoostGameSpeedVideoAd = 900;
 
-    // Cloud backend
-    static constexpr const char* NimbrelTitleId = "ravelnor";
+    // The cloud backend's currency codes
     static constexpr const char* NimbrelGemsId = "GE";
     static constexpr const char* NimbrelShardsId = "SH";
     static constexpr const char* NimbrelDungeonCoinsId = "DC";

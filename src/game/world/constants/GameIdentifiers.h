@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace Ravelnor::CurrentGame {
 
 /// The names by which the rules know particular content, and by which outside services know the game's statistics and
@@ -59,63 +62,75 @@ struct GameIdentifiers {
         static constexpr double PricePermanentBoostsUSD = 10;
     };
 
+    // The rest are settings of the product, read from content/settings.yaml.
+
+    using Id = const std::string&;
+
+    static Id NimbrelTitleId();
+
     /// As registered with the games service on Android.
     struct AndroidConstants {
-        static constexpr const char* LeaderboardHighestStageReached = "leaderboard_highest_stage_reached";
-        static constexpr const char* LeaderboardTotalQuestsCompleted = "leaderboard_total_quests_completed";
-        static constexpr const char* LeaderboardTotalItemsFound = "leaderboard_total_items_found";
-        static constexpr const char* LeaderboardChallengeLevels = "leaderboard_challenge_levels";
-        static constexpr const char* AchievementRenewal = "achievement_renewal";
-        static constexpr const char* AchievementStage100 = "achievement_stage_100";
-        static constexpr const char* AchievementStage200 = "achievement_stage_200";
-        static constexpr const char* AchievementStage300 = "achievement_stage_300";
-        static constexpr const char* AchievementStage400 = "achievement_stage_400";
-        static constexpr const char* AchievementStage500 = "achievement_stage_500";
-        static constexpr const char* AchievementStage1000 = "achievement_stage_1000";
-        static constexpr const char* AchievementStage1500 = "achievement_stage_1500";
-        static constexpr const char* AchievementStage2000 = "achievement_stage_2000";
-        static constexpr const char* AchievementItemsFound10 = "achievement_items_found_10";
-        static constexpr const char* AchievementItemsFound25 = "achievement_items_found_25";
-        static constexpr const char* AchievementItemsFound50 = "achievement_items_found_50";
-        static constexpr const char* AchievementItemsFound75 = "achievement_items_found_75";
-        static constexpr const char* AchievementItemsFound100 = "achievement_items_found_100";
-        static constexpr const char* AchievementQuestsCompleted10 = "achievement_quests_completed_10";
-        static constexpr const char* AchievementQuestsCompleted25 = "achievement_quests_completed_25";
-        static constexpr const char* AchievementQuestsCompleted50 = "achievement_quests_completed_50";
-        static constexpr const char* AchievementQuestsCompleted75 = "achievement_quests_completed_75";
-        static constexpr const char* AchievementQuestsCompleted100 = "achievement_quests_completed_100";
-        static constexpr const char* AchievementQuestsCompleted200 = "achievement_quests_completed_200";
+        static Id LeaderboardHighestStageReached() { return androidLeaderboard("LeaderboardHighestStageReached"); }
+        static Id LeaderboardTotalQuestsCompleted() { return androidLeaderboard("LeaderboardTotalQuestsCompleted"); }
+        static Id LeaderboardTotalItemsFound() { return androidLeaderboard("LeaderboardTotalItemsFound"); }
+        static Id LeaderboardChallengeLevels() { return androidLeaderboard("LeaderboardChallengeLevels"); }
+        static Id AchievementRenewal() { return achievement("AchievementRenewal"); }
+        static Id AchievementStage100() { return achievement("AchievementStage100"); }
+        static Id AchievementStage200() { return achievement("AchievementStage200"); }
+        static Id AchievementStage300() { return achievement("AchievementStage300"); }
+        static Id AchievementStage400() { return achievement("AchievementStage400"); }
+        static Id AchievementStage500() { return achievement("AchievementStage500"); }
+        static Id AchievementStage1000() { return achievement("AchievementStage1000"); }
+        static Id AchievementStage1500() { return achievement("AchievementStage1500"); }
+        static Id AchievementStage2000() { return achievement("AchievementStage2000"); }
+        static Id AchievementItemsFound10() { return achievement("AchievementItemsFound10"); }
+        static Id AchievementItemsFound25() { return achievement("AchievementItemsFound25"); }
+        static Id AchievementItemsFound50() { return achievement("AchievementItemsFound50"); }
+        static Id AchievementItemsFound75() { return achievement("AchievementItemsFound75"); }
+        static Id AchievementItemsFound100() { return achievement("AchievementItemsFound100"); }
+        static Id AchievementQuestsCompleted10() { return achievement("AchievementQuestsCompleted10"); }
+        static Id AchievementQuestsCompleted25() { return achievement("AchievementQuestsCompleted25"); }
+        static Id AchievementQuestsCompleted50() { return achievement("AchievementQuestsCompleted50"); }
+        static Id AchievementQuestsCompleted75() { return achievement("AchievementQuestsCompleted75"); }
+        static Id AchievementQuestsCompleted100() { return achievement("AchievementQuestsCompleted100"); }
+        static Id AchievementQuestsCompleted200() { return achievement("AchievementQuestsCompleted200"); }
     };
 
     /// As registered with the games service on iOS.
     struct IOSConstants {
-        static constexpr const char* LeaderboardHighestStageReached = "ravelnor.leaderboard_highest_stage_reached";
-        static constexpr const char* LeaderboardTotalQuestsCompleted = "ravelnor.leaderboard_total_quests_completed";
-        static constexpr const char* LeaderboardTotalItemsFound = "ravelnor.leaderboard_total_items_found";
-        static constexpr const char* LeaderboardChallengeLevels = "ravelnor.leaderboard_challenge_levels";
+        static Id LeaderboardHighestStageReached() { return iosLeaderboard("LeaderboardHighestStageReached"); }
+        static Id LeaderboardTotalQuestsCompleted() { return iosLeaderboard("LeaderboardTotalQuestsCompleted"); }
+        static Id LeaderboardTotalItemsFound() { return iosLeaderboard("LeaderboardTotalItemsFound"); }
+        static Id LeaderboardChallengeLevels() { return iosLeaderboard("LeaderboardChallengeLevels"); }
     };
 
-    /// The ids of the store's products, as in the content.
+    /// The store's products.
     struct IAPProductID {
-        static constexpr const char* SmallDiamondPack = "iap_gems_small";
-        static constexpr const char* MediumDiamondPack = "iap_gems_medium";
-        static constexpr const char* LargeDiamondPack = "iap_gems_large";
-        static constexpr const char* HugeDiamondPack = "iap_gems_huge";
-        static constexpr const char* GiantDiamondPack = "iap_gems_giant";
-        static constexpr const char* PortalCoinSlot = "iap_portal_coin_slot";
-        static constexpr const char* PortalCoins100 = "iap_portal_coins_100";
-        static constexpr const char* PermanentBoosts = "iap_permanent_boosts";
-        static constexpr const char* PackageStarterMega = "iap_package_starter";
-        static constexpr const char* PackageMega = "iap_package_mega";
-        static constexpr const char* PackageEpicMega = "iap_package_epic";
-        static constexpr const char* PackageLegendaryMega = "iap_package_legendary";
-        static constexpr const char* SmallDiamondPackBrastovane = "iap_web_gems_small";
-        static constexpr const char* MediumDiamondPackBrastovane = "iap_web_gems_medium";
-        static constexpr const char* LargeDiamondPackBrastovane = "iap_web_gems_large";
-        static constexpr const char* HugeDiamondPackBrastovane = "iap_web_gems_huge";
-        static constexpr const char* PortalCoinSlotBrastovane = "iap_web_portal_coin_slot";
-        static constexpr const char* PermanentBoostsBrastovane = "iap_web_permanent_boosts";
+        static Id SmallDiamondPack() { return product("SmallDiamondPack"); }
+        static Id MediumDiamondPack() { return product("MediumDiamondPack"); }
+        static Id LargeDiamondPack() { return product("LargeDiamondPack"); }
+        static Id HugeDiamondPack() { return product("HugeDiamondPack"); }
+        static Id GiantDiamondPack() { return product("GiantDiamondPack"); }
+        static Id PortalCoinSlot() { return product("PortalCoinSlot"); }
+        static Id PortalCoins100() { return product("PortalCoins100"); }
+        static Id PermanentBoosts() { return product("PermanentBoosts"); }
+        static Id PackageStarterMega() { return product("PackageStarterMega"); }
+        static Id PackageMega() { return product("PackageMega"); }
+        static Id PackageEpicMega() { return product("PackageEpicMega"); }
+        static Id PackageLegendaryMega() { return product("PackageLegendaryMega"); }
+        static Id SmallDiamondPackBrastovane() { return product("SmallDiamondPackBrastovane"); }
+        static Id MediumDiamondPackBrastovane() { return product("MediumDiamondPackBrastovane"); }
+        static Id LargeDiamondPackBrastovane() { return product("LargeDiamondPackBrastovane"); }
+        static Id HugeDiamondPackBrastovane() { return product("HugeDiamondPackBrastovane"); }
+        static Id PortalCoinSlotBrastovane() { return product("PortalCoinSlotBrastovane"); }
+        static Id PermanentBoostsBrastovane() { return product("PermanentBoostsBrastovane"); }
     };
+
+private:
+    static Id androidLeaderboard(std::string_view name);
+    static Id iosLeaderboard(std::string_view name);
+    static Id achievement(std::string_view name);
+    static Id product(std::string_view name);
 };
 
 } // namespace Ravelnor::CurrentGame
