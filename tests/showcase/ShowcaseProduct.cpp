@@ -1,6 +1,8 @@
 #include "engine/scene/ComponentTypes.h"
 #include "host/Product.h"
+#include "showcase/Costume.h"
 #include "showcase/Diary.h"
+#include "showcase/Sparring.h"
 
 #include <cstdlib>
 
@@ -13,7 +15,9 @@ namespace Ravelnor::Hosts {
 namespace {
 
 void registerComponents() {
+    ComponentTypes::Add<Costume>("Costume");
     ComponentTypes::Add<Diary>("Diary");
+    ComponentTypes::Add<Sparring>("Sparring");
 }
 
 /// What follows "#" in the page's address, or the variable RAVELNOR_SCENE.
