@@ -152,7 +152,7 @@ private:
 
     void unlockableUnlocked(Unlockable& unlockable, bool unlocked);
     void unlockableChanged(Unlockable& unlockable) { RecalculateStatsForCurrentLevel(&unlockable); }
-    void unlockableLevelerChanged() { RecalculateAllStatsAndCostsForCurrentLevel(true, false); }
+    void recalculateForAll() { RecalculateAllStatsAndCostsForCurrentLevel(true, false); }
     bool unlockAutoUnlockables(bool raiseEvents);
     void pauseAbilitiesInUse(bool pause);
     std::vector<Price> pricesOf(const Unlockable& unlockable);

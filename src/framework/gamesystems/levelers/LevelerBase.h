@@ -254,6 +254,7 @@ private:
     static Stat& first(const StatList& stats) { return *At(stats, 0); }
 
     void subscribeToTimers();
+    QuestList questsInPlay() const;
     void initializeQuests();
     void takeUpPlay();
     void releaseCopies();
@@ -276,7 +277,6 @@ private:
     void follow(const StatList& sources, WorkingList& working);
     const StatList& getStatsGlobal(bool allowFromCache, bool readOnly);
     void refreshStatsGlobal(bool readOnly);
-    double globalStatFactor(const Stat& stat) const;
     double globalCostFactor(const Stat& cost) const;
     Stat& costForLevelGlobal(Stat& cost) const;
 

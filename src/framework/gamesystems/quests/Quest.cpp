@@ -1,12 +1,11 @@
 #include "framework/gamesystems/quests/Quest.h"
 
 #include "engine/core/Time.h"
-#include "engine/scene/ContentCheck.h"
 #include "engine/scene/Fields.h"
+#include "framework/gamesystems/Ids.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 
 #include <algorithm>
-#include <set>
 
 namespace Ravelnor::GameSystems {
 
@@ -31,10 +30,7 @@ void Quest::OnBuilt() {
 }
 
 void Quest::Check(ContentCheck& check) const {
-    std::set<std::string> ids;
-    for (const Ref<QuestLevel>& level : authoredLevels())
-        if (!ids.insert(level->Id.empty() ? level->Name() : level->Id).second)
-            check.Fail("id", "two levels have the same id, and would load each other's progress");
+    CheckDistinctIds(check, "levels", authoredLevels());
 }
 
 std::vector<Ref<QuestLevel>> Quest::authoredLevels() const {

@@ -116,7 +116,7 @@ private:
     void takeUpPlay();
 
     void coolDownElapsed();
-    void durationElapsed();
+    void durationElapsed(Utilities::Timer& timer);
     void durationElapsedOffline(Utilities::Timer& timer, int times, DateTime start, DateTime end);
     void ownLevelUp() { OnLevelUp.Raise(*this); }
     void ownLevelChanged() { OnLevelChanged.Raise(*this); }
