@@ -82,11 +82,16 @@ constexpr Attribute Attributes[] = {
     {"slot", 1, GL_FLOAT, offsetof(Vertex, Slot)},
 };
 
+/// WebGL answers so while it has no context. Nothing can be made then.
+bool isContextLost() {
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_UNSUPPORTED;
+}
+
 /// Gives 0 while the context is lost.
 GLuint buildProgram() {
-    const GLuint program = glCreateProgram();
-    if (!program)
+    if (isContextLost())
         return 0;
+    const GLuint program = glCreateProgram();
     std::string problems;
     char log[1024] = {};
     for (const GLenum stage : {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER}) {
@@ -105,7 +110,7 @@ GLuint buildProgram() {
     glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
     if (isLinked)
         return program;
-    if (!glIsProgram(program))
+    if (isContextLost())
         return 0;
     glGetProgramInfoLog(program, sizeof log, nullptr, log);
     throw std::runtime_error("the graphics device refused the shaders: " + problems + log);

@@ -23,14 +23,15 @@ float lengthSquared(Vec2 vector) {
     return vector.X * vector.X + vector.Y * vector.Y;
 }
 
-/// The level of detail for pixels that are shown along these two edges. The sharper direction decides, so that a bar
+/// The level of detail for a region that is shown along these two edges. The sharper direction decides, so that a bar
 /// which is squeezed sideways keeps its top and bottom.
-int levelFor(const TextureRegion& whole, const Rect& pixels, Vec2 across, Vec2 up) {
-    const Vec2 needed = pixels.Size() * pixels.Size() / (MostTexelsPerPixel * MostTexelsPerPixel);
+int levelFor(const TextureRegion& region, Vec2 across, Vec2 up) {
+    const Vec2 pixels = region.Pixels.Size();
+    const Vec2 needed = pixels * pixels / (MostTexelsPerPixel * MostTexelsPerPixel);
     Vec2 shown{lengthSquared(across), lengthSquared(up)};
-    float narrowest = std::min(whole.Pixels.Width(), whole.Pixels.Height());
+    float narrowest = std::min(pixels.X, pixels.Y);
     int level = 0;
-    while (level + 1 < whole.Source->Levels() && shown.X < needed.X && shown.Y < needed.Y &&
+    while (level + 1 < region.Source->Levels() && shown.X < needed.X && shown.Y < needed.Y &&
            narrowest >= SmallestToReduce) {
         ++level;
         shown = shown * 4;
@@ -48,10 +49,9 @@ Rect limitsOf(const Rect& region, int level) {
 }
 
 std::array<std::uint8_t, 4> premultiplied(Color tint) {
-    const float alpha = std::min(tint.A, 1.0f) * 255;
-    const auto channel = [alpha](float value) {
-        return static_cast<std::uint8_t>((value > 0 ? std::min(value, 1.0f) : 0) * alpha + 0.5f);
-    };
+    const auto unit = [](float value) { return value > 0 ? std::min(value, 1.0f) : 0; };
+    const float alpha = unit(tint.A) * 255;
+    const auto channel = [&](float value) { return static_cast<std::uint8_t>(unit(value) * alpha + 0.5f); };
     return {channel(tint.R), channel(tint.G), channel(tint.B), channel(1)};
 }
 
@@ -92,31 +92,31 @@ void DrawList::Reset(Vec2 screenSize) {
 }
 
 void DrawList::AddSolid(const Affine& toScreen, const Rect& area, Color tint) {
-    addQuad({}, {}, toScreen, area, tint);
+    addQuad({}, toScreen, area, {{}, {}, premultiplied(tint)});
 }
 
 void DrawList::AddRegion(const TextureRegion& region, const Affine& toScreen, const Rect& area, Color tint) {
-    addQuad(region, region.Pixels, toScreen, area, tint);
+    addQuad(region.Pixels, toScreen, area, paintFor(region, toScreen, area.Size(), tint));
 }
 
-void DrawList::addQuad(const TextureRegion& whole, const Rect& pixels, const Affine& toScreen, const Rect& area,
-                       Color tint) {
+DrawList::Paint DrawList::paintFor(const TextureRegion& region, const Affine& toScreen, Vec2 shownSize, Color tint) {
+    const int level = levelFor(region, toScreen.XAxis * shownSize.X, toScreen.YAxis * shownSize.Y);
+    return {{region.Source, level}, limitsOf(region.Pixels, level), premultiplied(tint)};
+}
+
+void DrawList::addQuad(const Rect& pixels, const Affine& toScreen, const Rect& area, const Paint& paint) {
+    const auto& [sheet, limits, color] = paint;
     const Vec2 corner = toScreen.Point(area.Min);
-    const Vec2 across = toScreen.XAxis * area.Width();
-    const Vec2 up = toScreen.YAxis * area.Height();
     // Each corner is placed by itself, so that quads which share an edge agree on it to the last bit.
     const std::array<Vec2, 4> corners{corner, toScreen.Point({area.Max.X, area.Min.Y}), toScreen.Point(area.Max),
                                       toScreen.Point({area.Min.X, area.Max.Y})};
     const Rect bounds = Rect{corner, corner}.Including(corners[1]).Including(corners[2]).Including(corners[3]);
     const Rect seen = bounds.Intersection(Clip);
-    if (!(tint.A > 0) || seen.IsEmpty())
+    if (color.back() == 0 || seen.IsEmpty())
         return;
 
-    const Sheet sheet{whole.Source, whole.Source ? levelFor(whole, pixels, across, up) : 0};
     const float reduction = 1 / static_cast<float>(1 << sheet.Level);
     const Vec2 topLeft = pixels.Min * reduction, bottomRight = pixels.Max * reduction;
-    const Rect limits = limitsOf(whole.Pixels, sheet.Level);
-    const auto color = premultiplied(tint);
     const Quad quad{{{corners[0], {topLeft.X, bottomRight.Y}, limits, color, 0},
                      {corners[1], bottomRight, limits, color, 0},
                      {corners[2], {bottomRight.X, topLeft.Y}, limits, color, 0},

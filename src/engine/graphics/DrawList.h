@@ -82,8 +82,18 @@ public:
 private:
     using Quad = std::array<Vertex, 4>;
 
-    void addPart(const Sprite& sprite, const Rect& part, const Affine& toScreen, const Rect& area, Color tint);
-    void addQuad(const TextureRegion& whole, const Rect& pixels, const Affine& toScreen, const Rect& area, Color tint);
+    /// What a quad is painted with. All the pieces of one sprite share it, so that they match where they meet.
+    struct Paint {
+        Sheet From;
+        Rect Limits;
+        std::array<std::uint8_t, 4> Tint;
+    };
+
+    /// For a region that is shown at this size in local units.
+    static Paint paintFor(const TextureRegion& region, const Affine& toScreen, Vec2 shownSize, Color tint);
+
+    void addPart(const Sprite& sprite, const Rect& part, const Affine& toScreen, const Rect& area, const Paint& paint);
+    void addQuad(const Rect& pixels, const Affine& toScreen, const Rect& area, const Paint& paint);
     void addClipped(const Quad& quad, Sheet sheet);
     void append(const Quad& quad, Sheet sheet);
     int slotFor(Sheet sheet);

@@ -8,6 +8,8 @@ namespace {
 /// More tiles than this in sight are too small to make out.
 constexpr float MostTiles = 4096;
 
+constexpr Rect Whole{{0, 0}, {1, 1}};
+
 Vec2 divided(Vec2 a, Vec2 b) {
     return {a.X / b.X, a.Y / b.Y};
 }
@@ -35,13 +37,15 @@ Rect cell(const std::array<Vec2, 4>& lines, std::size_t column, std::size_t row)
 } // namespace
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& toScreen, const Rect& area, Color tint) {
-    addPart(sprite, sprite.Area, toScreen, area, tint);
+    AddFilled(sprite, toScreen, area, Whole, tint);
 }
 
 void DrawList::AddFilled(const Sprite& sprite, const Affine& toScreen, const Rect& area, const Rect& fractions,
                          Color tint) {
-    const Rect shown = fractions.Intersection({{0, 0}, {1, 1}});
-    addPart(sprite, partOf(sprite.Area, shown), toScreen, partOf(area, shown), tint);
+    const Rect shown = fractions.Intersection(Whole);
+    const Vec2 stretch = divided(area.Size(), sprite.Size());
+    addPart(sprite, partOf(sprite.Area, shown), toScreen, partOf(area, shown),
+            paintFor(sprite.Region, toScreen, sprite.Painted.Size() * stretch, tint));
 }
 
 void DrawList::AddSliced(const Sprite& sprite, const Affine& toScreen, const Rect& area, Color tint,
@@ -54,9 +58,10 @@ void DrawList::AddSliced(const Sprite& sprite, const Affine& toScreen, const Rec
         {borderScale, room(area.Width(), border.Left + border.Right), room(area.Height(), border.Top + border.Bottom)});
     const auto from = cuts(sprite.Area, border, 1);
     const auto to = cuts(area, border, scale);
+    const Paint paint = paintFor(sprite.Region, toScreen, sprite.Painted.Size() * scale, tint);
     for (std::size_t row = 0; row < 3; ++row)
         for (std::size_t column = 0; column < 3; ++column)
-            addPart(sprite, cell(from, column, row), toScreen, cell(to, column, row), tint);
+            addPart(sprite, cell(from, column, row), toScreen, cell(to, column, row), paint);
 }
 
 void DrawList::AddTiled(const Sprite& sprite, const Affine& toScreen, const Rect& area, Color tint) {
@@ -78,14 +83,15 @@ void DrawList::AddTiled(const Sprite& sprite, const Affine& toScreen, const Rect
 }
 
 /// Stretches a part of the sprite's own area over another area.
-void DrawList::addPart(const Sprite& sprite, const Rect& part, const Affine& toScreen, const Rect& area, Color tint) {
+void DrawList::addPart(const Sprite& sprite, const Rect& part, const Affine& toScreen, const Rect& area,
+                       const Paint& paint) {
     const Rect painted = part.Intersection(sprite.Painted);
     if (painted.IsEmpty())
         return;
     const Rect upward = fractionsOf(painted, sprite.Painted);
     const Rect pixels =
         partOf(sprite.Region.Pixels, {{upward.Min.X, 1 - upward.Max.Y}, {upward.Max.X, 1 - upward.Min.Y}});
-    addQuad(sprite.Region, pixels, toScreen, partOf(area, fractionsOf(painted, part)), tint);
+    addQuad(pixels, toScreen, partOf(area, fractionsOf(painted, part)), paint);
 }
 
 } // namespace Ravelnor::Engine

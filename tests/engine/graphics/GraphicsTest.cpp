@@ -99,6 +99,10 @@ TEST_F(GraphicsTest, SlicesKeepTheirBordersUntilTheAreaIsTooSmall) {
     EXPECT_TRUE(spans(Extent(4), {10, 40}, {470, 280}));
 
     List.Reset({1000, 1000});
+    List.AddSliced(block("frame"), {}, {{0, 0}, {500, 300}}, {}, 30);
+    EXPECT_EQ(List.Batches().at(0).SheetCount, 1) << "stretched edges are as sharp as the corners";
+
+    List.Reset({1000, 1000});
     List.AddSliced(block("frame"), {}, {{0, 0}, {20, 300}}, {}, 100);
     EXPECT_TRUE(spans(Extent(0), {0, 0}, {5, 20}));
     EXPECT_TRUE(spans(Extent(QuadCount() - 1), {5, 290}, {20, 300}));
