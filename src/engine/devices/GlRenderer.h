@@ -35,8 +35,6 @@ public:
     /// For when the context was lost or restored: all that it held is made again by the next Draw.
     void ForgetContext();
 
-    int TexturesHeld() const { return static_cast<int>(held.size()); }
-
 private:
     struct HeldTexture {
         struct Level {
