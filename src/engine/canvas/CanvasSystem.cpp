@@ -17,14 +17,6 @@ namespace {
 /// Each pass carries a change one layout further up or down. Layouts that never agree go on in the next frame.
 constexpr int MostLayoutPasses = 8;
 
-/// How far, in canvas units, a badge or a glow may stand out from a row and still be drawn as the row comes into view.
-constexpr float RowOverhang = 16;
-
-bool isRowInSight(const DrawList& list, const RectTransform& row) {
-    const Edges outward{-RowOverhang, -RowOverhang, -RowOverhang, -RowOverhang};
-    return list.IsInSight(row.Owner().World().Bounds(outward.Inside(row.LocalRect())));
-}
-
 void drawElement(DrawList& list, RectTransform& rect, Color shade) {
     shade = shade * rect.Shade;
     shade.A *= rect.Group() ? rect.Group()->Alpha : 1;
@@ -38,7 +30,7 @@ void drawElement(DrawList& list, RectTransform& rect, Color shade) {
     if (rect.ClipsChildren)
         list.Clip = outerClip.Intersection(rect.ScreenRect());
     for (RectTransform* child : rect.Children())
-        if (child->Owner().IsActiveSelf() && (!rect.HasLayout() || isRowInSight(list, *child)))
+        if (child->Owner().IsActiveSelf() && (!rect.HasLayout() || list.IsInSight(Layout::ReachOf(*child))))
             drawElement(list, *child, shade);
     list.Clip = outerClip;
 }

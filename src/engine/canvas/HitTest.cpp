@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Control.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/Layout.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/core/Alignment.h"
 
@@ -26,13 +27,13 @@ public:
 
     /// True once something lies under the point.
     bool Visit(RectTransform& rect) {
-        if (!rect.Owner().IsActiveSelf() || (rect.Group() && !rect.Group()->RaycastTarget))
+        if (rect.Group() && !rect.Group()->RaycastTarget)
             return false;
         const bool isInside = rect.Contains(point);
         if (isInside || !rect.ClipsChildren) {
             const std::vector<RectTransform*>& children = rect.Children();
             for (auto child = children.rbegin(); child != children.rend(); ++child)
-                if (Visit(**child))
+                if (mayBeHit(rect, **child) && Visit(**child))
                     return true;
         }
         if (!isInside)
@@ -52,6 +53,10 @@ public:
     }
 
 private:
+    bool mayBeHit(const RectTransform& parent, const RectTransform& child) const {
+        return child.Owner().IsActiveSelf() && (!parent.HasLayout() || Layout::ReachOf(child).Contains(point));
+    }
+
     void considerReach(const RectTransform& rect) {
         const Control* control = rect.Owner().Get<Control>();
         const std::optional<Affine> toLocal = control ? rect.Owner().World().Inverse() : std::nullopt;

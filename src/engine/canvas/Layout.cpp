@@ -5,6 +5,12 @@
 
 namespace Ravelnor::Engine {
 
+namespace {
+
+constexpr float Overhang = 20;
+
+} // namespace
+
 void Layout::Invalidate() {
     if (IsActive() && !std::exchange(isPending, true))
         CanvasSystem::Current().PendingLayouts.push_back(this);
@@ -16,6 +22,11 @@ void Layout::Arrange() {
     isPending = true; // its own changes are no reason to arrange again
     place(items);
     isPending = false;
+}
+
+Rect Layout::ReachOf(const RectTransform& child) {
+    const Rect own = child.LocalRect();
+    return child.Owner().World().Bounds({own.Min - Vec2{Overhang, Overhang}, own.Max + Vec2{Overhang, Overhang}});
 }
 
 void Layout::Describe(Fields& fields) {

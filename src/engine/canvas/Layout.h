@@ -19,6 +19,10 @@ public:
     /// Places them now.
     void Arrange();
 
+    /// The part of the screen that a child of a layout, with its badges and touch areas, is taken to stay within. It is
+    /// what lets the rows of a long list be passed over whole.
+    static Rect ReachOf(const RectTransform& child);
+
     void Describe(Fields& fields) override;
 
 protected:

@@ -81,9 +81,14 @@ void Pointer::moveTo(Vec2 position) {
 }
 
 void Pointer::beginDragIfFarEnough() {
-    SceneObject* taker = touched && touched->IsActive() ? nearestWith<DragHandler>(touched.Get()) : nullptr;
-    const Canvas* canvas = taker ? taker->GetInParents<Canvas>() : nullptr;
-    if (!canvas || !taker->Get<DragHandler>()->IsDrag((event.Position - event.PressPosition) / canvas->ScaleFactor()))
+    const Canvas* canvas = touched && touched->IsActive() ? touched->GetInParents<Canvas>() : nullptr;
+    if (!canvas)
+        return;
+    const Vec2 travelled = (event.Position - event.PressPosition) / canvas->ScaleFactor();
+    SceneObject* taker = nearestWith<DragHandler>(touched.Get());
+    while (taker && !taker->Get<DragHandler>()->IsDrag(travelled))
+        taker = nearestWith<DragHandler>(taker->Parent());
+    if (!taker)
         return;
     dragged = taker;
     touched = clickable = nullptr;

@@ -38,7 +38,8 @@ protected:
 /// Follows a press that moves. A drag that began always ends, even if it is cancelled or the object is hidden.
 class DragHandler {
 public:
-    /// Whether a press that has moved so far, in canvas units, is a drag of this handler's.
+    /// Whether a press that has moved so far, in canvas units, is a drag of this handler's. If not, the next one above
+    /// is asked: that is how an empty slot leaves the drag to the list that it lies in.
     virtual bool IsDrag(Vec2 travelled) const { return travelled.Length() > DragThreshold; }
 
     virtual void OnBeginDrag(const PointerEvent& event) = 0;

@@ -16,6 +16,15 @@ namespace {
 
 constexpr float Opaque = 255;
 
+/// Edges are blended in the screen's own, non-linear colours, which makes thin light strokes on dark panels look faint.
+constexpr float EdgeGamma = 0.78f;
+
+void strengthenEdges(GlyphImage& image) {
+    for (std::uint8_t& cover : image.Coverage)
+        if (cover > 0 && cover < Opaque)
+            cover = static_cast<std::uint8_t>(std::pow(static_cast<float>(cover) / Opaque, EdgeGamma) * Opaque);
+}
+
 /// Raises the image's coverage to that of a disc around one of its pixels.
 void stampDisc(GlyphImage& image, int x, int y, float radius, int reach) {
     for (int dy = -reach; dy <= reach; ++dy) {
@@ -87,6 +96,7 @@ GlyphImage Font::Rasterise(int glyph, float pixelsPerEm, float shift) const {
     if (!image.Coverage.empty())
         stbtt_MakeGlyphBitmapSubpixel(face.get(), image.Coverage.data(), image.Width, image.Height, image.Width, scale,
                                       scale, shift, 0, glyph);
+    strengthenEdges(image);
     return image;
 }
 

@@ -48,7 +48,9 @@ struct Shop : Component, ActionProvider {
 struct Listener : Component, PointerDownHandler, PointerClickHandler, DragHandler {
     std::vector<std::string> Heard;
     PointerEvent LastDrag;
+    bool TakesDrags = true;
 
+    bool IsDrag(Vec2 travelled) const override { return TakesDrags && DragHandler::IsDrag(travelled); }
     void OnPointerDown(const PointerEvent&) override { Heard.push_back("down"); }
     void OnPointerClick(const PointerEvent&) override { Heard.push_back("click"); }
     void OnBeginDrag(const PointerEvent&) override { Heard.push_back("begin"); }
@@ -231,7 +233,9 @@ TEST_F(CanvasTest, EventsGoToTheNearestHandlerAndADragAlwaysEnds) {
     EXPECT_THAT(outer.Heard, ElementsAre("down", "click"));
     EXPECT_THAT(inner.Heard, ElementsAre("down", "begin", "end"));
 
-    Pull(Middle("Scroll"), {0, 20}, 2);
+    Element("Scroll/Rows/Row2").Add<Listener>().TakesDrags = false;
+    Pull(Middle("Scroll/Rows/Row2"), {0, 20}, 2);
+    EXPECT_NEAR(Scroll().Offset(), 20, 0.01) << "the list takes a drag that its row does not";
     Element("Scroll").Destroy();
     Frame();
     Pointer::Current().Up({0, 0});
