@@ -38,23 +38,23 @@ void stampDisc(GlyphImage& image, int x, int y, float radius, int reach) {
 
 } // namespace
 
-GlyphImage GlyphImage::Thickened(float radius) const {
-    const int rim = ToInt(std::ceil(radius));
-    GlyphImage grown{Width + 2 * rim, Height + 2 * rim, Left - rim, Top + rim};
-    grown.Coverage.resize(static_cast<std::size_t>(grown.Width * grown.Height));
+GlyphImage GlyphImage::Outline(float width) const {
+    const int rim = ToInt(std::ceil(width));
+    GlyphImage outline{Width + 2 * rim, Height + 2 * rim, Left - rim, Top + rim};
+    outline.Coverage.resize(static_cast<std::size_t>(outline.Width * outline.Height));
     const auto at = [this](int x, int y) {
         return x >= 0 && x < Width && y >= 0 && y < Height ? Coverage[static_cast<std::size_t>(y * Width + x)] : 0;
     };
-    for (int y = 0; y < Height; ++y) {
-        for (int x = 0; x < Width; ++x) {
-            if (at(x, y) == 0)
-                continue;
-            // Only the edge can reach further than its neighbours. Its coverage says how far into the pixel it lies.
-            const bool isInner = std::min({at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) == Opaque;
-            stampDisc(grown, x + rim, y + rim, radius + static_cast<float>(at(x, y)) / Opaque, isInner ? 0 : rim);
-        }
-    }
-    return grown;
+    // A pixel's coverage says how far into it the edge lies.
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            if (at(x, y) > 0 && std::min({at(x, y), at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) < Opaque)
+                stampDisc(outline, x + rim, y + rim, width + static_cast<float>(at(x, y)) / Opaque, rim);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            if (at(x, y) == Opaque)
+                outline.Coverage[static_cast<std::size_t>((y + rim) * outline.Width + x + rim)] = 0;
+    return outline;
 }
 
 Font::Font(const Json& entry, Assets& assets) : pack(assets), face(std::make_unique<stbtt_fontinfo>()) {

@@ -22,8 +22,8 @@ struct GlyphImage {
 
     std::vector<std::uint8_t> Coverage;
 
-    /// The shape grown by this many pixels all round, with round corners and a smooth edge.
-    GlyphImage Thickened(float radius) const;
+    /// A smooth band this many pixels wide round the shape. It is hollow, so as not to darken a letter that is fading.
+    GlyphImage Outline(float width) const;
 };
 
 /// A typeface of the pack. Its measures are in ems: multiply them by the size of the text.

@@ -37,7 +37,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Key& key) {
     if (isNew) {
         const GlyphImage image = key.Face->Rasterise(key.Glyph, inPixels(key.Size), inPixels(key.Shift));
         if (!image.Coverage.empty())
-            found->second = paint(key.Outline > 0 ? image.Thickened(inPixels(key.Outline)) : image);
+            found->second = paint(key.Outline > 0 ? image.Outline(inPixels(key.Outline)) : image);
     }
     return found->second;
 }

@@ -133,12 +133,13 @@ TEST_F(TextTest, AFullAtlasStartsAfreshWithoutLosingALetter) {
 }
 
 TEST_F(TextTest, AnOutlineIsAsWideInEveryDirection) {
-    const GlyphImage ring = GlyphImage{1, 1, 0, 0, {255}}.Thickened(5);
+    const GlyphImage ring = GlyphImage{1, 1, 0, 0, {255}}.Outline(5);
     const auto at = [&](int x, int y) { return At(ring.Coverage, (5 + y) * ring.Width + 5 + x); };
     EXPECT_EQ(at(5, 0), 255);
     EXPECT_EQ(at(-3, -4), 255);
     EXPECT_NEAR(at(4, 4), 87, 2);
     EXPECT_EQ(at(5, 5), 0);
+    EXPECT_EQ(at(0, 0), 0) << "behind the letter";
 }
 
 TEST_F(TextTest, AWorldLabelIsRasterisedOnlyWhenDrawnAndFadesWithItsOutlineAndTags) {
