@@ -1,7 +1,7 @@
 #include "game/world/World.h"
 
 #include "engine/scene/Fields.h"
-#include "framework/gamesystems/levelers/LevelerExtensions.h"
+#include "framework/gamesystems/levelers/Leveler.h"
 #include "game/world/Area.h"
 #include <algorithm>
 
@@ -30,15 +30,7 @@ void World::Initialize() {
 }
 
 int World::GetStarsFromAttributes() const {
-    using enum AttributeValue;
-    int stars = 1;
-    for (AttributeValue tag : {RarityType_Stars_1, RarityType_Stars_2, RarityType_Stars_3, RarityType_Stars_4,
-                               RarityType_Stars_5, RarityType_Stars_6}) {
-        if (HasValue(Attributes, tag))
-            return stars;
-        ++stars;
-    }
-    return 0;
+    return StarsOf(Attributes);
 }
 
 Area& World::AreaAt(int level, int levelsPerArea) const {

@@ -10,10 +10,6 @@ namespace {
 
 constexpr std::string_view EquipBonusPrefix = "ueb";
 constexpr std::string_view RageAbilityPrefix = "rage";
-constexpr std::array Stars{
-    AttributeValue::RarityType_Stars_1, AttributeValue::RarityType_Stars_2, AttributeValue::RarityType_Stars_3,
-    AttributeValue::RarityType_Stars_4, AttributeValue::RarityType_Stars_5, AttributeValue::RarityType_Stars_6,
-};
 
 Stat* hp(Leveler& leveler) {
     return FindStat(leveler.StatsGlobal(), StatCode::HP);
@@ -160,10 +156,7 @@ bool IsRageAbility(const Leveler&, const Unlockable& unlockable) {
 }
 
 int GetStarsFromAttributes(const Leveler& leveler) {
-    for (int stars = 1; stars <= Count(Stars); ++stars)
-        if (HasValue(leveler.Attributes, At(Stars, stars - 1)))
-            return stars;
-    return 0;
+    return StarsOf(leveler.Attributes);
 }
 
 } // namespace Ravelnor::GameSystems::inline LevelerExtensions

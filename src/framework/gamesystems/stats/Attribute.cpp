@@ -83,4 +83,15 @@ bool HasTag(const AttributeList& attributes, AttributeValue value) {
     return any(attributes, [&](const Attribute& each) { return each.Value == value && !each.IsBonus(); });
 }
 
+int StarsOf(const AttributeList& attributes) {
+    constexpr std::array Stars{
+        AttributeValue::RarityType_Stars_1, AttributeValue::RarityType_Stars_2, AttributeValue::RarityType_Stars_3,
+        AttributeValue::RarityType_Stars_4, AttributeValue::RarityType_Stars_5, AttributeValue::RarityType_Stars_6,
+    };
+    for (int stars = 1; stars <= Count(Stars); ++stars)
+        if (HasValue(attributes, At(Stars, stars - 1)))
+            return stars;
+    return 0;
+}
+
 } // namespace Ravelnor::GameSystems

@@ -51,4 +51,7 @@ bool HasAttribute(const AttributeList& attributes, AttributeName name, Attribute
 /// Whether it holds the value as a tag of its own, and not as the scope of a bonus.
 bool HasTag(const AttributeList& attributes, AttributeValue value);
 
+/// The fewest stars, from 1 to 6, that it is tagged with; 0 for none.
+int StarsOf(const AttributeList& attributes);
+
 } // namespace Ravelnor::GameSystems
