@@ -32,6 +32,7 @@ void DrawFrame(DrawList& list) {
     if (camera)
         list.Background = camera->Background;
 
+    Guarded("Ordering the world", [&] { drawing.OnBeforeDraw.Raise(); });
     drawing.order.Sort(drawing.Renderers.All(), drawing.Groups.All());
     drawWorld(list, drawing.order.UnderInterface, camera);
     Guarded("Drawing the interface", [&] { drawing.OnDrawOverlay.Raise(list); });

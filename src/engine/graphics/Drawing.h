@@ -33,6 +33,9 @@ public:
 
     static Drawing& Current();
 
+    /// The last moment to settle sorting orders, which a frame that is not drawn has no need of.
+    Event<> OnBeforeDraw;
+
     /// Raised over the finished world, for what is drawn in screen pixels, such as the canvas.
     Event<DrawList&> OnDrawOverlay;
 

@@ -9,6 +9,15 @@
 
 namespace Ravelnor::GameSystems {
 
+/// The first of a list with exactly this id. Null for none.
+template <class T>
+T* FindById(const std::vector<Ref<T>>& list, std::string_view id) {
+    for (const Ref<T>& each : list)
+        if (each && each->Id == id)
+            return each.Get();
+    return nullptr;
+}
+
 /// What stands for an object in a list: itself if it is there, else the first with its id. Null for none.
 template <class T>
 T* FindCounterpart(const std::vector<Ref<T>>& list, const Ref<T>& wanted) {

@@ -15,7 +15,7 @@ bool GetStoredFlag(std::string_view key, bool fallback) {
 }
 
 void SetStoredFlag(std::string_view key, bool value) {
-    Engine::StoredSettings::Current().SetString(key, value ? "True" : "False");
+    Engine::StoredSettings::Current().SetString(key, std::string(FlagText(value)));
 }
 
 } // namespace Ravelnor::Utilities

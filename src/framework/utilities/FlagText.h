@@ -7,6 +7,10 @@
 
 namespace Ravelnor::Utilities {
 
+constexpr std::string_view FlagText(bool value) {
+    return value ? "True" : "False";
+}
+
 /// "true" or "false", whatever the letter case and the blanks around it. Nothing for any other text.
 std::optional<bool> ParseFlag(std::string_view text);
 

@@ -8,6 +8,7 @@ namespace Ravelnor::CurrentGame {
 
 class LootController;
 class World;
+struct BattleOutcome;
 
 /// Runs every battle of the game, one after the other: it starts the units' timers, resolves what they do, moves them
 /// up, drops the loot, and reports the result. Its source files are in flow/, loot/ and combat/.
@@ -97,11 +98,9 @@ private:
     Routine trackBattleLength();
 
     void settle(bool justReset);
-    void showTipsAfterLoss() const;
     void restoreHeroes(bool justReset);
-    void applyResult();
-    void doGuardianXp();
-    void walkOffScreen();
+    void applyResult(const BattleOutcome& outcome);
+    bool isEndUnreported(int battle) const { return battle == battleIndex && !BattleEndEventRaised; }
     void reportEnd();
     Routine killEffectsBetweenBattles(bool justReset);
 
@@ -111,6 +110,7 @@ private:
     Routine stepUp(Ref<PartyMember> partyMember, int battleSlot, Vec2 newPosition, float delay);
     void advancePartyIfCan(Party& party, const Party& opponents);
     Routine advance(Ref<Party> party);
+    static float screenSpeedFactor();
     float towardOpponents(const Party& party) const { return &party == Heroes.Get() ? 1.0f : -1.0f; }
 
     // Loot
@@ -121,9 +121,10 @@ private:
         int Pickups = 0;
     };
 
+    static double timesDone(const Ref<Stat>& statistic);
     void spawnLoot(Leveler& leveler);
-    void dropCoins(Leveler& enemy, bool isBoss);
-    void dropCurrency(Leveler& enemy, Stat& currency, LootSplit split);
+    void dropBossLoot(Leveler& boss);
+    void dropCurrency(Leveler& enemy, StatCode code, LootSplit split);
     void dropItem(Leveler& enemy, Leveler* item);
     void pay(const Payment& payment, float delay);
     Routine payLater(std::shared_ptr<Payment> payment, float delay);
@@ -147,7 +148,7 @@ private:
     Ref<Stat> trueDeaths;
     Ref<Stat> totalResets;
     float scaleMultiplier = 1;     // of effects and pickups
-    float moveSpeedMultiplier = 1; // of projectiles and of the advance, which go further on a wide screen
+    float moveSpeedMultiplier = 1; // of projectiles, which go further on a wide screen
 
     int battleIndex = 0;
     Ref<World> thisWorld;

@@ -75,6 +75,9 @@ public:
     Unlockable& AddTemporaryUnlockable(const Unlockable& unlockable);
     UnlockableList GetTemporaryUnlockables() const;
 
+    /// As if each had run its course.
+    void EndTemporaryUnlockables();
+
     /// Whether some effect on it carries this value, such as EffectType_Stun. It makes no list.
     bool HasTemporaryUnlockable(AttributeValue value) const;
 
@@ -159,7 +162,6 @@ private:
 
     Unlockable& cloneAsEffect(const Unlockable& source);
     void endTemporaryUnlockable(Unlockable& effect, bool affectsGlobal, bool readOnly);
-    void endTemporaryUnlockables();
 
     double prestigeFactor(double baseValue, StatCode code) const;
     void addStatModifiersFromUnlockables(Stat& stat, bool isCost, bool readOnly) const;

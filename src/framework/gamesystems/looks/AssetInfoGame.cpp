@@ -71,6 +71,10 @@ void AssetInfoGame::Reset() {
         SkeletonAnimation->ResetFlip();
         defaultSkeletonPlacement.Restore(*SkeletonAnimation);
     }
+    ResetShadow();
+}
+
+void AssetInfoGame::ResetShadow() {
     if (SpriteShadow) {
         SpriteShadow->Owner().SetLocalPosition(DefaultSpriteShadowPosition);
         SpriteShadow->Owner().SetLocalScale(DefaultSpriteShadowScale);

@@ -65,6 +65,9 @@ public:
     /// Restores what Initialize recorded. The dressing, the energy bar and IsFlippedX stay.
     void Reset();
 
+    /// Undoes what a fall or a wiggle did to the shadow.
+    void ResetShadow();
+
     void FlipX(bool flip);
 
     /// The pool that the energy bar's copy belongs to; empty for none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/gamesystems/stats/StatCode.h"
 #include "game/Rules.h"
 
 namespace Ravelnor::CurrentGame {
@@ -9,6 +10,9 @@ struct Loot {
     Ref<Stat> PlayerStat;
     double StatAmount = 0;
     Ref<Leveler> Item;
+
+    /// Null for an item.
+    StatCode Currency() const;
 
     /// Gives it to the player.
     void Credit() const;

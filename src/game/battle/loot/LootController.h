@@ -12,21 +12,13 @@ class Timer;
 
 namespace Ravelnor::CurrentGame {
 
+struct LootPlacement;
+
 /// A pickup on the battlefield. It jumps out, lands, waits a moment and flies to its place on the screen, where it is
 /// credited, exactly once. Pickups are pooled.
 class LootController : public Component {
 public:
     static constexpr const char* PoolName = "LootController";
-
-    /// The way that a pickup takes, and how it looks on it.
-    struct Placement {
-        Vec2 Start;
-        Vec2 Land;
-        Vec2 CollectTo;
-        float Scale = 1;
-        Vec2 ShadowPosition;
-        Vec2 ShadowScale;
-    };
 
     // Authored
 
@@ -46,7 +38,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// Takes a pickup from the pool and throws it.
-    static LootController& Create(const Loot& contents, const Placement& placement);
+    static LootController& Create(const Loot& contents, const LootPlacement& placement);
 
     /// Without animation it is credited at once, even in mid-flight.
     void Collect(bool animate);
@@ -57,7 +49,7 @@ public:
 private:
     void initialize();
     void showPicture();
-    void jump(const Placement& placement);
+    void jump(const LootPlacement& placement);
     void autoCollectTimerElapsed() { Collect(true); }
 
     Routine collectCurrency();

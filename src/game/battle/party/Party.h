@@ -99,7 +99,6 @@ private:
     void stopWatching(PartyMember& member);
     void shareBonuses(Leveler& leveler, bool share, bool recalcStats);
     void drop(PartyMember& member);
-    void levelerOnStatsAndCostsRecalculated(LevelerBase& leveler, bool affectsGlobal);
 
     std::vector<std::unique_ptr<PartyMember>> owned;
     std::vector<std::unique_ptr<PartyMember>> departed; // callers further up may still be looking at them

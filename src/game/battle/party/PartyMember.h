@@ -40,4 +40,13 @@ public:
 
 using PartyMemberList = std::vector<Ref<PartyMember>>;
 
+/// The first of a party's members that passes the test, or null.
+template <class Test>
+PartyMember* FindMember(const PartyMemberList& members, Test test) {
+    for (const Ref<PartyMember>& member : members)
+        if (test(*member))
+            return member.Get();
+    return nullptr;
+}
+
 } // namespace Ravelnor::CurrentGame

@@ -44,7 +44,7 @@ void Leveler::Reset(bool includePrestige, bool resetActive) {
 }
 
 void Leveler::Reset(bool includePrestige, bool resetActive, bool includeUnlockables, bool includeAssets) {
-    endTemporaryUnlockables();
+    EndTemporaryUnlockables();
     if (includeUnlockables)
         for (const Ref<Unlockable>& unlockable : GetUnlockables())
             unlockable->Lock(true);

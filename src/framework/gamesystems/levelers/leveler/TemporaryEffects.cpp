@@ -87,7 +87,7 @@ void Leveler::endTemporaryUnlockable(Unlockable& effect, bool affectsGlobal, boo
     RecalculateAllStatsAndCostsForCurrentLevel(affectsGlobal, readOnly);
 }
 
-void Leveler::endTemporaryUnlockables() {
+void Leveler::EndTemporaryUnlockables() {
     for (const Ref<Unlockable>& effect : GetTemporaryUnlockables()) {
         if (effect->TimerInfo.DurationTimer)
             effect->TimerInfo.DurationTimer->KillTimer(true);
