@@ -4,8 +4,11 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/scene/Scene.h"
+#include "framework/utilities/PlatformUtility.h"
 #include "framework/utilities/UtilitiesComponents.h"
 #include "game/director/DirectorComponents.h"
+#include "services/ServicesComponents.h"
+#include "services/local/FolderCloudStorage.h"
 
 namespace Ravelnor::Hosts {
 
@@ -13,19 +16,38 @@ namespace {
 
 void registerComponents(const Product& product) {
     RegisterEngineComponents();
+    Services::RegisterServicesComponents();
     Utilities::RegisterUtilitiesComponents();
     CurrentGame::RegisterDirectorComponents();
     if (product.RegisterOwnComponents)
         product.RegisterOwnComponents();
 }
 
+Utilities::GamePlatform platformOf(Edition edition) {
+    using Utilities::GamePlatform;
+    return edition == Edition::Android ? GamePlatform::Android
+           : edition == Edition::Ios   ? GamePlatform::IOS
+                                       : GamePlatform::Brastovane;
+}
+
+/// None where there are no folders: in a browser, whose host has a place of its own.
+std::unique_ptr<Services::CloudStorage> openCloudFolder(const LaunchOptions& options) {
+    if (options.CloudFolder.empty() && options.DataFolder.empty())
+        return nullptr;
+    return std::make_unique<Services::FolderCloudStorage>(options.CloudFolder.empty() ? options.DataFolder + "/cloud"
+                                                                                      : options.CloudFolder);
+}
+
 } // namespace
 
 Application::Application(Product played, const LaunchOptions& options, const Equipment& equipment)
-    : product(std::move(played)), edition(options.RunsAs),
+    : product(std::move(played)), edition(options.RunsAs), cloudFolder(openCloudFolder(options)),
       runtime({equipment.Calendar, equipment.Settings, equipment.Content, options.Display, options.Seed,
                edition == Edition::Browser}) {
     registerComponents(product);
+    Utilities::PlatformUtility::OverridePlatform() = platformOf(edition);
+    if (cloudFolder)
+        runtime.Provide<Services::CloudStorage>(*cloudFolder);
     if (equipment.Speakers)
         runtime.Provide<AudioDevice>(*equipment.Speakers);
 }

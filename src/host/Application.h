@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "host/LaunchOptions.h"
 #include "host/Product.h"
+#include "services/local/CloudStorage.h"
 
 namespace Ravelnor::Engine {
 class AudioDevice;
@@ -40,6 +41,7 @@ public:
 private:
     Product product;
     Edition edition;
+    std::unique_ptr<Services::CloudStorage> cloudFolder; // outlives the game, which writes to it as it ends
     Runtime runtime;
 };
 

@@ -17,7 +17,7 @@ struct LaunchOptions {
     Screen Display;
     std::uint64_t Seed = 1;
     std::string DataFolder;  ///< where the stored settings are kept; empty in a browser
-    std::string CloudFolder; ///< what stands in for the cloud; empty for the default
+    std::string CloudFolder; ///< what stands in for the cloud; empty for "cloud" in the data folder
 };
 
 } // namespace Ravelnor::Hosts

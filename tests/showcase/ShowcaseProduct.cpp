@@ -2,6 +2,7 @@
 #include "host/Product.h"
 #include "showcase/Costume.h"
 #include "showcase/Diary.h"
+#include "showcase/ServiceDesk.h"
 #include "showcase/Sparring.h"
 
 #include <cstdlib>
@@ -17,6 +18,7 @@ namespace {
 void registerComponents() {
     ComponentTypes::Add<Costume>("Costume");
     ComponentTypes::Add<Diary>("Diary");
+    ComponentTypes::Add<ServiceDesk>("ServiceDesk");
     ComponentTypes::Add<Sparring>("Sparring");
 }
 

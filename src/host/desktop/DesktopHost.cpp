@@ -42,6 +42,7 @@ DesktopHost::DesktopHost(const LaunchOptions& options)
       window(options.Display), speakers(OpenAudioDevice()),
       application(ThisProduct(), onScreenOf(window, options), {calendar, settings, *pack, speakers.get()}) {
     window.SetIcon(*pack);
+    application.Game().Provide<Services::WebLinks>(links);
 }
 
 DesktopHost::~DesktopHost() = default;

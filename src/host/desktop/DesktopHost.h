@@ -5,6 +5,7 @@
 #include "engine/graphics/DrawList.h"
 #include "host/Application.h"
 #include "host/FileSettings.h"
+#include "host/desktop/DesktopLinks.h"
 #include "host/desktop/Window.h"
 
 namespace Ravelnor::Hosts {
@@ -32,6 +33,7 @@ private:
     GlRenderer renderer;
     DrawList picture;
     std::unique_ptr<AudioDevice> speakers;
+    DesktopLinks links;
     Application application;
     bool isInBackground = false;
     bool isClosed = false;

@@ -59,6 +59,7 @@ BrowserHost::BrowserHost()
       application(ThisProduct(), launchOptions(), {calendar, settings, *pack, speakers.get()}),
       fit(Screen::Current(), 1, 1) {
     startWebGl();
+    services.LendTo(application.Game());
 }
 
 BrowserHost::~BrowserHost() = default;
@@ -97,6 +98,7 @@ void BrowserHost::listen() {
 
 bool BrowserHost::playFrame(double milliseconds) try {
     const std::optional<double> before = std::exchange(lastFrame, milliseconds);
+    services.DeliverMessages();
     application.Game().Frame(before ? (milliseconds - *before) / 1000 : FirstFrameSeconds);
     draw();
     if (!before)

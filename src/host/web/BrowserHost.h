@@ -5,6 +5,7 @@
 #include "engine/graphics/DrawList.h"
 #include "host/Application.h"
 #include "host/Letterbox.h"
+#include "host/web/BrowserServices.h"
 #include "host/web/BrowserSettings.h"
 
 #include <emscripten/html5.h>
@@ -50,6 +51,7 @@ private:
     GlRenderer renderer;
     DrawList picture;
     std::unique_ptr<AudioDevice> speakers;
+    BrowserServices services;
     Application application;
     Letterbox fit;
     std::optional<double> lastFrame;

@@ -46,4 +46,25 @@ void UnlockSound() {
     EM_ASM(if (AL.currentCtx) AL.currentCtx.audioCtx.resume());
 }
 
+void Evaluate(const std::string& script) {
+    EM_ASM(Module.page.evaluate(UTF8ToString($0)), script.c_str());
+}
+
+std::optional<Message> TakeMessage() {
+    if (!EM_ASM_INT(return !!(Module.outgoing = Module.page.takeMessage())))
+        return std::nullopt;
+    const std::string text = takeOutgoing();
+    const std::size_t colon = text.find(':');
+    return Message{text.substr(0, colon), text.substr(colon + 1)};
+}
+
+bool PortalHasIssued(const std::string& userId, const std::string& ticket) {
+    return EM_ASM_INT(return Module.page.portalHasIssued(UTF8ToString($0), UTF8ToString($1)), userId.c_str(),
+                             ticket.c_str());
+}
+
+void OpenTab(const std::string& address) {
+    EM_ASM(Module.page.openTab(UTF8ToString($0)), address.c_str());
+}
+
 } // namespace Ravelnor::Hosts::Page

@@ -25,4 +25,21 @@ void ShowFailure(const std::string& reason);
 /// Lets sound out. Browsers allow that only while they deliver a gesture of the player's.
 void UnlockSound();
 
+/// Runs a script of the game's in the page. An error in it goes to the console, and no further.
+void Evaluate(const std::string& script);
+
+/// What a script of the page has said to the game with ravelnor.send.
+struct Message {
+    std::string Method;
+    std::string Argument;
+};
+
+/// The oldest message that has not been taken yet.
+std::optional<Message> TakeMessage();
+
+/// False too in a page without a portal.
+bool PortalHasIssued(const std::string& userId, const std::string& ticket);
+
+void OpenTab(const std::string& address);
+
 } // namespace Ravelnor::Hosts::Page

@@ -7,6 +7,10 @@
   let received = 0;
   let pack;
 
+  // How the portal's script speaks to the game, which takes the messages at its next frame.
+  const messages = [];
+  window.ravelnor = { send: (method, argument) => void messages.push(`${method}:${argument}`) };
+
   async function download(file) {
     const response = await fetch(`${file}?${version}`);
     if (!response.ok) throw new Error(`${file} could not be downloaded (${response.status})`);
@@ -41,6 +45,22 @@
       } catch {
         return false;
       }
+    },
+    evaluate(script) {
+      try {
+        new Function(script)();
+      } catch (error) {
+        console.warn(`The portal did not take a call: ${error}`);
+      }
+    },
+    takeMessage() {
+      return messages.length ? new TextEncoder().encode(messages.shift()) : null;
+    },
+    portalHasIssued(user, ticket) {
+      return window.brastovane?.hasIssued?.(user, ticket) === true;
+    },
+    openTab(address) {
+      window.open(address, '_blank', 'noopener');
     },
     showNotice(text) {
       element('#notice span').textContent = text;
