@@ -4,6 +4,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/scene/Scene.h"
+#include "framework/gamesystems/GameSystemsComponents.h"
 #include "framework/utilities/PlatformUtility.h"
 #include "framework/utilities/UtilitiesComponents.h"
 #include "game/director/DirectorComponents.h"
@@ -18,6 +19,7 @@ void registerComponents(const Product& product) {
     RegisterEngineComponents();
     Services::RegisterServicesComponents();
     Utilities::RegisterUtilitiesComponents();
+    GameSystems::RegisterGameSystemsComponents();
     CurrentGame::RegisterDirectorComponents();
     if (product.RegisterOwnComponents)
         product.RegisterOwnComponents();

@@ -135,8 +135,8 @@ TEST_F(LocalServicesTest, DevicesThatShareAFolderAreOnePlayer) {
 TEST_F(LocalServicesTest, CredentialsAreCheckedAndNeverBecomePathsOrContents) {
     cloud().UpdatePlayerData("save", "x", noting("stored"));
     EXPECT_EQ(heard(), "1074 ");
-    for (const LoginRequest& forged : {LoginRequest{}, LoginRequest{.Proof = "guess"}, LoginRequest{Account::GameCenter},
-                                       LoginRequest{Account::Portal, "7", "guess"}})
+    for (const LoginRequest& forged : {LoginRequest{}, LoginRequest{.Proof = "guess"},
+                                       LoginRequest{Account::GameCenter}, LoginRequest{Account::Portal, "7", "guess"}})
         EXPECT_EQ(logIn(forged), "4 ");
     EXPECT_FALSE(cloud().IsLoggedIn());
 

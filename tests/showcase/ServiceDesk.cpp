@@ -91,9 +91,10 @@ void ServiceDesk::onSignedIn() {
 
 void ServiceDesk::onPortalLogin(const std::string& credentials) {
     const auto fields = Split(credentials, '|');
-    CloudBackend::Current().Login({LoginRequest::Account::Portal, std::string(At(fields, 0)), std::string(At(fields, 2))},
-                                  {*this, [this](const std::string&) { show("logged in"); },
-                                   [this](const ServiceError&) { show("turned away"); }});
+    CloudBackend::Current().Login(
+        {LoginRequest::Account::Portal, std::string(At(fields, 0)), std::string(At(fields, 2))},
+        {*this, [this](const std::string&) { show("logged in"); },
+         [this](const ServiceError&) { show("turned away"); }});
 }
 
 void ServiceDesk::showLeaderboard() {

@@ -15,11 +15,11 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST(Formatting, ShortAmounts) {
     for (const auto& [amount, text] :
-         Cases{{0, "0"},         {0.004, "0"},      {0.125, "0.12"},   {9.999, "10"},     {12.75, "12.7"},
-               {100.5, "100"},   {101.5, "102"},    {999.5, "1000"},   {1234, "1.23K"},   {99'999, "100K"},
-               {999'500, "1000K"}, {1e6, "1M"},     {1.5e15, "1.5aa"}, {1e90, "1zz"},     {1e93, "1a1"},
-               {1e168, "1z1"},   {1e171, "1a2"},    {1e249, "1a3"},    {1e305, "100s3"},  {1.7e308, "170t3"},
-               {Largest, "max"}, {Infinity, "max"}, {-1, "max"},       {NaN, "max"}})
+         Cases{{0, "0"},           {0.004, "0"},      {0.125, "0.12"},   {9.999, "10"},    {12.75, "12.7"},
+               {100.5, "100"},     {101.5, "102"},    {999.5, "1000"},   {1234, "1.23K"},  {99'999, "100K"},
+               {999'500, "1000K"}, {1e6, "1M"},       {1.5e15, "1.5aa"}, {1e90, "1zz"},    {1e93, "1a1"},
+               {1e168, "1z1"},     {1e171, "1a2"},    {1e249, "1a3"},    {1e305, "100s3"}, {1.7e308, "170t3"},
+               {Largest, "max"},   {Infinity, "max"}, {-1, "max"},       {NaN, "max"}})
         EXPECT_EQ(ToStringShort(amount), text);
     EXPECT_EQ(ToStringShort(999.4, true), "999.4");
     EXPECT_EQ(ToStringShort(12'250, true), "12.2K");
@@ -52,10 +52,14 @@ TEST(Formatting, Countdowns) {
 }
 
 TEST(Formatting, WordsZerosAndPrices) {
-    for (const auto& [amount, text] :
-         Cases{{5, "5 "}, {1500, "1.5 thousand"}, {1e30, "1 nonillion"}, {1e33, "1 decillion"},
-               {1e60, "1 novemdecillion"}, {1e63, "1 vigintillion"}, {1e162, "1 trequinquagintillion"},
-               {1e165, "inf frigginhugeillion"}})
+    for (const auto& [amount, text] : Cases{{5, "5 "},
+                                            {1500, "1.5 thousand"},
+                                            {1e30, "1 nonillion"},
+                                            {1e33, "1 decillion"},
+                                            {1e60, "1 novemdecillion"},
+                                            {1e63, "1 vigintillion"},
+                                            {1e162, "1 trequinquagintillion"},
+                                            {1e165, "inf frigginhugeillion"}})
         EXPECT_EQ(ToStringWord(amount, true), text);
     EXPECT_EQ(ToStringWord(2e6, false), "million");
 

@@ -78,8 +78,10 @@ protected:
     void giveBack(Spark& spark, float delay = 0) { factory.Destroy(spark, delay, "Sparks"); }
 
     Spark& original = Make<Spark>("Spark");
-    MonoFactoryManager& factory = Stage().Create("Managers").AddChild("Factory").Add<MonoFactoryManager>(
-        [](auto& made) { made.Pools = {{"Sparks", 1}, {"Unused", 0}}; });
+    MonoFactoryManager& factory =
+        Stage().Create("Managers").AddChild("Factory").Add<MonoFactoryManager>([](auto& made) {
+            made.Pools = {{"Sparks", 1}, {"Unused", 0}};
+        });
 };
 
 TEST_F(PoolTest, ReusesOnlyAFreeCopyOfTheSameName) {

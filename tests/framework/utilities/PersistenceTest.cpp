@@ -66,7 +66,8 @@ TEST_F(RecordTest, WritesBackExactlyWhatItRead) {
 }
 
 TEST_F(RecordTest, PassesOverDefaultsNullsAndUnknownMembers) {
-    EXPECT_EQ(rewritten(R"({"99":[1],"8":{"0":0},"7":[null,{"0":2.0}],"6":null,"4":false,"1":0})"), R"({"7":[{"0":2}]})");
+    EXPECT_EQ(rewritten(R"({"99":[1],"8":{"0":0},"7":[null,{"0":2.0}],"6":null,"4":false,"1":0})"),
+              R"({"7":[{"0":2}]})");
     EXPECT_EQ(rewritten(R"({"9":"2026-03-03T12:30:00.5+02:30"})"), R"({"9":"2026-03-03T10:00:00.5Z"})");
     EXPECT_FALSE(RecordFrom<ChestRecord>(nullptr, ""));
     EXPECT_FALSE(RecordFrom<ChestRecord>(nullptr, "null"));
@@ -76,10 +77,10 @@ TEST_F(RecordTest, RejectsWhatDoesNotFit) {
     std::string deep = "{}";
     for (int i = 0; i < 5000; ++i)
         deep = R"({"7":[)" + deep + "]}";
-    for (const char* json : {"[]", "{", R"({"@":1})", R"({"0":"1"})", R"({"0":1.5})", R"({"0":2147483648})",
-                             R"({"1":1e999})", R"({"2":1e39})", R"({"3":9223372036854775808})", R"({"3":1e19})",
-                             R"({"4":1})", R"({"7":{}})", R"({"7":[1]})", R"({"9":"soon"})",
-                             R"({"9":"2026-03-03T10:00:00X"})", deep.c_str()})
+    for (const char* json :
+         {"[]", "{", R"({"@":1})", R"({"0":"1"})", R"({"0":1.5})", R"({"0":2147483648})", R"({"1":1e999})",
+          R"({"2":1e39})", R"({"3":9223372036854775808})", R"({"3":1e19})", R"({"4":1})", R"({"7":{}})", R"({"7":[1]})",
+          R"({"9":"soon"})", R"({"9":"2026-03-03T10:00:00X"})", deep.c_str()})
         EXPECT_THROW(rewritten(json), RecordError) << std::string(json).substr(0, 40);
 
     const TimerPersistableData other;
@@ -179,7 +180,8 @@ TEST_F(SaveTest, TheDocumentHasItsExactFormAndComesBack) {
     const std::string hash =
         checksumByMd5sum(Services::ProductSettings::Current().Salt + R"({"_k":"first","1":1234.0}_1234_1)");
     EXPECT_EQ(document, R"({"d":["{\"_k\":\"first\",\"1\":1234.0}","{\"_k\":\"second\",\"1\":0.5}"],)"
-                        R"("cv":1,"av":1234.0,"ts":639081288000000000,"_h":")" + hash + "\"}");
+                        R"("cv":1,"av":1234.0,"ts":639081288000000000,"_h":")" +
+                            hash + "\"}");
 
     restartOn(document);
     EXPECT_EQ(first->Gold, 1234);
@@ -305,8 +307,12 @@ TEST_F(CloudTest, OnlyANewerDocumentIsTaken) {
         const char* Events;
         double Progress;
     } cases[] = {
-        {100, std::nullopt, "", 100}, {0, cloud, "before list taken ", 500}, {499, cloud, "before list taken ", 500},
-        {500, cloud, "older ", 500},  {800, cloud, "older ", 800},           {100, "", "list taken ", 100},
+        {100, std::nullopt, "", 100},
+        {0, cloud, "before list taken ", 500},
+        {499, cloud, "before list taken ", 500},
+        {500, cloud, "older ", 500},
+        {800, cloud, "older ", 800},
+        {100, "", "list taken ", 100},
         {100, ReplaceAll(cloud, "500", "600"), "", 100},
     };
     for (const auto& each : cases) {
