@@ -27,7 +27,7 @@ endif()
 
 add_library(header_libraries INTERFACE)
 if(EMSCRIPTEN)
-    add_compile_options(-fwasm-exceptions)
+    add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
     add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH)
     # Debian's Emscripten finds the Node modules of its optimiser only when told where they are.
     set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)

@@ -13,6 +13,8 @@ struct Letterbox {
     /// The point of the game's screen under a point of the surface that is counted from its top left corner.
     Vec2 ToScreen(Vec2 onSurface) const;
 
+    float Magnification() const { return Area.Height() / ScreenSize.Y; }
+
     Vec2 ScreenSize;
     Vec2 SurfaceSize;
     Rect Area; ///< in whole pixels of the surface, from its bottom left corner

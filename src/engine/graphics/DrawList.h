@@ -50,6 +50,9 @@ public:
 
     Color Background{0, 0, 0, 1};
 
+    /// How many real pixels a host shows for one of the screen's. Text and levels of detail are chosen for those.
+    float Magnification = 1;
+
     /// Nothing is drawn outside this. Whoever narrows it, as a scroll view does, puts it back afterwards.
     Rect Clip;
 
@@ -90,7 +93,7 @@ private:
     };
 
     /// For a region that is shown at this size in local units.
-    static Paint paintFor(const TextureRegion& region, const Affine& toScreen, Vec2 shownSize, Color tint);
+    Paint paintFor(const TextureRegion& region, const Affine& toScreen, Vec2 shownSize, Color tint) const;
 
     void addPart(const Sprite& sprite, const Rect& part, const Affine& toScreen, const Rect& area, const Paint& paint);
     void addQuad(const Rect& pixels, const Affine& toScreen, const Rect& area, const Paint& paint);

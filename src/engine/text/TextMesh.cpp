@@ -43,7 +43,7 @@ Rect strokeThrough(const TextLayout::Glyph& glyph, float scale, float pixelsPerE
 
 void TextMesh::Draw(DrawList& list, const TextLayout& layout, const TextStyle& style, const Affine& toScreen,
                     Color tint, Color shade) {
-    const float shownScale = std::max(toScreen.XAxis.Length(), toScreen.YAxis.Length());
+    const float shownScale = std::max(toScreen.XAxis.Length(), toScreen.YAxis.Length()) * list.Magnification;
     const float wanted = chooseScale(shownScale, layout.Size);
     if (!(shownScale * layout.Size >= SmallestShown))
         return;
@@ -58,8 +58,8 @@ void TextMesh::Draw(DrawList& list, const TextLayout& layout, const TextStyle& s
     }
 
     Affine placement{toScreen.XAxis / scale, toScreen.YAxis / scale, toScreen.Origin};
-    if (isSame(shownScale, scale))
-        placement.Origin = {std::round(placement.Origin.X), std::round(placement.Origin.Y)};
+    if (const Vec2 inPixels = placement.Origin * list.Magnification; isSame(shownScale, scale))
+        placement.Origin = Vec2{std::round(inPixels.X), std::round(inPixels.Y)} / list.Magnification;
     for (const Quad& quad : quads) {
         const Color color = (quad.Tint ? quad.Tint->WithAlpha(quad.Tint->A * tint.A) : tint) * shade;
         if (quad.Region.Source)

@@ -3,9 +3,11 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Format.h"
+#include "engine/core/Host.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
+#include "framework/utilities/ScreenUtility.h"
 
 namespace Ravelnor::CurrentGame {
 
@@ -16,6 +18,10 @@ constexpr const char* VersionText = "version 1.47";
 constexpr float PollSeconds = 0.05f;
 constexpr float FinalPauseSeconds = 0.2f;
 constexpr float LeastSeconds = 1;
+
+constexpr float TallScreenTitleScale = 0.9f;
+constexpr float TabletTitleScale = 1.2f;
+constexpr float TallScreenVersionLift = 10;
 
 } // namespace
 
@@ -38,13 +44,29 @@ Routine Loading::LoadMainLevel() {
 }
 
 void Loading::Describe(Fields& fields) {
-    fields.Required("loadingBar", loadingBar);
+    fields.Required("backdrop", backdrop).Required("loadingBar", loadingBar).Required("txtTitle", txtTitle);
     fields.Required("txtLoadingNumber", txtLoadingNumber).Required("txtVersionNumber", txtVersionNumber);
 }
 
 void Loading::OnStart() {
+    fitScreenShape();
     txtVersionNumber->SetText(VersionText);
     StartRoutine(LoadMainLevel());
+}
+
+void Loading::fitScreenShape() {
+    using Shape = Utilities::ScreenUtility::AspectRatio;
+    const Shape shape = Utilities::ScreenUtility::GetAspectRatio();
+    if (shape == Shape::Ratio_18_39 || shape == Shape::Ratio_18_37 || shape == Shape::Ratio_9_18) {
+        txtTitle->SetLocalScale({TallScreenTitleScale, TallScreenTitleScale});
+        SceneObject& version = txtVersionNumber->Owner();
+        version.SetPosition(version.Position() + Vec2{0, TallScreenVersionLift});
+    } else if (shape == Shape::Ratio_4_3) {
+        txtTitle->SetLocalScale({TabletTitleScale, TabletTitleScale});
+    }
+
+    const float toCover = std::max(Screen::Current().Size().X / backdrop->ScreenRect().Width(), 1.0f);
+    backdrop->Owner().SetLocalScale({toCover, toCover});
 }
 
 void Loading::showProgress(int percent) {

@@ -5,6 +5,7 @@
 namespace Ravelnor::Engine {
 class Image;
 class Label;
+class RectTransform;
 } // namespace Ravelnor::Engine
 
 namespace Ravelnor::CurrentGame {
@@ -20,9 +21,12 @@ protected:
     void OnStart() override;
 
 private:
+    void fitScreenShape();
     void showProgress(int percent);
 
+    Ref<RectTransform> backdrop;
     Ref<Image> loadingBar;
+    Ref<SceneObject> txtTitle;
     Ref<Label> txtLoadingNumber;
     Ref<Label> txtVersionNumber;
 };

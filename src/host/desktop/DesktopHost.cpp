@@ -105,8 +105,10 @@ void DesktopHost::followWindowState() {
 
 void DesktopHost::playFrame(double seconds) {
     application.Game().Frame(seconds);
+    const Letterbox fit = window.Fit();
+    picture.Magnification = fit.Magnification();
     DrawFrame(picture);
-    renderer.Draw(picture, window.Fit().Area);
+    renderer.Draw(picture, fit.Area);
     window.ShowFrame();
     window.KeepDisplayAwake(application.Game().KeepScreenAwake);
 }

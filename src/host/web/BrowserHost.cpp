@@ -113,6 +113,7 @@ void BrowserHost::draw() {
     if (const Vec2 pixels = canvasPixels(); pixels != fit.SurfaceSize) {
         emscripten_set_canvas_element_size(Canvas, ToInt(pixels.X), ToInt(pixels.Y));
         fit = Letterbox(Screen::Current(), ToInt(pixels.X), ToInt(pixels.Y));
+        picture.Magnification = fit.Magnification();
     }
     if (emscripten_is_webgl_context_lost(emscripten_webgl_get_current_context()))
         return;

@@ -1,0 +1,147 @@
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import test from 'node:test';
+import { DIARY, playtest, scratch, until } from '../support/programs.mjs';
+import { addressOf, differenceFrom, gameShows, newPage, PHONE, PIXEL_RATIO, takeOverFrames, touchDrag } from './chromium.mjs';
+
+const SHOWCASE = 'tests/showcase_site/';
+const DIARY_SCENE = `${SHOWCASE}#Diary`;
+const MIDDLE = PHONE.width / 2;
+const MOST_DIFFERENCE = 0.001;
+
+const at = (share) => Math.round(share * PHONE.height);
+const playFrames = (page, count) => page.evaluate((count) => window.playFrames(count), count);
+const diaryOf = (frame) => () => frame.evaluate(() => JSON.parse(localStorage.getItem('ravelnor.settings'))?.diary);
+
+async function open(t, site, prepare) {
+  const page = await newPage(t, prepare);
+  await page.goto(addressOf(site));
+  if (prepare === takeOverFrames) await playFrames(page, 1);
+  await gameShows(page);
+  return page;
+}
+
+function playtestShot(t, scene, script) {
+  const file = path.join(scratch(t), 'shot.png');
+  const screen = `${PHONE.width * PIXEL_RATIO}x${PHONE.height * PIXEL_RATIO}`;
+  const { status, stderr } = playtest(scene, `${script}\nshot ${file}`, '--edition', 'browser', '--screen', screen);
+  assert.equal(status, 0, stderr);
+  return fs.readFileSync(file);
+}
+
+test('the showcase looks as it does in playtest, also after WebGL was lost', async (t) => {
+  const page = await open(t, SHOWCASE, takeOverFrames);
+  await playFrames(page, 30);
+  assert.ok((await differenceFrom(page, playtestShot(t, 'Showcase', 'wait 0.5'))) < MOST_DIFFERENCE);
+
+  await page.evaluate(async () => {
+    const canvas = document.querySelector('canvas');
+    const device = canvas.getContext('webgl').getExtension('WEBGL_lose_context');
+    const event = (name) => new Promise((resolve) => canvas.addEventListener(name, () => setTimeout(resolve)));
+    device.loseContext();
+    await event('webglcontextlost');
+    await window.playFrames(1);
+    device.restoreContext();
+    await event('webglcontextrestored');
+  });
+  await playFrames(page, 14);
+  const later = playtestShot(t, 'Showcase', 'wait 0.75');
+  assert.ok((await differenceFrom(page, later)) < MOST_DIFFERENCE);
+  await playFrames(page, 15);
+  assert.ok((await differenceFrom(page, later)) > MOST_DIFFERENCE, 'nothing moves, or the comparison is blind');
+});
+
+test('a click, a tap, a touch drag and the wheel work, and a drag presses nothing', async (t) => {
+  const page = await open(t, DIARY_SCENE, takeOverFrames);
+  await page.mouse.click(MIDDLE, at(DIARY.upper));
+  await page.touchscreen.tap(MIDDLE, at(DIARY.lower));
+  await page.mouse.click(MIDDLE, at(DIARY.stumble)); // its exception ends that call alone
+  await touchDrag(page, MIDDLE, at(DIARY.listBottom), at(DIARY.listBottom - 0.35));
+  await page.touchscreen.tap(MIDDLE, at(DIARY.listTop + 0.02));
+  await playFrames(page, 1);
+  assert.equal(await diaryOf(page)(), 'start upper lower row4 ');
+
+  await page.mouse.move(MIDDLE, at(DIARY.listTop));
+  await page.mouse.wheel(0, -3000);
+  await until(async () => {
+    await playFrames(page, 30);
+    await page.mouse.click(MIDDLE, at(DIARY.listTop));
+    return diaryOf(page)();
+  }, /row1 $/);
+});
+
+test('a hidden tab is told nothing, and progress outlasts a reload', async (t) => {
+  const page = await open(t, DIARY_SCENE);
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { value: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await page.reload();
+  await until(diaryOf(page), /^start start $/);
+});
+
+test('sound begins with the first gesture', async (t) => {
+  const page = await open(t, DIARY_SCENE, () => {
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...when) {
+      window.sounding = this.context;
+      return start.apply(this, when);
+    };
+  });
+  await page.touchscreen.tap(MIDDLE, at(DIARY.chime));
+  await until(() => page.evaluate(() => window.sounding?.state), /running/);
+});
+
+test('blocked or full storage is said once, and the game runs on', async (t) => {
+  const blocked = () => Object.defineProperty(window, 'localStorage', { get: () => eval('throw new Error("blocked")') });
+  const full = () => (Storage.prototype.setItem = () => eval('throw new Error("full")'));
+  for (const prepare of [blocked, full]) {
+    const page = await open(t, DIARY_SCENE, prepare);
+    assert.match(await page.innerText('#notice'), /progress is not being saved/);
+    await page.click('#notice button');
+    const entries = async () => (await page.screenshot({ clip: { x: 0, y: at(0.75), width: PHONE.width, height: at(0.2) } })).toString('base64');
+    const before = await entries();
+    await page.mouse.click(MIDDLE, at(DIARY.lower));
+    await until(async () => (await entries()) !== before, /true/);
+    assert.ok(await page.isHidden('#notice'));
+  }
+});
+
+test('an unreadable save is set aside', async (t) => {
+  const page = await open(t, DIARY_SCENE, () => localStorage.setItem('ravelnor.settings', '{"diary": "cut sh'));
+  assert.match(await page.innerText('#notice'), /could not be read/);
+  assert.equal(await page.evaluate(() => localStorage.getItem('ravelnor.settings.unreadable')), '{"diary": "cut sh');
+  assert.equal(await diaryOf(page)(), 'start ');
+});
+
+test('it plays in an iframe that is hidden at first and resized later', async (t) => {
+  const page = await newPage(t);
+  const body = `<iframe src="${DIARY_SCENE}" hidden style="position: absolute; left: 20px; top: 100px; width: 180px; height: 320px; border: 0">`;
+  await page.route(addressOf('portal'), (route) => route.fulfill({ contentType: 'text/html', body }));
+  await page.goto(addressOf('portal'));
+  const frame = page.frames()[1];
+  await until(() => frame.evaluate(() => document.querySelector('progress').value), /^1$/);
+  await page.$eval('iframe', (iframe) => (iframe.hidden = false));
+  await until(diaryOf(frame), /^start $/);
+
+  await page.$eval('iframe', (iframe) => Object.assign(iframe.style, { width: '240px', height: '200px' }));
+  await until(() => frame.$eval('canvas', (canvas) => `${canvas.width}x${canvas.height}`), /^480x400$/);
+  await page.mouse.click(20 + 30, 100 + 200 * DIARY.upper); // on the left bar
+  await page.mouse.click(20 + 120, 100 + 200 * DIARY.lower);
+  await until(diaryOf(frame), /^start lower $/);
+});
+
+test('the shipped game shows its download, starts, and says when a file is missing', async (t) => {
+  const page = await newPage(t);
+  const held = new Promise((resolve) => page.route('**/ravelnor.pack?*', resolve, { times: 1 }));
+  await page.goto(addressOf('site/'));
+  await until(() => page.innerText('#download'), /Loading… [1-9]\d?%/);
+  await (await held).continue();
+  await gameShows(page);
+  assert.ok(await page.isHidden('#notice'));
+
+  await page.route('**/ravelnor.pack?*', (route) => route.fulfill({ status: 404 }));
+  await page.reload();
+  await until(() => page.innerText('#download'), /cannot run: ravelnor.pack could not be downloaded/);
+});

@@ -1,0 +1,65 @@
+// playtest and the content check, as their users see them: exit status, messages and output.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import test from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { built, playtest, scratch } from '../support/programs.mjs';
+
+test('a command that fails gives 1, its line and what was on screen', () => {
+  const cases = [
+    ['expect "Nowhere"', /no visible label/],
+    ['expect-no "Write"', /Caption shows that text/],
+    ['tap "Covered"', /no visible label/],
+    ['tap Under', /Canvas\/Under is covered/],
+    ['tap pper', /no active object is called pper/],
+    ['tap Stumble', /the diary stumbled/],
+    ['drag Row1 Row10', /not in view together/],
+    ['shot /no/such/folder/shot.png', /cannot write/],
+  ];
+  for (const [command, reason] of cases) {
+    const { status, stdout, stderr } = playtest('Diary', `wait 0.1\n${command}\nstate\n`);
+    assert.equal(status, 1, command);
+    assert.ok(stderr.startsWith(`-:2: ${command}: `), stderr);
+    assert.match(stderr, reason);
+    assert.match(stderr, /On screen:\nbutton "Write more" Canvas\/Upper \[0 6 1080 179\]/);
+    assert.equal(stdout, '');
+  }
+});
+
+test('a bad script or option gives 2 before anything is played', () => {
+  for (const line of ['jump', 'wait', 'wait -1', 'wait soon', 'wait 1 2', 'tap "Write', 'expect ""']) {
+    const { status, stdout, stderr } = playtest('Diary', `state\n\n${line}\n`);
+    assert.deepEqual([status, stdout], [2, ''], line);
+    assert.match(stderr, /-:3: /);
+  }
+  for (const options of [['--seed', 'x'], ['--clock', '2026-02-30T00:00:00Z'], ['second.play']]) {
+    assert.equal(playtest('Diary', '', ...options).status, 2, options.join(' '));
+  }
+});
+
+test('the same seed, clock and script give the same output, and a data folder lasts', (t) => {
+  const script = 'tap Upper\nrestart 5\nscreen\nstate\n';
+  const first = playtest('Diary', script, '--seed', '7').stdout;
+  assert.equal(playtest('Diary', script, '--seed', '7').stdout, first);
+  assert.notEqual(playtest('Diary', script, '--seed', '70').stdout, first);
+  assert.equal(JSON.parse(first.trim().split('\n').at(-1)).warnings, 0);
+
+  const data = ['--data-dir', scratch(t)];
+  playtest('Diary', 'tap Upper', ...data);
+  assert.equal(playtest('Diary', 'expect "start upper pause quit start ."', ...data).status, 0);
+});
+
+test('the content check names the file, the object and the field of a mistake', (t) => {
+  const root = scratch(t);
+  const pack = path.join(root, 'faulty.pack');
+  fs.mkdirSync(path.join(root, 'content/scenes'), { recursive: true });
+  fs.writeFileSync(path.join(root, 'content/scenes/Faulty.yaml'), 'Canvas:\n  Canvas:\n  Button: {onClick: Nothing}\n');
+  const packer = fileURLToPath(new URL('../../tools/packer/pack.mjs', import.meta.url));
+  assert.equal(spawnSync(process.execPath, [packer, '--out', pack, '--cache', path.join(root, 'cache'), root]).status, 0);
+
+  const { status, stderr } = spawnSync(built('checked_pack_program'), [pack], { encoding: 'utf8' });
+  assert.equal(status, 1);
+  assert.match(stderr, /Faulty\.yaml:1: Canvas: Button\.onClick/);
+});
