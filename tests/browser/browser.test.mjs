@@ -94,8 +94,8 @@ test('sound begins with the first gesture', async (t) => {
 });
 
 test('blocked or full storage is said once, and the game runs on', async (t) => {
-  const blocked = () => Object.defineProperty(window, 'localStorage', { get: () => eval('throw new Error("blocked")') });
-  const full = () => (Storage.prototype.setItem = () => eval('throw new Error("full")'));
+  const blocked = () => Object.defineProperty(window, 'localStorage', { get() { throw new Error('blocked'); } });
+  const full = () => Object.assign(Storage.prototype, { setItem() { throw new Error('full'); } });
   for (const prepare of [blocked, full]) {
     const page = await open(t, DIARY_SCENE, prepare);
     assert.match(await page.innerText('#notice'), /progress is not being saved/);
