@@ -43,7 +43,8 @@ CommandLine::CommandLine(LaunchOptions& launch, std::string_view defaultDataFold
     Options = {
         {"--edition", "android|ios|browser", "the device to stand in for (default: android)",
          [&](std::string_view text) { return takeEdition(text, launch.RunsAs); }},
-        {"--screen", "WxH", "its screen, each side from 200 to 4096 pixels; a window takes the shape (default: 1080x1920)",
+        {"--screen", "WxH",
+         "its screen, each side from 200 to 4096 pixels; a window takes the shape (default: 1080x1920)",
          [&](std::string_view text) { return takeScreen(text, launch.Display); }},
         {"--data-dir", "DIR", dataFolderHelp,
          [&](std::string_view text) { return !(launch.DataFolder = text).empty(); }},

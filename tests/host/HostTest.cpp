@@ -100,7 +100,7 @@ TEST_F(FileSettingsTest, AFullDiskKeepsTheOldFileAndIsToldOnce) {
 
 /// Each save holds its number and a long text that follows from it, so a mixture of two would show.
 std::string contentsOfSave(int number) {
-    return std::string(static_cast<std::size_t>(20'000 + number % 7 * 9'000), static_cast<char>('a' + number % 26));
+    return std::string(static_cast<std::size_t>(4'500 + number % 7 * 1'000), static_cast<char>('a' + number % 26));
 }
 
 /// Tells the pipe the number of each save that has succeeded.

@@ -88,7 +88,7 @@ std::vector<ShownElement> LabelsWith(std::string_view text) {
     return labels;
 }
 
-Vec2 Reach(const Word& target) {
+Target Reach(const Word& target) {
     const std::vector<Ref<SceneObject>> meant =
         target.IsQuoted ? labelsMeantBy(target.Text) : objectsCalled(target.Text);
     if (meant.empty())
@@ -97,7 +97,7 @@ Vec2 Reach(const Word& target) {
     for (const Ref<SceneObject>& object : meant) {
         ScrollIntoView(*object);
         if (const std::optional<Vec2> point = PointToPress(*object))
-            return *point;
+            return {object, *point};
     }
     throw std::runtime_error(Format("{} is covered or off the screen", meant.front()->Path()));
 }

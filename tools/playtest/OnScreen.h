@@ -16,10 +16,15 @@ std::string Listing();
 /// The visible labels that contain the text.
 std::vector<ShownElement> LabelsWith(std::string_view text);
 
-/// Scrolls to what a word of a script means, and gives the point at which to press it. Throws when there is none.
+struct Target {
+    Ref<SceneObject> Object;
+    Vec2 Point;
+};
+
+/// Scrolls to what a word of a script means, and gives that object and where to press it. Throws when there is none.
 ///
 /// A quoted word is the label with that text or, failing that, one that contains it. Any other is the object with that
 /// name, or whose path ends so. Of several, the first is taken that a press can reach.
-Vec2 Reach(const Word& target);
+Target Reach(const Word& target);
 
 } // namespace Ravelnor::Playtest::OnScreen

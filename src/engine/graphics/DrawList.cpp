@@ -99,7 +99,8 @@ void DrawList::AddRegion(const TextureRegion& region, const Affine& toScreen, co
     addQuad(region.Pixels, toScreen, area, paintFor(region, toScreen, area.Size(), tint));
 }
 
-DrawList::Paint DrawList::paintFor(const TextureRegion& region, const Affine& toScreen, Vec2 shownSize, Color tint) const {
+DrawList::Paint DrawList::paintFor(const TextureRegion& region, const Affine& toScreen, Vec2 shownSize,
+                                   Color tint) const {
     const Vec2 size = shownSize * Magnification;
     const int level = levelFor(region, toScreen.XAxis * size.X, toScreen.YAxis * size.Y);
     return {{region.Source, level}, limitsOf(region.Pixels, level), premultiplied(tint)};

@@ -9,17 +9,16 @@ namespace Ravelnor::Playtest {
 namespace {
 
 void tap(Playthrough& game, const Arguments& arguments) {
-    Tap(game, OnScreen::Reach(arguments[0]));
+    Tap(game, OnScreen::Reach(arguments[0]).Point);
 }
 
 void drag(Playthrough& game, const Arguments& arguments) {
-    // Scrolling to either can move the other, so the first is looked for again.
-    OnScreen::Reach(arguments[0]);
-    const Vec2 to = OnScreen::Reach(arguments[1]);
-    const Vec2 from = OnScreen::Reach(arguments[0]);
-    if (Distance(OnScreen::Reach(arguments[1]), to) > 1)
+    const Ref<SceneObject> dragged = OnScreen::Reach(arguments[0]).Object;
+    const Vec2 to = OnScreen::Reach(arguments[1]).Point;
+    const std::optional<Vec2> from = PointToPress(*dragged); // scrolling to the other may have moved it
+    if (!from)
         throw std::runtime_error("the two are not in view together");
-    Drag(game, from, to);
+    Drag(game, *from, to);
 }
 
 } // namespace
