@@ -2,7 +2,7 @@
 
 namespace Ravelnor::CurrentGame {
 
-/// Lets content name the components of the battle and of its presentation.
+/// Lets content name the battle controller, parties and pickups.
 void RegisterBattleComponents();
 
 } // namespace Ravelnor::CurrentGame

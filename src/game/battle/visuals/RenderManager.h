@@ -70,6 +70,9 @@ public:
     /// Wiggles of different speeds are started and stopped apart.
     static void WiggleShadow(Leveler& leveler, bool wiggle, float speed);
 
+    /// Leaves the shadow with just one wiggle: the quick one of walking, or the slow one of standing.
+    static void SetShadowWalking(Leveler& leveler, bool walking);
+
     // Moving anything else. Those that take a speed return the time.
 
     static float MoveTowardsPosition(SceneObject& transform, Vec2 position, float speed, Ease ease, float delay,

@@ -8,6 +8,7 @@
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "framework/utilities/RandomNumberManager.h"
 #include "game/battle/party/PartyMember.h"
+#include "game/world/constants/GameConstants.h"
 
 namespace Ravelnor::CurrentGame {
 
@@ -228,6 +229,12 @@ void RenderManager::WiggleShadow(Leveler& leveler, bool wiggle, float speed) {
     if (look.SpriteShadow)
         wiggleScale(look.SpriteShadow->Owner(), look.DefaultSpriteShadowScale, Format("{}shadow{}", leveler.Id, speed),
                     wiggle, speed);
+}
+
+void RenderManager::SetShadowWalking(Leveler& leveler, bool walking) {
+    WiggleShadow(leveler, false, GameConstants::ShadowWiggleSpeed);
+    WiggleShadow(leveler, false, GameConstants::ShadowWiggleSpeedRunning);
+    WiggleShadow(leveler, true, walking ? GameConstants::ShadowWiggleSpeedRunning : GameConstants::ShadowWiggleSpeed);
 }
 
 float RenderManager::MoveTowardsPosition(SceneObject& transform, Vec2 position, float speed, Ease ease, float delay,
