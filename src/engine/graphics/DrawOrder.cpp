@@ -30,7 +30,7 @@ void DrawOrder::Sort(const std::vector<Ref<Renderer>>& renderers, const std::vec
         enter(*At(places, i).Group, At(places, i).Owner->Parent(), nullptr, i);
     for (const Ref<Renderer>& handle : renderers)
         if (const Renderer* renderer = handle.Get(); renderer && renderer->Enabled && renderer->Tint.A > 0)
-            enter(*renderer, &renderer->Owner(), renderer, NoGroup);
+            enter(*renderer, renderer->IsUngrouped ? nullptr : &renderer->Owner(), renderer, NoGroup);
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return std::tie(a.Within, a.LayerRank, a.Order, a.Age) < std::tie(b.Within, b.LayerRank, b.Order, b.Age);
     });

@@ -7,6 +7,7 @@ namespace Ravelnor::Engine {
 
 void Renderer::Describe(Fields& fields) {
     fields("enabled", Enabled)("color", Tint)("sortingLayer", Layer)("sortingOrder", SortingOrder);
+    fields("ungrouped", IsUngrouped);
 }
 
 void Renderer::OnActivated() {

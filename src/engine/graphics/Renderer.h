@@ -19,6 +19,7 @@ public:
     Color Tint;
     SortingLayer Layer;
     int SortingOrder = 0;
+    bool IsUngrouped = false; ///< sorted by itself even below a SortingGroup, as a label over a unit in a crowd is
 
     /// The upright rectangle around it in the world; a point when there is nothing to show.
     virtual Rect Bounds() const = 0;
