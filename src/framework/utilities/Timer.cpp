@@ -31,6 +31,12 @@ void Timer::rememberAuthoredPeriod() {
         DefaultDefaultDuration = DefaultDuration;
 }
 
+void Timer::OverridePeriod(float seconds) {
+    rememberAuthoredPeriod();
+    replacedPeriod = AuthoredPeriod();
+    DefaultDuration = DefaultDefaultDuration = seconds;
+}
+
 void Timer::SetTimeLeft(float seconds) {
     if (seconds > std::exchange(timeLeft, seconds))
         OnTimeLeftExtended.Raise(*this);

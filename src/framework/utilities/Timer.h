@@ -53,6 +53,10 @@ public:
     float TimeLeft() const { return timeLeft; }
     void SetTimeLeft(float seconds);
 
+    /// Gives this copy another period than its template has, and remembers that one.
+    void OverridePeriod(float seconds);
+    float AuthoredPeriod() const { return replacedPeriod != 0 ? replacedPeriod : DefaultDefaultDuration; }
+
     /// Counts down from here. A running timer keeps its period and start time.
     void StartTimer(float seconds) { start(seconds, false); }
     void StartTimer() { StartTimer(DefaultDefaultDuration); }
@@ -90,6 +94,7 @@ private:
     void onceAfterThisLoad(std::function<void()> step);
 
     float timeLeft = 0;
+    float replacedPeriod = 0;
     bool isKilled = false;
     int timerInstance = 0; // starts so far
     int loads = 0;

@@ -70,6 +70,8 @@ public:
 
     void FlipX(bool flip);
 
+    Vec2 DefaultSkeletonAnimationScale() const { return defaultSkeletonPlacement.Scale; }
+
     /// The pool that the energy bar's copy belongs to; empty for none.
     const char* EnergyBarPool() const { return PoolClonedWorldEnergyBar ? UnitBar::PoolName : ""; }
 

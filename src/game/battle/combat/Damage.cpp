@@ -93,9 +93,9 @@ public:
 
 private:
     bool leavesHarmfulEffect() const {
-        return canResist() && (action.Carried.HasAny(EffectGroups::Curable) ||
-                               (action.Carried.HasAny(EffectGroups::DamageOverTime) &&
-                                action.Ability->TimerInfo.DurationTimer));
+        return canResist() &&
+               (action.Carried.HasAny(EffectGroups::Curable) ||
+                (action.Carried.HasAny(EffectGroups::DamageOverTime) && action.Ability->TimerInfo.DurationTimer));
     }
 
     bool canResist() const { return !action.Carried.Has(AttributeValue::EffectType_Dispel); }

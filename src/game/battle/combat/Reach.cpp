@@ -16,19 +16,14 @@ constexpr int SlotsAfterCenter[] = {BattleSlot::HeroFrontCenterAdjacent, BattleS
 int slotFacing(int slot) {
     switch (slot) {
     case BattleSlot::EnemyFront1:
-    case BattleSlot::EnemyBack1:
-        return BattleSlot::HeroBackTop;
+    case BattleSlot::EnemyBack1: return BattleSlot::HeroBackTop;
     case BattleSlot::EnemyFront4:
-    case BattleSlot::EnemyBack4:
-        return BattleSlot::HeroBackBottom;
+    case BattleSlot::EnemyBack4: return BattleSlot::HeroBackBottom;
     case BattleSlot::HeroFrontTop:
-    case BattleSlot::HeroBackTop:
-        return BattleSlot::EnemyBack1;
+    case BattleSlot::HeroBackTop: return BattleSlot::EnemyBack1;
     case BattleSlot::HeroFrontBottom:
-    case BattleSlot::HeroBackBottom:
-        return BattleSlot::EnemyBack4;
-    default:
-        return BattleSlot::None;
+    case BattleSlot::HeroBackBottom: return BattleSlot::EnemyBack4;
+    default: return BattleSlot::None;
     }
 }
 

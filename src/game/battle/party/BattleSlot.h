@@ -54,6 +54,7 @@ struct BattleSlot {
     static constexpr bool IsFrontCenter(int slot) {
         return slot == EnemyFront3 || slot == EnemyFrontCenter || slot == HeroFrontCenter;
     }
+    static constexpr bool IsBackCenter(int slot) { return slot == EnemyBackCenter || slot == HeroBackCenter; }
     static constexpr bool IsFrontCenterAdjacent(int slot) {
         return slot == EnemyFront2 || slot == HeroFrontCenterAdjacent;
     }

@@ -3,6 +3,8 @@
 #include "framework/utilities/PersistableObject.h"
 #include "game/battle/party/PartyMember.h"
 
+#include <algorithm>
+
 namespace Ravelnor::CurrentGame {
 
 struct PartyMemberPersistableData : PersistableData {
@@ -68,6 +70,12 @@ public:
     /// Both are true of an empty party.
     bool IsEntirePartyDead() const;
     bool IsEntirePartyMaxHP() const;
+
+    /// The fallen count too.
+    bool IsProjectileMovingTowardsPartyMember() const {
+        return std::any_of(partyMembers.begin(), partyMembers.end(),
+                           [](const Ref<PartyMember>& member) { return member->ProjectilesMovingTowardsMe > 0; });
+    }
 
     // The living, as of the last refresh, so that combat need not ask every unit for its HP.
 
