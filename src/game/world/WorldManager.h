@@ -11,6 +11,11 @@ namespace Ravelnor::CurrentGame {
 
 class BattleController;
 class Party;
+class TemplateBoss;
+class TemplateClass;
+class TemplateGear;
+class TemplateRace;
+class TemplateRaceClass;
 
 /// Knows every place there is to fight in, which one the party is in, and which raid and challenge dungeon are open.
 /// It sets the scene for each battle, and the director moves it on after each. Its source files are in manager/.
@@ -137,6 +142,29 @@ public:
 
     /// In the current area. Level 0 stands for the current level.
     bool IsBossLevel(int level) const;
+
+    /// Each draws among the values that name a template; the others are variants to choose from. A list that names no
+    /// template is logged, and gives null.
+    static TemplateRace* GetTemplaceRace(std::vector<AttributeValue> raceAttributes);
+    static TemplateClass* GetTemplaceClass(std::vector<AttributeValue> classAttributes);
+
+    /// The best look within the stars, or any look for AnyStars. Also null when the drawn type has no look that fits.
+    static TemplateGear* GetTemplaceGear(std::vector<AttributeValue> gearAttributes,
+                                         const std::vector<AttributeValue>& allowedGearSubTypes, int stars);
+    static constexpr int AnyStars = -1;
+
+    /// The template of exactly this race, variant and class; null for none.
+    static TemplateRaceClass* FindTemplateRaceClass(const TemplateRace& race, const TemplateClass& unitClass);
+
+    /// Makes a hero or an enemy of a bare unit, before it is initialised. Call the class's OverrideValues first.
+    void ApplyTemplates(bool isEnemy, Leveler& leveler, const TemplateRace& templateRace,
+                        const TemplateClass& templateClass, const TemplateGear* templateGearArmor,
+                        const TemplateGear* templateGearWeapons, const TemplateRaceClass* templateRaceClass,
+                        const TemplateBoss* templateBoss, const CurrentGame::World* thisWorld,
+                        const Area* thisArea) const;
+
+    /// Tags an ability that deals damage with its unit's element, so that resistances apply to it.
+    static void AddDamageTypeToAbility(const Leveler& parentLeveler, Unlockable& unlockable);
 
 private:
     void initBattlefield();

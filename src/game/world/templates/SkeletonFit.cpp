@@ -41,7 +41,8 @@ void SkeletonFit::Wears(std::string_view field, const std::vector<SkelvaneAttach
     for (const SkeletonData* skeleton : skeletons)
         for (const SkelvaneAttachment& piece : pieces)
             if (piece.Sprite && !hasPlaceFor(*skeleton, piece))
-                check.Fail(field, Format("the skeleton has no attachment \"{}\" in a slot \"{}\"", piece.Key(), piece.Slot));
+                check.Fail(field,
+                           Format("the skeleton has no attachment \"{}\" in a slot \"{}\"", piece.Key(), piece.Slot));
 }
 
 void SkeletonFit::Carries(std::string_view field, const TemplateGear* gear) const {

@@ -21,7 +21,9 @@ public:
     void Plays(std::string_view field, const DefaultAnimationInfo& animations) const;
     void Plays(std::string_view field, const AssetInfoAbility* ability) const;
     void Wears(std::string_view field, const std::vector<SkelvaneAttachment>& pieces) const;
-    void Wears(std::string_view field, const FaceOptions& face) const { Wears(field, std::vector{face.Face, face.Beard}); }
+    void Wears(std::string_view field, const FaceOptions& face) const {
+        Wears(field, std::vector{face.Face, face.Beard});
+    }
     void Carries(std::string_view field, const TemplateGear* gear) const;
 
 private:
