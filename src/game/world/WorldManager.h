@@ -84,9 +84,6 @@ public:
     }
     int LevelsPerAreaThisWorld() const { return LevelsPerArea(GetAreaType()); }
 
-    /// Null when no world of the list has the id.
-    static CurrentGame::World* FindWorld(const WorldList& worlds, std::string_view id);
-
     /// The world that CurrentLocation names. If it names none that is open, the main world becomes the location.
     CurrentGame::World& GetThisWorld();
     Area& GetThisArea(const CurrentGame::World& thisWorld) const;

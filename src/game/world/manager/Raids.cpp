@@ -1,6 +1,7 @@
 #include "game/world/WorldManager.h"
 
 #include "engine/core/Time.h"
+#include "framework/gamesystems/Ids.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "game/world/RaidRules.h"
 
@@ -33,7 +34,7 @@ void WorldManager::SetCurrentRaid() {
 }
 
 void WorldManager::ResetCurrentRaidLevel() {
-    resetWorld(Require(FindWorld(Raids, CurrentRaid)), true, false);
+    resetWorld(Require(FindById(Raids, CurrentRaid)), true, false);
     NeedResetRaidLevel = false;
     SetCurrentRaid();
 }

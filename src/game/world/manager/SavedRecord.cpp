@@ -1,5 +1,6 @@
 #include "game/world/WorldManager.h"
 
+#include "framework/gamesystems/Ids.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "game/battle/party/Party.h"
 
@@ -63,7 +64,7 @@ void WorldManager::LoadFromPersistedData(const PersistableData* data, std::strin
 }
 
 void WorldManager::resumeChallengeDungeon() {
-    CurrentGame::World* dungeon = FindWorld(ChallengeDungeons, CurrentChallengeDungeonId);
+    CurrentGame::World* dungeon = FindById(ChallengeDungeons, CurrentChallengeDungeonId);
     if (!dungeon)
         return;
     if (dungeon->TimesDrawn().Value() == 0)
@@ -73,7 +74,7 @@ void WorldManager::resumeChallengeDungeon() {
 
 // A game resumes inside a dungeon or a raid, even one that has closed meanwhile, but never inside a challenge.
 void WorldManager::resumeLocation() {
-    if (CurrentLocation == CurrentRaid && !FindWorld(Raids, CurrentRaid)) {
+    if (CurrentLocation == CurrentRaid && !FindById(Raids, CurrentRaid)) {
         CurrentLocation = World->Id;
         CurrentRaid.clear();
     }
