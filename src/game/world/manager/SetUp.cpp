@@ -2,11 +2,11 @@
 
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
-#include "framework/utilities/ScreenUtility.h"
 #include "framework/gamesystems/levelers/Leveler.h"
-#include "game/battle/visuals/RenderManager.h"
+#include "framework/utilities/ScreenUtility.h"
 #include "game/battle/party/Party.h"
 #include "game/battle/party/WorldBattleSlot.h"
+#include "game/battle/visuals/RenderManager.h"
 #include "game/world/Battlefield.h"
 #include <algorithm>
 
@@ -22,12 +22,9 @@ std::string_view battlefieldFor(AspectRatio shape) {
     case AspectRatio::Ratio_10_16:
     case AspectRatio::Ratio_3_4:
     case AspectRatio::Ratio_75_128:
-    case AspectRatio::Ratio_9_17:
-        return "Battlefields/Battlefield - 9:16";
-    case AspectRatio::Ratio_4_3:
-        return "Battlefields/Battlefield - 4:3";
-    default:
-        return "Battlefields/Battlefield - Default";
+    case AspectRatio::Ratio_9_17: return "Battlefields/Battlefield - 9:16";
+    case AspectRatio::Ratio_4_3: return "Battlefields/Battlefield - 4:3";
+    default: return "Battlefields/Battlefield - Default";
     }
 }
 

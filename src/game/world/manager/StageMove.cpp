@@ -2,8 +2,8 @@
 
 #include "engine/graphics/SpriteRenderer.h"
 #include "framework/gamesystems/levelers/Leveler.h"
-#include "game/battle/visuals/Background.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/visuals/Background.h"
 #include "game/battle/visuals/RenderManager.h"
 #include "game/battle/visuals/WorldEnergyBar.h"
 #include "game/world/ConstantsManager.h"
@@ -36,7 +36,8 @@ Routine WorldManager::MoveToNextStage(bool newArea) {
         co_await Wait(headStart);
 
     for (const Ref<Leveler>& hero : Heroes->Levelers())
-        EnergyBarOf(*hero)->Change(1, ConstantsManager::TimeWorldEnergyBarAnimateFullHealth, FullBarShownSeconds, !newArea);
+        EnergyBarOf(*hero)->Change(1, ConstantsManager::TimeWorldEnergyBarAnimateFullHealth, FullBarShownSeconds,
+                                   !newArea);
     scrollScenery(seconds);
     startEnemiesWalking(seconds);
     co_await Wait(seconds + latestStart);
@@ -81,7 +82,7 @@ void WorldManager::startEnemiesWalking(float seconds) {
         enemy.AssetsGame().FlipX(false);
         if (HasValue(enemy.Attributes, AttributeValue::ObjectType_Named))
             EnergyBarOf(enemy)->ShowText(Require(enemy.GetUnlockableForDisplay()).ReferenceName, NameColor, NameOffsetY,
-                                        seconds + NameLingersSeconds);
+                                         seconds + NameLingersSeconds);
     }
 }
 
