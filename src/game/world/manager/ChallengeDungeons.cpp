@@ -1,0 +1,73 @@
+#include "game/world/WorldManager.h"
+
+#include "engine/core/Time.h"
+#include "framework/gamesystems/Ids.h"
+#include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/utilities/RandomNumberManager.h"
+#include "game/director/GameManager.h"
+#include "game/world/templates/TemplateBoss.h"
+
+namespace Ravelnor::CurrentGame {
+
+std::string WorldManager::GetCurrentChallengeDungeon(bool reset, bool resetChallengeResets) {
+    if (reset)
+        CurrentChallengeDungeonExpires = {};
+
+    CurrentGame::World* old = FindById(ChallengeDungeons, CurrentChallengeDungeonId);
+    if (old && Time::LocalNow() <= CurrentChallengeDungeonExpires)
+        return CurrentChallengeDungeonId;
+    if (ChallengeDungeons.empty())
+        return {};
+
+    if (old) {
+        old->Level->SetLevel(1, true, true);
+        old->Kills().SetValue(0, true, false);
+    }
+    if (resetChallengeResets && !CurrentChallengeDungeonId.empty())
+        ChallengeResets = 0;
+
+    CurrentGame::World& drawn = drawChallengeDungeon(old);
+    CurrentChallengeDungeonExpires = Time::NextLocalMidnight();
+    drawn.Level->SetLevel(1, true, false);
+    initCurrentChallengeDungeon(drawn);
+    return CurrentChallengeDungeonId;
+}
+
+// Dungeons that the player has never had come first. Every draw is counted, even one that is thrown back.
+World& WorldManager::drawChallengeDungeon(const CurrentGame::World* old) {
+    WorldList candidates = ChallengeDungeons;
+    std::erase_if(candidates, [](const auto& dungeon) { return dungeon->TimesDrawn().Value() != 0; });
+    if (candidates.empty() || (candidates.size() == 1 && candidates.front().Get() == old))
+        candidates = ChallengeDungeons;
+
+    for (;;) {
+        CurrentGame::World& drawn = *At(candidates, RandomNumberManager::Range(0, Count(candidates)));
+        CurrentChallengeDungeonId = drawn.Id;
+        drawn.TimesDrawn().Add(1, true);
+        if (&drawn != old || candidates.size() == 1)
+            return drawn;
+    }
+}
+
+double WorldManager::SecondsUntilChallengeDungeonExpires() const {
+    return Time::ToUtc(CurrentChallengeDungeonExpires).SecondsSince(Time::UtcNow());
+}
+
+// Its bosses and their gear gain a star with each level.
+void WorldManager::initCurrentChallengeDungeon(CurrentGame::World& world) {
+    const int stars = world.Level->CurrentLevel - 1;
+    const Area& area = *At(world.Areas, 0);
+    for (const AreaLevelBosses& entry : area.AreaLevelBosses) {
+        if (entry.TemplateBoss)
+            entry.TemplateBoss->Stars = stars;
+        for (const Ref<TemplateBoss>& miniBoss : entry.MiniBosses)
+            miniBoss->Stars = stars;
+    }
+    for (const Ref<Leveler>& item : area.EquippedItems) {
+        At(item->PrestigeLevelers, 0)->CurrentLevel = stars;
+        GameManager::AutoSetStatsForUniqueItems(*item, true);
+        item->RecalculateAllStatsAndCostsForCurrentLevel(false, true);
+    }
+}
+
+} // namespace Ravelnor::CurrentGame
