@@ -1,13 +1,21 @@
 #pragma once
 
+#include "game/battle/combat/PotentialTargeDamage.h"
 #include "game/battle/loot/Loot.h"
 #include "game/battle/party/Party.h"
 #include "game/world/AreaType.h"
 
+namespace Ravelnor::GameSystems {
+enum class InUseType;
+}
+
 namespace Ravelnor::CurrentGame {
 
+class AssetInfoAbility;
+class CombatAction;
 class LootController;
 class World;
+struct BattleFacts;
 struct BattleOutcome;
 
 /// Runs every battle of the game, one after the other: it starts the units' timers, resolves what they do, moves them
@@ -137,7 +145,53 @@ private:
 
     void startTimers(Leveler& leveler, bool delayTimersForSpecialBoss);
     void pauseAllTimers();
+
+    BattleFacts facts() const;
+    PartyMember* findMember(const Leveler& leveler) const; // in either party; null for none
+    bool isPresent(const Ref<PartyMember>& member) const;
+    bool isRunning(int battle) const { return IsBattleActive && battle == battleIndex; }
+    bool mustStandStill(const PartyMember& member) const;
+
+    // Combat: the launch of an action, which settles whom it hits, how hard and when
+
+    void levelerOnUsed(LevelerBase& leveler);
+    void unlockableOnUsed(Unlockable& unlockable, InUseType inUseType);
+    Routine useBasicAttack(Ref<PartyMember> attacker);
+    Routine useAbility(Ref<PartyMember> caster, Ref<Unlockable> unlockable);
+    void attack(PartyMember& attacker);
+    void cast(PartyMember& caster, Unlockable& unlockable);
+    void trigger(const CombatAction& action, const PotentialTargeDamage& cause, float delay);
+    void launch(const CombatAction& action, TargetList& targets);
+    void playCastEffect(const CombatAction& action, AssetInfoAbility& visuals, PotentialTargeDamage& target);
+
+    void setRage(Leveler& leveler, EffectKinds effects, double share) const;
+    void spendRage(const CombatAction& action, const TargetList& targets, float castSeconds);
+    Routine doRageFade(Ref<PartyMember> attacker, PartyMemberList targets, float duration);
+
+    // Combat: the landing of a hit
+
+    Routine queueTargetReceiveAttack(Ref<Leveler> attacker, PotentialTargeDamage target, float delay,
+                                     Ref<Unlockable> unlockable);
+    Routine queueTargetReceiveSpellEffect(Ref<Leveler> attacker, Ref<Leveler> target, float delay,
+                                          Ref<AssetInfoAbility> visuals, bool isRageAbility);
+    void land(const Hit& hit);
+    void strike(const Hit& hit, bool showDamageTakenAnimation);
+    void cleanse(const Hit& hit, EffectKinds effectTypes);
+    void applyEffect(const Hit& hit, EffectKinds effectTypes);
+    void stun(Leveler& leveler, Unlockable& effect);
     void unlockableOnTick(Leveler& leveler, Unlockable& unlockable);
+
+    void showArrival(const Hit& hit);
+    void showEffect(const Hit& hit, const Unlockable& effect, EffectKinds effectTypes);
+    void playHitEffect(AssetInfoAbility& visuals, const Ref<Leveler>& attacker, const PartyMember& target, float seconds,
+                       const char* layer, bool overrideSound);
+    void evadeAttack(Leveler& leveler) const;
+    void resistAttack(Leveler& leveler, AttributeValue resistDamageType) const;
+
+    void takeDamage(const Hit& hit, bool showDamageTakenAnimation);
+    bool rescue(PartyMember& hero);
+    void die(const Hit& hit);
+    void heal(const PartyMember* healer, PartyMember& target, const Unlockable* unlockable, double hp, bool isCritical);
 
     // State
 

@@ -4,6 +4,8 @@
 
 namespace Ravelnor::CurrentGame {
 
+class PartyMember;
+
 /// What one attack or ability will do to one unit. Every chance is rolled into it at the launch: target selection
 /// ranks these records, and the hit that lands later only applies one.
 struct PotentialTargeDamage {
@@ -24,5 +26,13 @@ struct PotentialTargeDamage {
 };
 
 using TargetList = std::vector<PotentialTargeDamage>;
+
+/// An outcome at the moment that it lands.
+struct Hit {
+    Leveler& Attacker; ///< may have left its party since the launch
+    PartyMember& Target;
+    const Unlockable* Ability; ///< null for a basic attack
+    const PotentialTargeDamage& Outcome;
+};
 
 } // namespace Ravelnor::CurrentGame
