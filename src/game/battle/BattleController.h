@@ -5,6 +5,10 @@
 #include "game/battle/party/Party.h"
 #include "game/world/AreaType.h"
 
+namespace Ravelnor::Utilities {
+struct AudioClipInfo;
+}
+
 namespace Ravelnor::GameSystems {
 enum class InUseType;
 }
@@ -183,8 +187,8 @@ private:
 
     void showArrival(const Hit& hit);
     void showEffect(const Hit& hit, const Unlockable& effect, EffectKinds effectTypes);
-    void playHitEffect(AssetInfoAbility& visuals, const Ref<Leveler>& attacker, const PartyMember& target, float seconds,
-                       const char* layer, bool overrideSound);
+    void playHitEffect(AssetInfoAbility& visuals, const Ref<Leveler>& attacker, const PartyMember& target,
+                       float seconds, const char* layer, const AudioClipInfo* sound);
     void evadeAttack(Leveler& leveler) const;
     void resistAttack(Leveler& leveler, AttributeValue resistDamageType) const;
 

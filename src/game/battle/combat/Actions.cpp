@@ -248,8 +248,7 @@ void BattleController::spendRage(const CombatAction& action, const TargetList& t
     const bool hitsParty = Carries(action.Ability, AttributeValue::DamageType_MultipleTarget) ||
                            Carries(action.Ability->TriggersUnlockable.Get(), AttributeValue::DamageType_MultipleTarget);
     StartRoutine(doRageFade(action.Attacker,
-                            hitsParty ? first.Party->GetPartyMembersStillAlive()
-                                      : PartyMemberList{first},
+                            hitsParty ? first.Party->GetPartyMembersStillAlive() : PartyMemberList{first},
                             rageFadeSeconds(VisualsOf(caster, action.Ability), targets, castSeconds)));
     if (action.Attacker.Party != Heroes)
         return;

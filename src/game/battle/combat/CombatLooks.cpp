@@ -34,17 +34,15 @@ void playThenIdle(const AssetInfoGame& look, std::string_view animation) {
     look.SkeletonAnimation->AddAnimation(look.DefaultAnimations.Idle, true);
 }
 
-void playSound(std::optional<AudioClipInfo> sound) {
-    if (!sound)
-        return;
-    sound->Volume = CombatVolume;
-    AudioManager::Instance()->PlayClip(sound);
+void playSound(const AudioClipInfo* sound) {
+    if (sound)
+        AudioManager::Instance()->PlayClip(sound->AudioClip, sound->Delay, sound->RandomPitchVariation, CombatVolume);
 }
 
 std::optional<float> playCastAnimation(const AssetInfoGame& look, const AssetInfoAbility* visuals) {
     if (!visuals || !look.SkeletonAnimation)
         return std::nullopt;
-    const auto& castAnimation = visuals->AnimationCast();
+    const std::string castAnimation = visuals->AnimationCast();
     if (!look.SkeletonAnimation->HasAnimation(castAnimation))
         return std::nullopt;
     playThenIdle(look, castAnimation);
@@ -54,8 +52,7 @@ std::optional<float> playCastAnimation(const AssetInfoGame& look, const AssetInf
 } // namespace
 
 AssetInfoAbility* VisualsOf(Leveler& leveler, const Unlockable* unlockable) {
-    const AssetInfoGame& look = unlockable ? unlockable->AssetsGame : leveler.AssetsGame();
-    return look.AssetInfoAbility.As<AssetInfoAbility>().Get();
+    return AbilityVisualsOf(unlockable ? unlockable->AssetsGame : leveler.AssetsGame()).Get();
 }
 
 float PerformCast(Leveler& caster, const Unlockable* unlockable) {
@@ -83,22 +80,21 @@ void Flinch(Leveler& leveler) {
 }
 
 void ShowHealth(Leveler& leveler) {
-    if (WorldEnergyBar* bar = EnergyBarOf(leveler))
+    if (const Ref<WorldEnergyBar> bar = EnergyBarOf(leveler))
         bar->Change(GetHPPercentage(leveler), ConstantsManager::TimeWorldEnergyBarAnimateTakeDamage,
                     ConstantsManager::TimeWorldEnergyBarHideAfterShow, true);
 }
 
 void ShowDeath(Leveler& leveler, bool isCritical) {
-    if (WorldEnergyBar* bar = EnergyBarOf(leveler))
+    if (const Ref<WorldEnergyBar> bar = EnergyBarOf(leveler))
         bar->Change(0, 0, 0, false);
     if (const AssetInfoGame& look = leveler.AssetsGame(); look.SkeletonAnimation)
         look.SkeletonAnimation->SetAnimation(look.DefaultAnimations.Death, false);
 
-    RenderManager& render = *RenderManager::Instance();
-    render.StopMovement(leveler, false);
-    const float pushBackSeconds = render.DeathPushBack(leveler, isCritical ? CriticalPushBack : 1);
-    render.WiggleShadow(leveler, false, ConstantsManager::ShadowWiggleSpeed);
-    render.WiggleShadow(leveler, false, ConstantsManager::ShadowWiggleSpeedRunning);
+    RenderManager::StopMovement(leveler, false);
+    const float pushBackSeconds = RenderManager::DeathPushBack(leveler, isCritical ? CriticalPushBack : 1);
+    RenderManager::WiggleShadow(leveler, false, ConstantsManager::ShadowWiggleSpeed);
+    RenderManager::WiggleShadow(leveler, false, ConstantsManager::ShadowWiggleSpeedRunning);
 
     const AudioClips& clips = ConstantsManager::Instance()->Audio;
     const bool isBeast = HasAttribute(leveler.Attributes, AttributeName::Race, AttributeValue::RaceType_QuadPedal);
@@ -120,10 +116,9 @@ void RenderGuardianSprite(Leveler& guardian, const PartyMember& target) {
         GetSpellEffectTargetInfo(nullptr, target, SpellEffectTargeting::Null, SpellEffectTargeting::Target)
             .PositionHit();
 
-    RenderManager& render = *RenderManager::Instance();
-    SpriteRenderer& sprite = render.RenderSprite(*guardian.AssetsGame().Sprite, guardian.ReferenceName, true, info,
-                                                 &target.Leveler->Owner(), {}, false);
-    render.Fade(sprite, true, GuardianFadeOutSeconds, GuardianFadeInSeconds);
+    SpriteRenderer& sprite = RenderManager::RenderSprite(*guardian.AssetsGame().Sprite, guardian.ReferenceName, true,
+                                                         info, &target.Leveler->Owner(), std::nullopt, false);
+    RenderManager::Fade(sprite, true, GuardianFadeOutSeconds, GuardianFadeInSeconds, 0, false);
     MonoFactoryManager::Instance()->Destroy(sprite, GuardianLifeSeconds, RenderManager::SpritePool);
 }
 

@@ -35,8 +35,8 @@ struct StatWords {
     std::string_view Debuff;
 };
 constexpr StatWords WordsByStat[] = {
-    {StatCode::Damage, "+damage!", "-damage!"},    {StatCode::HP, "+HP!", "-HP!"},
-    {StatCode::CoolDownTime, "haste!", "slowed!"}, {StatCode::RageGenMultiple, "+rage!", ""},
+    {StatCode::Damage, "+damage!", "-damage!"},       {StatCode::HP, "+HP!", "-HP!"},
+    {StatCode::CoolDownTime, "haste!", "slowed!"},    {StatCode::RageGenMultiple, "+rage!", ""},
     {StatCode::CritDamageBonus, "+crit damage!", ""}, {StatCode::CriticalChance, "+crit %!", ""},
     {StatCode::EvadeChance, "+evade %!", ""},
 };
@@ -61,7 +61,7 @@ std::string_view wordForStat(StatCode code, bool isHarmful) {
 }
 
 void show(Leveler& leveler, const std::string& text, Color color, float yOffset = 0) {
-    if (WorldEnergyBar* bar = EnergyBarOf(leveler))
+    if (const Ref<WorldEnergyBar> bar = EnergyBarOf(leveler))
         bar->ShowText(text, color, yOffset, 0);
 }
 
@@ -89,7 +89,8 @@ void ShowEffectText(Leveler& leveler, const Unlockable& unlockable) {
     const EffectWord word = GetEffectWord(EffectKinds::DeclaredBy(unlockable), unlockable.StatModifier.StatType.Code());
     if (!word.Text.empty())
         show(leveler, std::string(word.Text),
-             word.IsHarmful ? ConstantsManager::ColorDebuffEffect : ConstantsManager::ColorBuffEffect, EffectWordOffset);
+             word.IsHarmful ? ConstantsManager::ColorDebuffEffect : ConstantsManager::ColorBuffEffect,
+             EffectWordOffset);
 }
 
 void ShowEvadeText(Leveler& leveler) {

@@ -5,11 +5,11 @@
 #include "engine/core/Format.h"
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "framework/utilities/DoubleExtensions.h"
+#include "framework/utilities/FlagText.h"
 #include "game/battle/combat/CombatLooks.h"
 #include "game/battle/combat/CombatText.h"
 #include "game/battle/combat/GuardianAid.h"
 #include "game/battle/combat/Rage.h"
-#include "game/battle/combat/UnitTimers.h"
 #include "game/battle/flow/BattleStatistics.h"
 #include "game/battle/visuals/RenderManager.h"
 #include "game/director/GameManager.h"
@@ -26,9 +26,6 @@ constexpr float RageShakePower = 0.25f;
 constexpr float CriticalShakePower = 0.15f;
 constexpr float ShakeSeconds = 0.3f;
 
-/// Every temporary effect carries this mark.
-constexpr EffectKinds AllEffects{AttributeValue::EffectType_AddedByLeveler};
-
 void shakeFor(const Hit& hit) {
     if (hit.Ability && IsRageAbility(hit.Attacker, *hit.Ability))
         RenderManager::Instance()->ShakeScreen(RageShakePower, ShakeSeconds);
@@ -41,7 +38,7 @@ void logDamage(const Hit& hit, double taken, double damage) {
     Log::LogMessage(Format("{} takes {}{}({}) damage from {}{}, dead = {}, resist % = {}", hit.Target.Leveler->Name(),
                            ToStringShort(taken), hit.Outcome.IsCritical ? " critical " : " ", ToStringShort(damage),
                            hit.Attacker.Name(), hit.Ability ? " with ability " + hit.Ability->ReferenceName : "",
-                           hit.Target.IsAlive() ? "False" : "True",
+                           FlagText(!hit.Target.IsAlive()),
                            ToStringPercent(hit.Outcome.ResistPercentage, PercentageShowType::Actual)));
 }
 
@@ -84,7 +81,7 @@ void BattleController::die(const Hit& hit) {
     Leveler& leveler = *member.Leveler;
     ShowDeath(leveler, hit.Outcome.IsCritical);
 
-    RemoveEffects(leveler, AllEffects);
+    leveler.EndTemporaryUnlockables();
     GameManager::PauseTimers(leveler, true);
     member.MoveToBattleSlot = BattleSlot::None;
     member.IsMoving = false;

@@ -102,14 +102,15 @@ void BattleController::showArrival(const Hit& hit) {
     if (!visuals)
         return;
     // An ability that leaves an effect is shown by that.
-    if (const SpellEffect* effect = effectOnUnit(visuals); effect && !(hit.Ability && hit.Ability->TimerInfo.DurationTimer))
+    if (const SpellEffect* effect = effectOnUnit(visuals);
+        effect && !(hit.Ability && hit.Ability->TimerInfo.DurationTimer))
         playHitEffect(*visuals, hit.Attacker, hit.Target, 0, "",
-                      effect->AudioClipInfoOverridden ? std::optional(effect->AudioClipInfo) : std::nullopt);
+                      effect->AudioClipInfoOverridden ? &effect->AudioClipInfo : nullptr);
     PlayImpact(*visuals);
 }
 
 void BattleController::playHitEffect(AssetInfoAbility& visuals, const Ref<Leveler>& attacker, const PartyMember& target,
-                                     float seconds, const char* layer, std::optional<AudioClipInfo> sound) {
+                                     float seconds, const char* layer, const AudioClipInfo* sound) {
     const SpellEffect& effect = *visuals.SpellEffectHit;
     const SpellEffectTargetInfo info = GetSpellEffectTargetInfo(attacker ? findMember(*attacker) : nullptr, target,
                                                                 effect.PositionCast, effect.PositionHit);
@@ -129,7 +130,7 @@ Routine BattleController::queueTargetReceiveSpellEffect(Ref<Leveler> attacker, R
     // What is drawn on the ground stays there, under the units.
     const SpriteRenderer* sprite = visuals->SpellEffectHit->SpriteRenderer.Get();
     const bool rises = isRageAbility && !(sprite && sprite->Layer.Name() == GroundLayer);
-    playHitEffect(*visuals, attacker, *member, 0, rises ? RageLayer : "", std::nullopt);
+    playHitEffect(*visuals, attacker, *member, 0, rises ? RageLayer : "", nullptr);
 }
 
 void BattleController::strike(const Hit& hit, bool showDamageTakenAnimation) {
@@ -197,10 +198,11 @@ void BattleController::showEffect(const Hit& hit, const Unlockable& effect, Effe
     Leveler& target = *hit.Target.Leveler;
     const Unlockable& ability = *hit.Ability;
     if (AssetInfoAbility* visuals = VisualsOf(target, &effect); effectOnUnit(visuals)) {
-        const bool lingers = effectTypes.Has(AttributeValue::EffectType_Damage) &&
-                             !effectTypes.Has(AttributeValue::EffectType_Bleeding);
-        playHitEffect(*visuals, hit.Attacker, hit.Target, lingers ? ability.TimerInfo.DurationTimer->DefaultDuration : 0,
-                      IsRageAbility(hit.Attacker, ability) ? RageLayer : "", std::nullopt);
+        const bool lingers =
+            effectTypes.Has(AttributeValue::EffectType_Damage) && !effectTypes.Has(AttributeValue::EffectType_Bleeding);
+        playHitEffect(*visuals, hit.Attacker, hit.Target,
+                      lingers ? ability.TimerInfo.DurationTimer->DefaultDuration : 0,
+                      IsRageAbility(hit.Attacker, ability) ? RageLayer : "", nullptr);
     }
     if (!UnlockableTargetsAllies(&ability) && !ability.ReferenceName.starts_with(AttackRiderPrefix))
         Flinch(target);

@@ -45,9 +45,9 @@ void lower(const Highlighted& each) {
 }
 
 void fadeBackdrop(bool out) {
-    RenderManager::Instance()->Fade(*WorldManager::Instance()->FadeSpriteRage, out,
-                                    out ? ConstantsManager::FadeOutTimeRage : ConstantsManager::FadeInTimeRage, 0,
-                                    BackdropAlpha, true);
+    RenderManager::Fade(*WorldManager::Instance()->FadeSpriteRage, out,
+                        out ? ConstantsManager::FadeOutTimeRage : ConstantsManager::FadeInTimeRage, 0, BackdropAlpha,
+                        true);
 }
 
 void grow(const AssetInfoGame& look) {

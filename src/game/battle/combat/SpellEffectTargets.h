@@ -6,8 +6,8 @@ namespace Ravelnor::CurrentGame {
 
 class PartyMember;
 
-/// Finds the anchors that a spell effect's two values name. The attacker is null when there is no caster, or it has left
-/// its party; the enemies' half then counts as its own.
+/// Finds the anchors that a spell effect's two values name. The attacker is null when there is no caster, or it has
+/// left its party; the enemies' half then counts as its own.
 SpellEffectTargetInfo GetSpellEffectTargetInfo(const PartyMember* attacker, const PartyMember& target,
                                                SpellEffectTargeting positionCast, SpellEffectTargeting positionHit);
 
