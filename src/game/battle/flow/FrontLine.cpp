@@ -100,9 +100,8 @@ bool PartyNeedsToAdvance(const Party& party, const Party& enemyParty) {
     if (opponents.empty() || !enemyParty.IsFrontLineEmpty() || party.IsAnyoneMoving() || enemyParty.IsAnyoneMoving())
         return false;
     const auto hasAdvanced = [](const PartyMember& member) { return member.IsAdvancedForward; };
-    const auto isUnderFire = [](const PartyMember& member) { return member.ProjectilesMovingTowardsMe > 0; };
     return !FindMember(party.PartyMembers(), hasAdvanced) && !FindMember(opponents, hasAdvanced) &&
-           !FindMember(party.PartyMembers(), isUnderFire) && !party.IsEntirePartyDead();
+           !party.IsProjectileMovingTowardsPartyMember() && !party.IsEntirePartyDead();
 }
 
 } // namespace Ravelnor::CurrentGame::FrontLine

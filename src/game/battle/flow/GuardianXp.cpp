@@ -1,6 +1,7 @@
 #include "game/battle/flow/GuardianXp.h"
 
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
+#include "game/battle/combat/GuardianAid.h"
 #include "game/battle/party/Party.h"
 #include "game/world/ConstantsManager.h"
 
@@ -14,11 +15,9 @@ namespace {
 constexpr std::array FactionMultiples{1.0, 1.25, 1.5, 1.75, 2.0, 3.0};
 
 double factionMultiple(const Leveler& guardian, const Party& heroes) {
-    const auto faction = std::find_if(guardian.Attributes.begin(), guardian.Attributes.end(),
-                                      [](const Attribute& each) { return each.Name == AttributeName::Faction; });
     int followers = 0;
     for (const Ref<Leveler>& hero : heroes.Levelers())
-        if (faction != guardian.Attributes.end() && HasValue(hero->Attributes, faction->Value))
+        if (IsAlignedWithGuardian(*hero, &guardian))
             ++followers;
     return At(FactionMultiples, std::min(followers, Count(FactionMultiples) - 1));
 }
