@@ -3,6 +3,7 @@
 #include "game/battle/BattleController.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "game/battle/combat/CombatLooks.h"
 #include "game/battle/combat/Damage.h"
