@@ -22,18 +22,29 @@ async function open(t, site, prepare) {
   return page;
 }
 
-function playtestShot(t, scene, script) {
-  const file = path.join(scratch(t), 'shot.png');
+function playShowcase(script) {
   const screen = `${PHONE.width * PIXEL_RATIO}x${PHONE.height * PIXEL_RATIO}`;
-  const { status, stderr } = playtest(scene, `${script}\nshot ${file}`, '--edition', 'browser', '--screen', screen);
+  const { status, stdout, stderr } = playtest('Showcase', script, '--edition', 'browser', '--screen', screen);
   assert.equal(status, 0, stderr);
+  return stdout;
+}
+
+function playtestShot(t, script) {
+  const file = path.join(scratch(t), 'shot.png');
+  playShowcase(`${script}\nshot ${file}`);
   return fs.readFileSync(file);
+}
+
+/** How far down the page the middle of one of the showcase's buttons is. */
+function heightOf(button) {
+  const [, top, height] = playShowcase('wait 0.5\nscreen').match(new RegExp(`/${button} \\[\\d+ (\\d+) \\d+ (\\d+)\\]`));
+  return Math.round((Number(top) + height / 2) / PIXEL_RATIO);
 }
 
 test('the showcase looks as it does in playtest, also after WebGL was lost', async (t) => {
   const page = await open(t, SHOWCASE, takeOverFrames);
   await playFrames(page, 30);
-  assert.ok((await differenceFrom(page, playtestShot(t, 'Showcase', 'wait 0.5'))) < MOST_DIFFERENCE);
+  assert.ok((await differenceFrom(page, playtestShot(t, 'wait 0.5'))) < MOST_DIFFERENCE);
 
   await page.evaluate(async () => {
     const canvas = document.querySelector('canvas');
@@ -46,10 +57,27 @@ test('the showcase looks as it does in playtest, also after WebGL was lost', asy
     await event('webglcontextrestored');
   });
   await playFrames(page, 14);
-  const later = playtestShot(t, 'Showcase', 'wait 0.75');
+  const later = playtestShot(t, 'wait 0.75');
   assert.ok((await differenceFrom(page, later)) < MOST_DIFFERENCE);
   await playFrames(page, 15);
   assert.ok((await differenceFrom(page, later)) > MOST_DIFFERENCE, 'nothing moves, or the comparison is blind');
+});
+
+test('a click in the showcase does what a tap in playtest does, and a finger scrolls its list', async (t) => {
+  const page = await open(t, SHOWCASE, takeOverFrames);
+  await playFrames(page, 30);
+  const row = heightOf('Blow2');
+  await page.mouse.move(MIDDLE, row);
+  await page.mouse.down();
+  await playFrames(page, 1);
+  await page.mouse.up();
+  await playFrames(page, 1 + 120);
+  assert.ok((await differenceFrom(page, playtestShot(t, 'wait 0.5\ntap Blow2\nwait 2'))) < MOST_DIFFERENCE);
+
+  const strip = () => page.screenshot({ clip: { x: 0, y: row - 10, width: PHONE.width, height: 20 } });
+  const before = await strip();
+  await touchDrag(page, MIDDLE, row, row - 60);
+  assert.ok(!before.equals(await strip()));
 });
 
 test('a click, a tap, a touch drag and the wheel work, and a drag presses nothing', async (t) => {
