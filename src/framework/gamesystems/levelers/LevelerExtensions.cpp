@@ -4,7 +4,8 @@
 
 #include <array>
 
-namespace Ravelnor::GameSystems::inline LevelerExtensions {
+namespace Ravelnor::GameSystems {
+inline namespace LevelerExtensions {
 
 namespace {
 
@@ -159,4 +160,5 @@ int GetStarsFromAttributes(const Leveler& leveler) {
     return StarsOf(leveler.Attributes);
 }
 
-} // namespace Ravelnor::GameSystems::inline LevelerExtensions
+} // namespace LevelerExtensions
+} // namespace Ravelnor::GameSystems

@@ -4,7 +4,8 @@
 
 /// Shortcuts to a unit's battle quantities and to its special unlockables. A quantity that the unit lacks reads as 0
 /// and cannot be changed. Ratios are plain divisions, which a maximum of 0 leaves infinite or undefined.
-namespace Ravelnor::GameSystems::inline LevelerExtensions {
+namespace Ravelnor::GameSystems {
+inline namespace LevelerExtensions {
 
 bool IsAlive(Leveler& leveler);
 double GetCurrentHP(Leveler& leveler);
@@ -46,4 +47,5 @@ bool IsRageAbility(const Leveler& leveler, const Unlockable& unlockable);
 /// The fewest stars, from 1 to 6, that it is tagged with; 0 for none.
 int GetStarsFromAttributes(const Leveler& leveler);
 
-} // namespace Ravelnor::GameSystems::inline LevelerExtensions
+} // namespace LevelerExtensions
+} // namespace Ravelnor::GameSystems
