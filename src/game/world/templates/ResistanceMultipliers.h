@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/gamesystems/stats/AttributeValue.h"
+#include "framework/gamesystems/stats/StatCode.h"
 #include "game/Rules.h"
 
 namespace Ravelnor::CurrentGame {
@@ -26,5 +28,8 @@ struct ResistanceMultipliers {
     void Describe(Fields& fields);
     void ApplyTo(Leveler& unit) const;
 };
+
+/// The stat that resists a damage or weapon type; Null for any other value.
+StatCode ResistanceTo(AttributeValue type);
 
 } // namespace Ravelnor::CurrentGame

@@ -2,12 +2,12 @@
 
 namespace Ravelnor::CurrentGame {
 
-SceneObject& FigureOf(const Leveler& unit) {
-    return Require(unit.Owner().Find("Unlockables/MainCharacter"));
+Unlockable& MainCharacterOf(const Leveler& unit) {
+    return Require(Require(unit.Owner().Find("Unlockables/MainCharacter")).Get<Unlockable>());
 }
 
 void ScaleFigure(const Leveler& unit, Vec2 factors) {
-    SceneObject& figure = FigureOf(unit);
+    SceneObject& figure = MainCharacterOf(unit).Owner();
     figure.SetLocalScale(figure.LocalScale() * factors);
 }
 

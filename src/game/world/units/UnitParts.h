@@ -7,8 +7,8 @@
 
 namespace Ravelnor::CurrentGame {
 
-/// The object that carries the unit's figure. Throws when the unit has none.
-SceneObject& FigureOf(const Leveler& unit);
+/// The unlockable that carries the unit's figure. Throws when the unit has none.
+Unlockable& MainCharacterOf(const Leveler& unit);
 void ScaleFigure(const Leveler& unit, Vec2 factors);
 
 /// A stat that the unit lacks is passed over.

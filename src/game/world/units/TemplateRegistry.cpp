@@ -1,0 +1,30 @@
+#include "game/world/units/TemplateRegistry.h"
+
+#include "game/world/ConstantsManager.h"
+#include "game/world/templates/TemplateClass.h"
+#include "game/world/templates/TemplateGear.h"
+#include "game/world/templates/TemplateRace.h"
+#include "game/world/templates/TemplateRaceClass.h"
+
+namespace Ravelnor::CurrentGame {
+
+TemplateRegistry<TemplateRace> RaceRegistry() {
+    return {ConstantsManager::Instance()->TemplateRaces, &TemplateRace::RaceName, &TemplateRace::RaceSubType};
+}
+
+TemplateRegistry<TemplateClass> ClassRegistry() {
+    return {ConstantsManager::Instance()->TemplateClasses, &TemplateClass::ClassName, &TemplateClass::DamageSubType};
+}
+
+TemplateRegistry<TemplateGear> GearRegistry() {
+    return {ConstantsManager::Instance()->TemplateGear, &TemplateGear::GearName, &TemplateGear::GearSubType};
+}
+
+TemplateRaceClass* FindRaceClass(AttributeValue race, AttributeValue raceSubType, AttributeValue className) {
+    for (const Ref<TemplateRaceClass>& each : ConstantsManager::Instance()->TemplateRaceClasses)
+        if (each->RaceName == race && each->RaceSubType == raceSubType && each->ClassName == className)
+            return each.Get();
+    return nullptr;
+}
+
+} // namespace Ravelnor::CurrentGame
