@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/gamesystems/stats/AttributeValue.h"
+#include "framework/gamesystems/stats/StatCode.h"
 #include "framework/utilities/MonoSingleton.h"
 #include "framework/utilities/PlatformUtility.h"
 #include "game/director/OfflineGains.h"
@@ -103,7 +104,8 @@ public:
     bool IsBrowserEdition() const { return GamePlatform == Utilities::GamePlatform::Brastovane; }
     /// The leveler whose level is the main world's stage, wherever the party is.
     static Leveler& MainWorldLevel();
-    /// The game's `Total` statistic with this tag. Throws when the content has none.
+    /// The player's balance of a currency, and the game's `Total` statistic with a tag. Each throws if there is none.
+    Stat& Balance(StatCode currency) const;
     Stat& Total(AttributeValue tag) const;
 
     // Portals and resets
@@ -164,9 +166,10 @@ private:
     void registerRecords();
     void loadSave();
     void activateFirstHeroes();
+    Stat& sessionsPlayed() const;
     void countSession();
     void welcomeNewPlayer();
-    void reportToPortal(bool isFirstSession);
+    void reportToPortal(bool isFirstSession) const;
     void clearBattlefield();
     void startMonitors();
 
@@ -205,7 +208,8 @@ private:
     /// Leaves the hero party only the global bonuses that count in such a place.
     void limitPartyBonuses(AreaType areaType, bool recalculateStats);
 
-    // Caches
+    // Caches and pools
+    static void resetObjectForPool(Component* object, std::string_view name);
     void invalidateCache(bool affectsGlobal);
     Routine invalidateCacheInSeconds(float seconds, bool affectsGlobal);
 
@@ -225,7 +229,8 @@ private:
     void interuptNewBattle();
     void autoCollectAndRaiseEndBattleEvent();
     Routine showPortalInfoBattleView(bool won, std::string worldId, PortalInfoBattleViewType type, float delay);
-    Routine portalToLocation(std::string location);
+    /// Stops the battle and the music, and opens the portal. Once the party is through, `arrive` prepares a battle.
+    Routine passThroughPortal(std::function<void()> arrive);
 
     // Auto-play boosts
     Routine monitorAutoRage();
@@ -247,19 +252,21 @@ private:
     Routine monitorForThrottling();
 
     // Timers and portal coins
+    void subscribeToTimers();
     void startTimers();
     void setRaidTimer(bool elapsed);
     void setChallengeDungeonExpiresTimer(bool elapsed);
     void startTimerPortalCoinRechargeTimer();
     void rechargePortalCoins(int periods);
+    void keepPortalCoinsRecharging();
     void setMaxPortalCoinSlots();
 
     // Absence
     void closeSession();
     void resumeSession();
     void catchUpTimers();
-    /// Makes out that the player left at that time, for the next resume or payment.
-    void backdatePause(DateTime pausedAt);
+    /// The next resume or payment counts the absence from this instant.
+    void markPause(DateTime pausedAt);
     void stampLastSession(DateTime end);
     void catchUpOnAbsence(bool showScreen);
     void OnBoostTimerElapsedOffline(Unlockable& unlockable, int times, DateTime startTime, DateTime endTime);
@@ -267,9 +274,10 @@ private:
     void handOverOfflineGains();
 
     // Resets
-    Routine reset(bool bonusWatchedAd, bool bonusPaidGems, bool trueDeath);
+    Routine reset(bool trueDeath, double reward);
     void startOver(bool trueDeath, double reward);
     void settleTrueDeath(double essence);
+    bool resetSummonsGuardian(bool trueDeath) const;
     void countReset(bool trueDeath);
     void presentReset(bool trueDeath, double reward);
 
@@ -310,7 +318,7 @@ private:
     // The battle cycle
     RoutineHandle preparation;
     RoutineHandle moveIn;
-    bool isInPortal = false; // from entering one until the battle beyond it is prepared
+    RoutineHandle passage; // through a portal, until the battle beyond it is prepared
     bool currentlyChangingRankOnlyMode = false;
     bool invalidateCacheScheduled = false;
     bool invalidateCacheScheduledGlobal = false;

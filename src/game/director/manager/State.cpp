@@ -24,6 +24,10 @@ Leveler& GameManager::MainWorldLevel() {
     return *WorldManager::Instance()->World->Level;
 }
 
+Stat& GameManager::Balance(StatCode currency) const {
+    return Require(FindStat(Currencies, currency));
+}
+
 Stat& GameManager::Total(AttributeValue tag) const {
     return Require(FindStat(GameStats, StatCode::Total, tag));
 }
