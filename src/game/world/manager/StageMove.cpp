@@ -25,7 +25,7 @@ constexpr Color NameColor{1, 0, 0};
 } // namespace
 
 Routine WorldManager::MoveToNextStage(bool newArea) {
-    // The caller's own wait for the area can end a frame before the loader's, and the enemies must exist.
+    // The enemies must exist before they can walk in.
     co_await loading;
 
     const float seconds = newArea ? ConstantsManager::TimeMoveToNextArea : ConstantsManager::TimeMoveToNextStage;
