@@ -160,6 +160,9 @@ protected:
     void OnPause(bool paused) override { ProcessApplicationPause(paused); }
 
 private:
+    /// The main world's own record, which a true death clears; statHighestStage is the one of all time.
+    static Stat& highestStageThisLife();
+
     // Start-up
     void adoptPlatform();
     void handListsToWorld();
@@ -170,7 +173,6 @@ private:
     void countSession();
     void welcomeNewPlayer();
     void reportToPortal(bool isFirstSession) const;
-    void clearBattlefield();
     void startMonitors();
 
     // Content preparation
@@ -218,6 +220,7 @@ private:
     void prepareBattle(bool newArea, std::string location, bool persistData);
     Routine startBattle(bool newArea, std::string location, bool persistData);
     void saveAtNewArea();
+    static void playProperMusic();
     void matchPartyToLocation();
     void onReadyForBattle();
     void prepareForNextBattle(bool won, bool allowPersistData);
@@ -268,17 +271,18 @@ private:
     /// The next resume or payment counts the absence from this instant.
     void markPause(DateTime pausedAt);
     void stampLastSession(DateTime end);
+    Absence describeAbsence() const;
     void catchUpOnAbsence(bool showScreen);
     void OnBoostTimerElapsedOffline(Unlockable& unlockable, int times, DateTime startTime, DateTime endTime);
     Routine showOfflineGainsScreen(OfflineGains gains);
     void handOverOfflineGains();
 
     // Resets
-    Routine reset(bool trueDeath, double reward);
     void startOver(bool trueDeath, double reward);
     void settleTrueDeath(double essence);
     bool resetSummonsGuardian(bool trueDeath) const;
     void countReset(bool trueDeath);
+    Routine concludeReset(bool trueDeath, double reward);
     void presentReset(bool trueDeath, double reward);
 
     // Services

@@ -1,6 +1,5 @@
 #include "game/director/Loading.h"
 
-#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Format.h"
 #include "engine/core/Host.h"
@@ -8,13 +7,14 @@
 #include "engine/scene/Fields.h"
 #include "engine/scene/Scene.h"
 #include "framework/utilities/ScreenUtility.h"
+#include "game/battle/visuals/UIEnergyBar.h"
+#include "game/world/constants/GameConstants.h"
 
 namespace Ravelnor::CurrentGame {
 
 namespace {
 
 constexpr std::string_view GameScene = "Scene_1";
-constexpr const char* VersionText = "version 1.47";
 constexpr float PollSeconds = 0.05f;
 constexpr float FinalPauseSeconds = 0.2f;
 constexpr float LeastSeconds = 1;
@@ -50,13 +50,13 @@ void Loading::Describe(Fields& fields) {
 
 void Loading::OnStart() {
     fitScreenShape();
-    txtVersionNumber->SetText(VersionText);
+    txtVersionNumber->SetText(Format("version {}", GameConstants::VersionNumber));
     StartRoutine(LoadMainLevel());
 }
 
 void Loading::fitScreenShape() {
-    using Shape = Utilities::ScreenUtility::AspectRatio;
-    const Shape shape = Utilities::ScreenUtility::GetAspectRatio();
+    using Shape = ScreenUtility::AspectRatio;
+    const Shape shape = ScreenUtility::GetAspectRatio();
     if (shape == Shape::Ratio_18_39 || shape == Shape::Ratio_18_37 || shape == Shape::Ratio_9_18) {
         txtTitle->SetLocalScale({TallScreenTitleScale, TallScreenTitleScale});
         SceneObject& version = txtVersionNumber->Owner();
@@ -70,7 +70,7 @@ void Loading::fitScreenShape() {
 }
 
 void Loading::showProgress(int percent) {
-    loadingBar->FillAmount = static_cast<float>(percent) / 100;
+    loadingBar->Change(percent / 100.0, 0, 0, true);
     txtLoadingNumber->SetText(Format("{}%", percent));
 }
 

@@ -3,12 +3,13 @@
 #include "engine/Engine.h"
 
 namespace Ravelnor::Engine {
-class Image;
 class Label;
 class RectTransform;
 } // namespace Ravelnor::Engine
 
 namespace Ravelnor::CurrentGame {
+
+class UIEnergyBar;
 
 /// Runs the title scene: loads the game scene behind a progress bar, and lets it begin once it is ready and the title
 /// has been up for a second.
@@ -25,7 +26,7 @@ private:
     void showProgress(int percent);
 
     Ref<RectTransform> backdrop;
-    Ref<Image> loadingBar;
+    Ref<UIEnergyBar> loadingBar;
     Ref<SceneObject> txtTitle;
     Ref<Label> txtLoadingNumber;
     Ref<Label> txtVersionNumber;

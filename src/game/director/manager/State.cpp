@@ -24,6 +24,10 @@ Leveler& GameManager::MainWorldLevel() {
     return *WorldManager::Instance()->World->Level;
 }
 
+Stat& GameManager::highestStageThisLife() {
+    return Require(FindStat(MainWorldLevel().GameStats, StatCode::HighestLevelReached));
+}
+
 Stat& GameManager::Balance(StatCode currency) const {
     return Require(FindStat(Currencies, currency));
 }
