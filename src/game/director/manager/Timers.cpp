@@ -46,7 +46,8 @@ void GameManager::startTimers() {
 void GameManager::setRaidTimer(bool elapsed) {
     int expiresSeconds = 0;
     WorldManager::GetCurrentRaid(expiresSeconds);
-    TimerRaidExpires->StartTimer(static_cast<float>(expiresSeconds));
+    // Whole seconds run out just before the window does, and a timer of 0 would then elapse in every frame.
+    TimerRaidExpires->StartTimer(static_cast<float>(std::max(1, expiresSeconds)));
     if (!elapsed)
         return;
 
