@@ -7,6 +7,7 @@
 #include "framework/gamesystems/GameSystemsComponents.h"
 #include "framework/utilities/PlatformUtility.h"
 #include "framework/utilities/UtilitiesComponents.h"
+#include "game/battle/visuals/VisualsComponents.h"
 #include "game/director/DirectorComponents.h"
 #include "services/ServicesComponents.h"
 #include "services/local/FolderCloudStorage.h"
@@ -20,6 +21,7 @@ void registerComponents(const Product& product) {
     Services::RegisterServicesComponents();
     Utilities::RegisterUtilitiesComponents();
     GameSystems::RegisterGameSystemsComponents();
+    CurrentGame::RegisterVisualsComponents();
     CurrentGame::RegisterDirectorComponents();
     if (product.RegisterOwnComponents)
         product.RegisterOwnComponents();
