@@ -104,6 +104,8 @@ public:
     bool IsBrowserEdition() const { return GamePlatform == Utilities::GamePlatform::Brastovane; }
     /// The leveler whose level is the main world's stage, wherever the party is.
     static Leveler& MainWorldLevel();
+    /// The main world's own record, which a true death clears. The game's `Highest` statistic is that of all time.
+    static Stat& HighestStageThisLife();
     /// The player's balance of a currency, and the game's `Total` statistic with a tag. Each throws if there is none.
     Stat& Balance(StatCode currency) const;
     Stat& Total(AttributeValue tag) const;
@@ -160,9 +162,6 @@ protected:
     void OnPause(bool paused) override { ProcessApplicationPause(paused); }
 
 private:
-    /// The main world's own record, which a true death clears; statHighestStage is the one of all time.
-    static Stat& highestStageThisLife();
-
     // Start-up
     void adoptPlatform();
     void handListsToWorld();

@@ -37,11 +37,13 @@ OfflineGains OfflineGains::For(const Absence& absence) {
 
     OfflineGains gains;
     gains.Seconds = absence.Until.SecondsSince(absence.From);
-    const double goldWindow = std::min(gains.Seconds, bonuses.GoldHours * Constants::MaxOfflineGoldHours * SecondsPerHour);
+    const double goldWindow =
+        std::min(gains.Seconds, bonuses.GoldHours * Constants::MaxOfflineGoldHours * SecondsPerHour);
     const double stagingWindow =
         std::min(gains.Seconds, bonuses.StagingHours * Constants::MaxOfflineStagingHours * SecondsPerHour);
 
-    const ExpiredOfflineBoosts boosts = goldWindow > 0 && stagingWindow > 0 ? absence.ExpiredBoosts : ExpiredOfflineBoosts{};
+    const ExpiredOfflineBoosts boosts =
+        goldWindow > 0 && stagingWindow > 0 ? absence.ExpiredBoosts : ExpiredOfflineBoosts{};
     const double goldBoost = getPercentageOfBonus(boosts.GoldPercentage, absence.From, goldWindow);
     const double capBoost = getPercentageOfBonus(boosts.StagingPercentage, absence.From, stagingWindow);
     const double speedBoost = getPercentageOfBonus(boosts.StagingSpeed, absence.From, stagingWindow);
@@ -58,7 +60,8 @@ OfflineGains OfflineGains::For(const Absence& absence) {
     gains.StagesPerHour = speedBoost * (bonuses.StagingSpeed * Constants::OfflineStagesPerHour);
     gains.Stages = stagesCleared(gains, absence.Stage, stagingWindow);
 
-    const double perStage = absence.StageReward(absence.Stage + gains.Stages) * Constants::MaxOfflineGoldPercentageMobile;
+    const double perStage =
+        absence.StageReward(absence.Stage + gains.Stages) * Constants::MaxOfflineGoldPercentageMobile;
     const double gold = goldBoost * (goldWindow / Constants::SecondsPerStage * perStage * bonuses.GoldPercentage);
     gains.Gold = gold > 0 ? std::ceil(gold) : 0;
     return gains;

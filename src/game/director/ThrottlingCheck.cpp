@@ -17,7 +17,8 @@ void ThrottlingCheck::Restart(DateTime now) {
 }
 
 int ThrottlingCheck::Check(DateTime now, float gameSpeed) {
-    const double lost = now.SecondsSince(std::exchange(lastTimeMonitorThrottlingTick, now)) * gameSpeed - IntervalSeconds;
+    const double lost =
+        now.SecondsSince(std::exchange(lastTimeMonitorThrottlingTick, now)) * gameSpeed - IntervalSeconds;
     if (lost >= ToleranceSeconds) {
         monitoringThrottlingCountWrong = ToInt(monitoringThrottlingCountWrong + lost);
         return 0;

@@ -20,14 +20,11 @@ struct Stroke {
 Stroke strokeFor(HandSpot spot) {
     constexpr Vec2 OnButton{18, -20};
     switch (spot) {
-    case HandSpot::TopHeroIcon:
-        return {OnButton, {100, -20}};
-    case HandSpot::RankButton:
-        return {OnButton, {100, 40}};
+    case HandSpot::TopHeroIcon: return {OnButton, {100, -20}};
+    case HandSpot::RankButton: return {OnButton, {100, 40}};
     case HandSpot::PortalButton:
         return {PlatformUtility::GetPlatform() == GamePlatform::Brastovane ? OnButton : Vec2{100, 0}, {50, 40}};
-    default:
-        return {{0, -50}, {-50, -100}};
+    default: return {{0, -50}, {-50, -100}};
     }
 }
 

@@ -42,9 +42,9 @@ void scheduleReminders() {
         return;
     const auto inHours = [](double hours) { return Time::LocalNow().AddSeconds(hours * SecondsPerHour); };
     notifications.CancelAllNotifications();
-    notifications.ScheduleNotifcation("Offline Gold Ended",
-                                      "Your heroes stopped fighting, come back to start earning offline gold again!",
-                                      inHours(currentOfflineBonuses().GoldHours * ConstantsManager::MaxOfflineGoldHours));
+    notifications.ScheduleNotifcation(
+        "Offline Gold Ended", "Your heroes stopped fighting, come back to start earning offline gold again!",
+        inHours(currentOfflineBonuses().GoldHours * ConstantsManager::MaxOfflineGoldHours));
     notifications.ScheduleNotifcation("Daily Chest Available", "Come get your daily chest, it's waiting for you!",
                                       inHours(ChestReminderHours));
 }
@@ -105,13 +105,14 @@ void GameManager::resumeSession() {
 }
 
 void GameManager::catchUpTimers() {
-    for (const Ref<Timer>& timer : {timerGuardian, TimerPortalCoinRecharge, TimerRaidExpires, TimerPortalRenewalRecharge,
-                                    TimerPortalTrueDeathRecharge, TimerDailyChest})
+    for (const Ref<Timer>& timer : {timerGuardian, TimerPortalCoinRecharge, TimerRaidExpires,
+                                    TimerPortalRenewalRecharge, TimerPortalTrueDeathRecharge, TimerDailyChest})
         timer->AdjustForOfflineTime();
 
     for (const Ref<Leveler>& boost : Boosts) {
         const Unlockable* effect = boost->GetUnlockableForDisplay();
-        if (Timer* duration = effect ? effect->TimerInfo.DurationTimer.Get() : nullptr; duration && duration->RunsOffline)
+        if (Timer* duration = effect ? effect->TimerInfo.DurationTimer.Get() : nullptr;
+            duration && duration->RunsOffline)
             duration->AdjustForOfflineTime();
     }
 }
@@ -155,7 +156,8 @@ bool GameManager::DoOfflineGains(bool showScreen) {
     if (gains.Gold > 0 && showScreen)
         StartRoutine(showOfflineGainsScreen(gains));
     else if (gains.Gold > 0)
-        WorldManager::Instance()->BattleController->SpawnCurrency(Balance(StatCode::Gold), gains.Gold, LootDelaySeconds);
+        WorldManager::Instance()->BattleController->SpawnCurrency(Balance(StatCode::Gold), gains.Gold,
+                                                                  LootDelaySeconds);
     return movesStage;
 }
 
@@ -165,7 +167,7 @@ Absence GameManager::describeAbsence() const {
     return {.From = lastSession.IsSet() && lastSession.IsInRange() ? lastSession : now,
             .Until = now,
             .Stage = MainWorldLevel().CurrentLevel,
-            .HighestStage = highestStageThisLife().Value(),
+            .HighestStage = HighestStageThisLife().Value(),
             .Bonuses = currentOfflineBonuses(),
             .ExpiredBoosts = expiredOfflineBoosts,
             .StageReward = [](int stage) { return MainWorldLevel().StatForLevelGlobal(stage).ValueComputedGlobal(); }};

@@ -122,7 +122,8 @@ void GameManager::advanceAfterWin(bool persistData) {
         world.IncrementLevelForWorld();
 
     if (world.GetAreaType() == AreaType::Challenge) {
-        StartRoutine(showPortalInfoBattleView(true, world.ThisWorld->Id, PortalInfoBattleViewType::Challenge, SecondsAfterWin));
+        StartRoutine(
+            showPortalInfoBattleView(true, world.ThisWorld->Id, PortalInfoBattleViewType::Challenge, SecondsAfterWin));
         prepareBattle(true, world.World->Id, persistData);
     } else {
         prepareBattle(isAreaClosed, {}, isAreaClosed && persistData);
@@ -154,7 +155,8 @@ void GameManager::returnToMainWorld(bool won, bool persistData) {
     prepareBattle(true, world.World->Id, persistData);
 }
 
-Routine GameManager::showPortalInfoBattleView(bool won, std::string worldId, PortalInfoBattleViewType type, float delay) {
+Routine GameManager::showPortalInfoBattleView(bool won, std::string worldId, PortalInfoBattleViewType type,
+                                              float delay) {
     co_await Wait(delay);
     DirectorScreens::Current().ShowPortalInfoBattleView(worldId, type, won);
 }

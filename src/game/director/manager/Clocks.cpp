@@ -30,7 +30,8 @@ Routine GameManager::monitorGameSpeed() {
 }
 
 void GameManager::adjustEarlyGameSpeedMultiplier() {
-    const auto recruited = std::count_if(Heroes.begin(), Heroes.end(), [](const auto& hero) { return hero->HasBeenActive; });
+    const auto recruited =
+        std::count_if(Heroes.begin(), Heroes.end(), [](const auto& hero) { return hero->HasBeenActive; });
     earlyGameSpeedMultiplier = recruited < Count(EarlyGameSpeeds) ? At(EarlyGameSpeeds, recruited) : 1;
 }
 

@@ -1,5 +1,5 @@
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/core/Time.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "framework/gamesystems/store/IAPManager.h"
 #include "framework/utilities/AdManager.h"
@@ -94,7 +94,8 @@ void GameManager::subscribeToPlay() {
 
 void GameManager::subscribeToPersistence() {
     PersistManager& persistence = *PersistManager::Instance();
-    persistence.OnCompatibilityVersionNotMatch.Add(*this, [](PersistableDataContainer& outdated) { outdated.Data.reset(); });
+    persistence.OnCompatibilityVersionNotMatch.Add(*this,
+                                                   [](PersistableDataContainer& outdated) { outdated.Data.reset(); });
     persistence.OnLoadFromPersistedDataCloudCompleteNoNull.Add(*this, [this] { expiredOfflineBoosts = {}; });
     if (IsBrowserEdition()) // a tab closes without a pause, so any save may be the session's last
         persistence.OnBeforePersistData.Add(*this, [this] { stampLastSession(Time::UtcNow()); });

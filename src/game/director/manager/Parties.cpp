@@ -42,7 +42,8 @@ void GameManager::heroActivated(Leveler& hero) {
     if (HeroesActive->IsInParty(hero) || HeroesActive->Count() >= ConstantsManager::MaximumHeroPartySize)
         PauseTimers(hero, true);
     else
-        HeroesActive->Add(hero, ConstantsManager::GetBattleSlotForHeroAddingToActiveParty(hero, *HeroesActive), true, true);
+        HeroesActive->Add(hero, ConstantsManager::GetBattleSlotForHeroAddingToActiveParty(hero, *HeroesActive), true,
+                          true);
 
     for (const Ref<Quest>& quest : hero.GameQuests)
         quest->SetActive(true);

@@ -153,7 +153,7 @@ void GameManager::settleTrueDeath(double essence) {
     Stat& highestBoss = world.World->HighestBossLevel();
     highestBoss.Add(1, false); // its cumulative value counts the resets
     highestBoss.SetValue(0, false, false);
-    highestStageThisLife().SetValue(0, false, false);
+    HighestStageThisLife().SetValue(0, false, false);
 
     const auto days = static_cast<float>(std::min(Total(TrueDeaths).CulmulativeValue() + 1, LongestRechargeDays));
     TimerPortalTrueDeathRecharge->StartTimer(days * ConstantsManager::TimerDefaultDurationPortalTrueDeath);

@@ -182,7 +182,8 @@ void GameManager::countSession() {
     else if (sessions == 2)
         Services::Analytics::Current().CustomEvent(Events::Return);
 
-    reportMilestones(DayMilestones, static_cast<double>(Time::UtcNow().Ticks - TimeFirstSession) / DateTime::TicksPerDay);
+    reportMilestones(DayMilestones,
+                     static_cast<double>(Time::UtcNow().Ticks - TimeFirstSession) / DateTime::TicksPerDay);
     reportMilestones(SessionMilestones, sessions);
     if (IsBrowserEdition())
         reportToPortal(sessions == 1);
@@ -203,7 +204,7 @@ void GameManager::welcomeNewPlayer() {
 
 void GameManager::reportToPortal(bool isFirstSession) const {
     if (!isFirstSession)
-        submitProgress(highestStageThisLife().Value(), countIf(Gear, [](const auto& item) { return item->IsActive; }),
+        submitProgress(HighestStageThisLife().Value(), countIf(Gear, [](const auto& item) { return item->IsActive; }),
                        countIf(AllQuests, [](const auto& quest) { return quest->IsComplete; }));
     Services::PortalPage::Current().AnnounceInitComplete();
     Services::PortalPage::Current().SubmitStatistic(PortalNames::StatLoaded, "1");

@@ -24,7 +24,7 @@ Leveler& GameManager::MainWorldLevel() {
     return *WorldManager::Instance()->World->Level;
 }
 
-Stat& GameManager::highestStageThisLife() {
+Stat& GameManager::HighestStageThisLife() {
     return Require(FindStat(MainWorldLevel().GameStats, StatCode::HighestLevelReached));
 }
 

@@ -37,7 +37,8 @@ void GameManager::startTimers() {
     if (!timerGuardian->HasStarted)
         timerGuardian->StartTimer();
     if (!TimerDailyChest->HasStarted)
-        TimerDailyChest->StartTimer(static_cast<float>(Time::ToUtc(Time::NextLocalMidnight()).SecondsSince(Time::UtcNow())));
+        TimerDailyChest->StartTimer(
+            static_cast<float>(Time::ToUtc(Time::NextLocalMidnight()).SecondsSince(Time::UtcNow())));
     keepPortalCoinsRecharging();
     if (!TimerRaidExpires->HasStarted)
         setRaidTimer(false);

@@ -15,8 +15,8 @@ template <class Visit>
 void forEachAbility(const Leveler& unit, Visit visit) {
     const auto visitOwn = [&](const Leveler& owner) {
         for (const Ref<Unlockable>& each : owner.Unlockables)
-            if (each && each->Unlocked && each->UnlockableType != UnlockType::Passive && each->TimerInfo.CoolDownTimer &&
-                !each->IsTemporary())
+            if (each && each->Unlocked && each->UnlockableType != UnlockType::Passive &&
+                each->TimerInfo.CoolDownTimer && !each->IsTemporary())
                 visit(*each);
     };
     visitOwn(unit);
@@ -35,9 +35,10 @@ void pauseTimersForUnlockable(const Unlockable& unlockable) {
 }
 
 void rewind(Timer& timer, float seconds, bool randomize) {
-    timer.SetTimeLeft(randomize ? RandomNumberManager::RangeFloat(seconds * ConstantsManager::TimerRandomizationRangeMin,
-                                                                  seconds * ConstantsManager::TimerRandomizationRangeMax)
-                                : seconds);
+    timer.SetTimeLeft(randomize
+                          ? RandomNumberManager::RangeFloat(seconds * ConstantsManager::TimerRandomizationRangeMin,
+                                                            seconds * ConstantsManager::TimerRandomizationRangeMax)
+                          : seconds);
 }
 
 } // namespace
