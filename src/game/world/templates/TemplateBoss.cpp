@@ -2,8 +2,6 @@
 
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Fields.h"
-#include "framework/gamesystems/unlockables/Unlockable.h"
-#include "game/battle/visuals/AssetInfoAbility.h"
 #include "game/world/templates/SkeletonFit.h"
 #include "game/world/templates/TemplateClass.h"
 #include "game/world/templates/TemplateGear.h"
@@ -26,9 +24,6 @@ void TemplateBoss::Check(ContentCheck& check) const {
     fit.Wears("faceOverride", FaceOverride);
     fit.Carries("templateGearWeapons", TemplateGearWeapons.Get());
     fit.Carries("templateGearArmor", TemplateGearArmor.Get());
-    for (const CurrentGame::ExtraAbilities& extra : ExtraAbilities)
-        if (extra.Unlockable)
-            fit.Plays("extraAbilities", AbilityVisualsOf(extra.Unlockable->AssetsGame).Get());
 }
 
 } // namespace Ravelnor::CurrentGame
