@@ -8,6 +8,14 @@ namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 constexpr std::string_view ColorPrefix = "color=";
+constexpr char32_t LastCode = 0x10FFFF;
+constexpr char32_t FirstSurrogate = 0xD800;
+constexpr char32_t LastSurrogate = 0xDFFF;
+
+/// The smallest code that needs a sequence of this many bytes: a longer way of writing a smaller one is no character.
+constexpr char32_t smallestCodeOfLength(std::size_t length) {
+    return length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+}
 
 /// The tags that are open at a point of the text.
 struct OpenTags {
@@ -42,7 +50,8 @@ RichCharacter firstCharacter(std::string_view text) {
     std::size_t read = 1;
     for (; read < std::min(length, text.size()) && (text[read] & 0xC0) == 0x80; ++read)
         code = code << 6 | (text[read] & 0x3Fu);
-    const bool isValid = read == length && lead >= 0xC2 && lead <= 0xF4 && code >= 0x80;
+    const bool isValid = read == length && lead >= 0xC2 && lead <= 0xF4 && code >= smallestCodeOfLength(length) &&
+                         code <= LastCode && (code < FirstSurrogate || code > LastSurrogate);
     return {isValid ? code : Replacement, text.substr(0, read)};
 }
 

@@ -65,6 +65,15 @@ TEST(RichText, NestsTagsAndDecodesCharacters) {
     EXPECT_TRUE(text[2].Tint == (Color{1, 0, 0}));
     EXPECT_TRUE(text[3].Code == 0xFFFD && !text[3].Tint && !text[3].IsBold);
     EXPECT_TRUE(text[4].IsStruck);
+
+    // Overlong forms, halves of UTF-16 pairs and codes beyond Unicode are no characters.
+    for (const char* invalid :
+         {"\xC0\xAF", "\x9F\xBF", "\xE0\x80\xAF", "\xF0\x80\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        const auto read = ReadRichText(invalid);
+        ASSERT_FALSE(read.empty());
+        EXPECT_EQ(read[0].Code, 0xFFFDu) << invalid;
+    }
+    EXPECT_EQ(ReadRichText("\xF0\x9F\x92\x8E").at(0).Code, U'\U0001F48E');
 }
 
 TEST_F(TextTest, WrapsThenShrinksThenSaysThatItIsCutOff) {
