@@ -98,6 +98,34 @@ TEST_F(FileSettingsTest, AFullDiskKeepsTheOldFileAndIsToldOnce) {
                 ElementsAre(HasSubstr("not being saved: cannot write " + file.string()), HasSubstr("saved again")));
 }
 
+TEST_F(FileSettingsTest, AFolderThatTakesNoWritesKeepsTheOldFile) {
+    // Read-only permissions stop everyone but root; a folder in the draft's place stops root too.
+    const std::vector<std::function<void(bool)>> blocks = {
+        [this](bool block) {
+            fs::permissions(folder, fs::perms::owner_write, block ? fs::perm_options::remove : fs::perm_options::add);
+        },
+        [this](bool block) {
+            block ? fs::create_directory(file.string() + ".new") : fs::remove(file.string() + ".new");
+        },
+    };
+    for (std::size_t kind = geteuid() == 0 ? 1 : 0; kind < blocks.size(); ++kind) {
+        SCOPED_TRACE(kind);
+        messages.clear();
+        ASSERT_TRUE(save("old"));
+        const std::optional<std::string> old = ReadFile(file);
+        FileSettings settings = open();
+        settings.SetString("save", "new");
+        blocks[kind](true);
+        const bool saved = settings.Save();
+        blocks[kind](false);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(ReadFile(file), old);
+        EXPECT_THAT(messages, ElementsAre(HasSubstr("not being saved: cannot write " + file.string())));
+        EXPECT_TRUE(settings.Save());
+        EXPECT_THAT(messages.back(), HasSubstr("saved again"));
+    }
+}
+
 /// Each save holds its number and a long text that follows from it, so a mixture of two would show.
 std::string contentsOfSave(int number) {
     return std::string(static_cast<std::size_t>(4'500 + number % 7 * 1'000), static_cast<char>('a' + number % 26));
