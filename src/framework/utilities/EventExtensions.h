@@ -15,7 +15,7 @@ std::vector<std::string> GetMethodList(const Event<Args...>& myEvent) {
     return names;
 }
 
-inline void LogCallers(const std::vector<std::string>& methods) {
+inline void logCallers(const std::vector<std::string>& methods) {
     std::string text = "EVENTS: ";
     for (const std::string& method : methods)
         text += method + '\n';
