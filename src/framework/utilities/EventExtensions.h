@@ -6,16 +6,20 @@
 /// Aids for finding out who listens to an event.
 namespace Ravelnor::Utilities::EventExtensions {
 
-/// The class of each subscriber, in the order in which they are called.
+/// Each subscriber, in the order in which they are called, as "void Class(parameter types)": the class of the object
+/// that subscribed and what the event hands over. Which of its functions that is, and how it is declared, C++ does not
+/// keep at run time.
 template <class... Args>
 std::vector<std::string> GetMethodList(const Event<Args...>& myEvent) {
+    std::string parameters;
+    ((parameters += (parameters.empty() ? "" : ",") + TypeName(typeid(Args))), ...);
     std::vector<std::string> names;
     for (const Object* subscriber : myEvent.Subscribers())
-        names.push_back(TypeName(typeid(*subscriber)));
+        names.push_back("void " + TypeName(typeid(*subscriber)) + "(" + parameters + ")");
     return names;
 }
 
-inline void LogCallers(const std::vector<std::string>& methods) {
+inline void logCallers(const std::vector<std::string>& methods) {
     std::string text = "EVENTS: ";
     for (const std::string& method : methods)
         text += method + '\n';

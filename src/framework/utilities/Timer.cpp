@@ -104,6 +104,12 @@ void Timer::AdjustForOfflineTime() {
 std::optional<Timer::ElapsedPeriods> Timer::catchUp() {
     const DateTime now = Time::UtcNow();
     const double secondsGone = now.SecondsSince(startTime);
+    if (secondsGone < 0) {
+        // The clock was set back, so how long the game was away is unknown. Counting from a start that now lies ahead
+        // would add that much to the time left; the count goes on from where it was instead.
+        startTime = now.AddSeconds(timeLeft - DefaultDuration);
+        return std::nullopt;
+    }
     if (secondsGone <= DefaultDuration) {
         timeLeft = std::max(1.0f, static_cast<float>(std::trunc(DefaultDuration - secondsGone)));
         return std::nullopt;

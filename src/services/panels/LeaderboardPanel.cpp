@@ -26,7 +26,7 @@ std::string bestScoreText(const ProductSettings::Leaderboard& board) {
     for (const auto& [id, score] : games().Scores())
         if (id == board.AndroidId || id == board.IosId)
             best = std::max(score, best.value_or(score));
-    return best ? Format("{}", *best) : "–";
+    return best ? Format("{}", static_cast<std::int64_t>(*best)) : "–"; // never 1e+05
 }
 
 std::string summaryText() {

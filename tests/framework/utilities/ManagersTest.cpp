@@ -43,9 +43,9 @@ TEST_F(ManagersTest, TheFirstSingletonIsInitialisedOnceEvenWhenAskedForEarly) {
     EXPECT_EQ(keeper.Inits, 1);
     EXPECT_EQ(spare.Inits, 0);
 
-    Event<> bell;
-    bell.Add(keeper, &Keeper::Init);
-    EXPECT_TRUE(EventExtensions::GetMethodList(bell).at(0).ends_with("Keeper"));
+    Event<int, bool> bell;
+    bell.Add(keeper, [](int, bool) {});
+    EXPECT_TRUE(EventExtensions::GetMethodList(bell).at(0).ends_with("Keeper(int,bool)"));
 }
 
 TEST_F(ManagersTest, ScreenShapes) {

@@ -389,6 +389,18 @@ TEST_F(CloudTest, ALapsedLoginIsRenewedByThePortalAndNotRetried) {
     EXPECT_EQ(requests(), 1);
 }
 
+TEST_F(CloudTest, ALoginThatLapsesDuringTheRetriesEndsThem) {
+    meet(100, std::nullopt);
+    Network::Current().Fail(Request::Any);
+    EXPECT_EQ(load(), "failed ");
+    Network::Current().Fail(Request::Any, Services::ServiceError::NotAuthenticated);
+    Play(60);
+    EXPECT_EQ(requests(), 2);
+    Network::Current().Restore();
+    load();
+    EXPECT_EQ(requests(), 3);
+}
+
 TEST_F(CloudTest, ACloudLoadWaitsAWhileForTheLocalOne) {
     meet(100, std::nullopt);
     saves->LoadedFromPersistedThisSession = false;

@@ -111,7 +111,7 @@ TEST_F(TimerTest, CatchesUpOnResume) {
         int RepeatsAfter;
     } cases[] = {
         {60, 60, 0, 59.4, "", 1, 0},
-        {60, 60, 0, -100, "", 160, 0}, // a clock set back gains nothing
+        {60, 30, 0, -100, "", 30, 0}, // a clock set back neither adds nor takes time
         {60, 60, 0, 150, "offline 2x 0-60 ", 0, 0},
         {10, 4, 5, 35, "offline 4x 0-10 ", 9, 1},
         {10, 10, 2, 1000, "offline 3x 0-10 ", 0, 0},
@@ -131,6 +131,22 @@ TEST_F(TimerTest, CatchesUpOnResume) {
         EXPECT_EQ(timer->RepeatTimes, each.RepeatsAfter);
         EXPECT_EQ(timer->HasStarted, each.LeftAfter > 0);
     }
+}
+
+TEST_F(TimerTest, AClockSetBackDoesNotLengthenTheCount) {
+    timer->StartTimer();
+    Play(10.1);
+    comeBackAfter(-3600);
+    EXPECT_EQ(timer->TimeLeft(), 50);
+    comeBackAfter(20.5);
+    EXPECT_EQ(timer->TimeLeft(), 29);
+
+    restartAfter(-86400);
+    Play(1.1);
+    EXPECT_EQ(timer->TimeLeft(), 28);
+    restartAfter(30);
+    EXPECT_TRUE(heard().starts_with("offline 1x "));
+    EXPECT_FALSE(timer->HasStarted);
 }
 
 TEST_F(TimerTest, APeriodSpentAwayElapsesAgainOnlyIfNobodyRestartsTheTimer) {

@@ -43,6 +43,8 @@ void IAPManager::Purchase(IAPProduct& product) {
     if (!product.CostsRealMoney())
         throw std::invalid_argument("IAPManager: " + product.Id + " is not sold for real money");
     const auto onPaid = [this, bought = Ref(product)](const std::string& receipt) {
+        if (!bought) // the store answers later, when the product may be gone
+            return Log::LogWarning("IAPManager: a product was paid for after it was removed");
         bought->Receipt = receipt;
         OnPurchaseSuccess.Raise(*bought);
     };

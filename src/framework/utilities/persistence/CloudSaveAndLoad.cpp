@@ -89,6 +89,7 @@ void PersistManager::onCloudAnswer(const std::string* document) {
 void PersistManager::onCloudLoadError(const ServiceError& error, bool wasRetry) {
     Log::LogMessage("PersistManager:nimbrelOnErrorGetUserData error:" + error.Message);
     if (error.NeedsNewLogin()) {
+        cloudRetries.Stop(); // asking again with a lapsed login could only fail again
         isLoadingCloud = false;
         return askPortalForNewLogin();
     }
@@ -105,6 +106,8 @@ Routine PersistManager::retryLoadFromPersistedDataCloud() {
         co_await Wait(seconds);
         Log::LogMessage("PersistManager: retryLoadFromPersistedDataCloud - retrying now");
         co_await requestFromCloud(true);
+        if (!isLoadingCloud) // logged out meanwhile: the load is over
+            co_return;
     }
     isLoadingCloud = false;
 }
