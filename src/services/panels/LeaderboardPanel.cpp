@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Label.h"
 #include "engine/core/Format.h"
+#include "engine/core/Numbers.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Fields.h"
 #include "services/ProductSettings.h"
@@ -26,7 +27,7 @@ std::string bestScoreText(const ProductSettings::Leaderboard& board) {
     for (const auto& [id, score] : games().Scores())
         if (id == board.AndroidId || id == board.IosId)
             best = std::max(score, best.value_or(score));
-    return best ? Format("{}", static_cast<std::int64_t>(*best)) : "–"; // never 1e+05
+    return best ? Format("{}", SaturatingCast<std::int64_t>(*best)) : "–"; // never 1e+05
 }
 
 std::string summaryText() {
