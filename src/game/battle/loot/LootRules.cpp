@@ -74,7 +74,8 @@ LootSplit RollGems(AreaType areaType, double trueDeaths) {
 }
 
 LootSplit SplitPayment(double amount) {
-    return split(amount, std::min(MostPickupsOfPayment, ToInt(amount)));
+    // Compared before it is cast, because an amount may be far beyond any count of pickups.
+    return split(amount, amount >= MostPickupsOfPayment ? MostPickupsOfPayment : ToInt(std::trunc(amount)));
 }
 
 std::string_view ChestIdFor(int level) {
