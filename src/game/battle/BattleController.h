@@ -69,7 +69,8 @@ public:
     /// The caller starts it.
     Routine EndBattle(bool justReset);
 
-    /// If the end routine is running: stops it, so that its battle is never reported, and cleans up as a reset does.
+    /// Breaks off a battle that is ending or about to start: a running end routine stops, so that its battle is never
+    /// reported, and the field is cleared of corpses and the heroes of every effect, as a reset does.
     void InterruptEnd();
 
     Routine RemoveEnemyCorpsesFromParty(float delay);

@@ -175,7 +175,7 @@ TEST_F(DropsTest, EveryPickupIsRoundedUp) {
     };
     using Totals = std::set<double>;
     using namespace LootRules;
-    EXPECT_EQ(totals([] { return RollCoins(100, 3, 1, false, 1); }), (Totals{35, 36}));
+    EXPECT_EQ(totals([] { return RollCoins(100, 3, 1, false, 1); }), Totals{36}) << "3 or 4 piles";
     EXPECT_EQ(totals([] { return RollCoins(40, 2, 30, true, 2); }), Totals{60}) << "the flat amount takes no bonus";
     EXPECT_EQ(totals([] { return RollCoins(40, 2, 30, true, 3); }), Totals{600});
     EXPECT_EQ(totals([] { return RollGems(AreaType::Stage, 0); }), (Totals{16, 18, 20, 22, 24, 26, 28, 30}));

@@ -141,10 +141,11 @@ void BattleController::reportEnd() {
 }
 
 void BattleController::InterruptEnd() {
-    if (!EndBattleRoutine.IsRunning())
-        return;
-    EndBattleRoutine.Stop();
-    BattleEnded = false;
+    // A result that is never reported must not be reported on a pause either.
+    if (EndBattleRoutine.IsRunning()) {
+        EndBattleRoutine.Stop();
+        BattleEnded = false;
+    }
     StartRoutine(RemoveEnemyCorpsesFromParty(0));
     for (const Ref<Leveler>& hero : LevelerList(Heroes->Levelers()))
         RemoveTargetedTimers(*hero, true, true, true);
@@ -153,9 +154,10 @@ void BattleController::InterruptEnd() {
 Routine BattleController::killEffectsBetweenBattles(bool justReset) {
     if (!justReset)
         co_await Wait(EffectsEndAfter);
-    for (const Ref<Leveler>& hero : Heroes->Levelers())
+    // Ending an effect can change the lists of either side.
+    for (const Ref<Leveler>& hero : LevelerList(Heroes->Levelers()))
         KillEffects(*hero, justReset);
-    for (const Ref<Leveler>& enemy : Enemies->Levelers()) {
+    for (const Ref<Leveler>& enemy : LevelerList(Enemies->Levelers())) {
         KillEffects(*enemy, false);
         enemy->EndTemporaryUnlockables();
     }

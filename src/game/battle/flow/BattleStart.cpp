@@ -4,6 +4,7 @@
 #include "framework/utilities/FlagText.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/flow/DrawOrder.h"
+#include "game/battle/loot/LootController.h"
 #include "game/battle/loot/LootRules.h"
 #include "game/battle/visuals/RenderManager.h"
 #include "game/director/GameManager.h"
@@ -50,7 +51,11 @@ void BattleController::Initialize(Party& heroes, Party& enemies, LevelerList all
 }
 
 void BattleController::fixDrawOrder() {
-    FixDrawOrder(*Heroes, *Enemies, EnemyCorpses, activeLoot);
+    std::vector<Ref<SpriteRenderer>> lying;
+    for (const Ref<LootController>& pickup : activeLoot)
+        if (!pickup->Collected)
+            lying.push_back(pickup->Sprite);
+    FixDrawOrder(*Heroes, *Enemies, EnemyCorpses, lying);
 }
 
 void BattleController::StartBattle(World& world, Leveler* guardian) {

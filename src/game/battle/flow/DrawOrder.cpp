@@ -4,7 +4,6 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "framework/gamesystems/levelers/Leveler.h"
-#include "game/battle/loot/LootController.h"
 #include "game/battle/party/Party.h"
 
 #include <algorithm>
@@ -41,7 +40,7 @@ void addUnlessFalling(std::vector<DrawOrderItem>& items, const LevelerList& unit
 } // namespace
 
 void FixDrawOrder(const Party& heroes, const Party& enemies, const LevelerList& corpses,
-                  const std::vector<Ref<LootController>>& loot) {
+                  const std::vector<Ref<SpriteRenderer>>& loot) {
     std::vector<DrawOrderItem> items;
     items.reserve(UsualItemCount);
     addUnlessFalling(items, heroes.Levelers());
@@ -49,11 +48,8 @@ void FixDrawOrder(const Party& heroes, const Party& enemies, const LevelerList& 
     for (const Ref<Leveler>& corpse : corpses)
         if (corpse)
             addUnit(items, *corpse);
-    for (const Ref<LootController>& pickup : loot) {
-        SpriteRenderer& sprite = *pickup->Sprite;
-        if (!pickup->Collected)
-            items.push_back({&sprite.SortingOrder, sprite.Bounds().Min.Y * sprite.Owner().LocalScale().X});
-    }
+    for (const Ref<SpriteRenderer>& sprite : loot)
+        items.push_back({&sprite->SortingOrder, sprite->Bounds().Min.Y * sprite->Owner().LocalScale().X});
 
     std::stable_sort(items.begin(), items.end(), [](DrawOrderItem a, DrawOrderItem b) { return a.Y > b.Y; });
     int order = 0;

@@ -89,6 +89,7 @@ void LootController::showPicture() {
 }
 
 void LootController::initialize() {
+    defaultScale = Owner().LocalScale();
     if (DefaultDuration == 0)
         DefaultDuration = AutoCollectTimer->DefaultDuration;
     AutoCollectTimer->OnElapsed.Add(*this, &LootController::autoCollectTimerElapsed);
@@ -137,7 +138,7 @@ Routine LootController::collectItem() {
     Tweens::Sequence(Owner())
         .Append(Tweens::Scale(Owner(), scale * ItemGrowth, ItemGrowSeconds).SetEase(Ease::Linear))
         .AppendInterval(ItemHoldSeconds)
-        .Append(Tweens::Scale(Owner(), scale * ItemShrinkage, seconds));
+        .Append(Tweens::Scale(Owner(), defaultScale * ItemShrinkage, seconds));
     showStars();
 
     co_await Wait(ItemFliesAfter + seconds - ItemCreditLead);

@@ -63,6 +63,7 @@ private:
     bool initialized = false;
     bool collecting = false;
     Vec2 positionCollectTo;
+    Vec2 defaultScale; // as it was thrown
     Ref<SpriteRenderer> shadow;
     std::vector<Ref<SpriteRenderer>> spriteStars;
 };

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int UniqueItemsPerDungeonRun = 2;
 constexpr int FewestCoins = 3;
-constexpr int MostCoins = 5;
+constexpr int TooManyCoins = 5; // the draw stops below it, so an enemy leaves 3 or 4 piles
 constexpr double EarlyBossCoinMultiple = 1.5;
 constexpr double EarlyBossBelowRenewals = 3;
 constexpr int MostPickupsOfPayment = 25;
@@ -64,7 +64,7 @@ LootSplit RollCoins(double levelValue, int enemyCount, double bonus, bool isBoss
     const double total = isBoss && renewals > 0 && renewals < EarlyBossBelowRenewals
                              ? std::ceil(levelValue * EarlyBossCoinMultiple)
                              : std::ceil(levelValue / std::max(1, enemyCount)) * bonus;
-    return split(total, RandomNumberManager::Range(FewestCoins, MostCoins + 1));
+    return split(total, RandomNumberManager::Range(FewestCoins, TooManyCoins));
 }
 
 LootSplit RollGems(AreaType areaType, double trueDeaths) {
@@ -74,7 +74,8 @@ LootSplit RollGems(AreaType areaType, double trueDeaths) {
 }
 
 LootSplit SplitPayment(double amount) {
-    return split(amount, std::min(MostPickupsOfPayment, ToInt(amount)));
+    // Compared before it is cast, because an amount may be far beyond any count of pickups.
+    return split(amount, amount >= MostPickupsOfPayment ? MostPickupsOfPayment : ToInt(std::trunc(amount)));
 }
 
 std::string_view ChestIdFor(int level) {

@@ -151,14 +151,14 @@ void SpellEffect::fly(const SpellEffectTargetInfo& targetInfo, float time, bool 
     if (dynamicAngle)
         face(to - from, flipX);
     if (Rotate)
-        Tweens::RotateBy(sprite, flipX ? -360 : 360, SpinSeconds).SetEase(Ease::Linear).SetLoops(SpinLoops);
+        Tweens::RotateBy(sprite, flipX ? -360 : 360, SpinSeconds).SetLoops(SpinLoops);
 
     if (arc != 0 && from.Y - to.Y < DeepestArcTarget) {
         Tweens::Jump(sprite, to, Distance(from, to) / arc, 1, time);
         if (dynamicAngle)
             StartRoutine(followArc(targetInfo, flipX));
     } else {
-        Tweens::Move(sprite, to, time).SetEase(Ease::Linear);
+        Tweens::Move(sprite, to, time);
     }
 }
 

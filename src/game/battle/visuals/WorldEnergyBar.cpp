@@ -41,8 +41,7 @@ void WorldEnergyBar::ShowText(std::string text, Color color, float yOffset, floa
     if (destroyDelay != 0)
         return giveBack(label, destroyDelay);
     Tweens::MoveLocalY(label.Owner(), position.Y + TextRise, TextRiseSeconds);
-    // Slow at first, so that the number can be read for most of its second.
-    Tweens::Fade(label, 0, TextFadeSeconds).SetEase(Ease::InCubic).OnComplete(label, [&label] { giveBack(label, 0); });
+    Tweens::Fade(label, 0, TextFadeSeconds).OnComplete(label, [&label] { giveBack(label, 0); });
 }
 
 Ref<WorldEnergyBar> EnergyBarOf(Leveler& unit) {
