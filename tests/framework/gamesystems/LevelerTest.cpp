@@ -412,6 +412,11 @@ TEST_F(LevelerTest, ADamagedRecordLoadsWhatItCan) {
     int levels = -1;
     Hero().CostForMaximumLevelsGlobal(nullptr, levels);
     EXPECT_EQ(levels, 0);
+
+    Leveler& enemy = NewEnemy();
+    enemy.LoadFromPersistedData(nullptr, "");
+    EXPECT_TRUE(enemy.IsInitialized) << "even a missing record sets it up";
+    Discard(enemy);
 }
 
 } // namespace Ravelnor::GameSystems
