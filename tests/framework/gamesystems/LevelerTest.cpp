@@ -24,6 +24,7 @@ protected:
                                    [this](LevelerBase&, int a, int b) { heard.push_back(Format("to {}>{}", a, b)); });
     }
     std::vector<std::string> Heard() { return std::exchange(heard, {}); }
+    std::vector<std::string> heard;
 
     void Give(std::initializer_list<const char*> bonuses) {
         for (const char* bonus : bonuses)
@@ -40,9 +41,6 @@ protected:
 
     static void Discard(Leveler& leveler) { MonoFactoryManager::Instance()->Destroy(leveler, 0, ""); }
     static std::string Record(Leveler& leveler) { return RecordMembers::ToJson(*leveler.GetPersistableData()); }
-
-private:
-    std::vector<std::string> heard;
 };
 
 TEST_F(LevelerTest, AHeroGrowsFightsAndIsTheSameAfterARestart) {
@@ -97,6 +95,18 @@ TEST_F(LevelerTest, LevelEventsComeInOrder) {
     EXPECT_THAT(Heard(), ElementsAre("recalculated"));
     EXPECT_FALSE(Guardian().LevelUp(true));
     EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(LevelerTest, AFullResetComesAfterItsLevelEventsAndSavesNoAmounts) {
+    Hero().SetLevel(12, true, true);
+    Listen(Hero());
+    Hero().OnReset.Add(Hero(), [this] { heard.push_back("reset"); });
+    Hero().Reset(true, true);
+    EXPECT_THAT(Heard(), ElementsAre("recalculated", "to 12>1", "recalculated", "reset"));
+    EXPECT_FALSE(Hero().IsActive || Hero().HasBeenActive);
+    EXPECT_TRUE(Hero().IsUnlocked) << "it requires nothing";
+    EXPECT_THAT(Record(Hero()), testing::Not(testing::AnyOf(testing::HasSubstr(R"("5")"), testing::HasSubstr(R"("8")"),
+                                                            testing::HasSubstr(R"("10")"))));
 }
 
 TEST_F(LevelerTest, UnlockablesAndTheLookFollowTheLevel) {
@@ -412,6 +422,11 @@ TEST_F(LevelerTest, ADamagedRecordLoadsWhatItCan) {
     int levels = -1;
     Hero().CostForMaximumLevelsGlobal(nullptr, levels);
     EXPECT_EQ(levels, 0);
+
+    Leveler& enemy = NewEnemy();
+    enemy.LoadFromPersistedData(nullptr, "");
+    EXPECT_TRUE(enemy.IsInitialized) << "even a missing record sets it up";
+    Discard(enemy);
 }
 
 } // namespace Ravelnor::GameSystems

@@ -175,6 +175,16 @@ TEST_F(QuestTest, WithoutLevelsThereIsNoProgressAndNothingToClaim) {
     EXPECT_EQ(empty.Claim(), nullptr);
 }
 
+TEST_F(QuestTest, AManualLevelCompletesOnlyWhenAsked) {
+    Quest& tally = Get<Quest>("Tally");
+    tally.Initialize();
+    Kills().Add(9, true);
+    EXPECT_EQ(tally.GetProgressNumber(), 5);
+    EXPECT_FALSE(tally.QuestLevels[0]->IsComplete);
+    EXPECT_TRUE(tally.ManualCheckIfComplete());
+    EXPECT_EQ(tally.CompletedTimes(), 1);
+}
+
 TEST_F(QuestTest, LevelsThatShareAnIdStopTheContentBuild) {
     Slayer().QuestLevels[1]->Id = Slayer().QuestLevels[0]->Id;
     ContentCheck check;

@@ -64,8 +64,7 @@ void QuestLevel::onStatDecreased(Stat&, double oldValue, double newValue) {
     const double lowest = wantGreaterValues ? 0 : RequiredStatAmount;
     CurrentStatAmount = std::max(CurrentStatAmount - (oldValue - newValue), lowest);
     OnQuestLevelRequiredStatDecreased.Raise(*this);
-    if (!wantGreaterValues)
-        checkUnlessManual();
+    checkUnlessManual();
 }
 
 void QuestLevel::onLevelerActive(LevelerBase& leveler) {

@@ -26,9 +26,9 @@ void Unlockable::Describe(Fields& fields) {
     PersistableObject::Describe(fields);
     fields("unlockableName", UnlockableName)("description", Description)("descriptionLong", DescriptionLong);
     fields("useForDisplay", UseForDisplay)("unlockableType", UnlockableType)("displayType", DisplayType);
-    fields("unlockLevel", UnlockLevel)("required", Required)("requiredExternalQuests", RequiredExternalQuests);
-    fields("costToUnlockMultiple", CostToUnlockMultiple)("costOverride", CostOverride);
-    fields("costOverrideStatType", CostOverrideStatType)("statModifier", StatModifier)("leveler", Leveler);
+    fields("unlockLevel", UnlockLevel)("required", Required)("costToUnlockMultiple", CostToUnlockMultiple);
+    fields("costOverride", CostOverride)("costOverrideStatType", CostOverrideStatType)("statModifier", StatModifier);
+    fields("requiredExternalQuests", RequiredExternalQuests)("leveler", Leveler);
     fields("isAutoUse", IsAutoUse)("timerInfo", TimerInfo)("inventoryCount", InventoryCount);
     fields("unlocked", Unlocked)("autoUnlock", AutoUnlock)("assetsUI", AssetsUI)("assetsGame", AssetsGame);
     fields("attributes", Attributes)("triggersUnlockable", TriggersUnlockable);

@@ -15,6 +15,7 @@ std::unique_ptr<PersistableData> Leveler::GetPersistableData() {
 }
 
 void Leveler::LoadFromPersistedData(const PersistableData* data, std::string_view json) {
+    Initialize();
     const auto parsed = data ? nullptr : RecordFrom<LevelerPersistableData>(nullptr, json);
     const PersistableData* given = data ? data : parsed.get();
     if (!given)

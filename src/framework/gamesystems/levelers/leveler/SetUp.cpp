@@ -16,16 +16,24 @@ void Leveler::Describe(Fields& fields) {
 void Leveler::SetAttachedUnlockables() {
     if (IsInitialized)
         return;
-    UnlockableList found = Owner().GetAll<Unlockable>();
-    if (SceneObject* section = Owner().Find("Unlockables"); found.empty() && section && section->IsActiveSelf())
-        found = section->GetAllInChildren<Unlockable>();
+    const auto attach = [this](const UnlockableList& found) {
+        for (const Ref<Unlockable>& unlockable : found) {
+            const std::string& id = unlockable->Id;
+            if (findUnlockable([&](const Unlockable& attached) { return attached.Id == id; }))
+                continue;
+            unlockable->ParentLeveler = this;
+            Unlockables.push_back(unlockable);
+        }
+    };
+    if (const UnlockableList own = Owner().GetAll<Unlockable>(); !own.empty())
+        return attach(own);
 
-    for (const Ref<Unlockable>& unlockable : found) {
-        const std::string& id = unlockable->Id;
-        if (findUnlockable([&](const Unlockable& attached) { return attached.Id == id; }))
-            continue;
-        unlockable->ParentLeveler = this;
-        Unlockables.push_back(unlockable);
+    // A fault below the section costs only the unlockables not yet reached.
+    try {
+        if (SceneObject* section = Owner().Find("Unlockables"); section && section->IsActiveSelf())
+            attach(section->GetAllInChildren<Unlockable>());
+    } catch (const std::exception& failure) {
+        Log::LogException(ReferenceName, failure);
     }
 }
 
