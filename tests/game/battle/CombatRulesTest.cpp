@@ -7,6 +7,7 @@
 #include "game/battle/combat/Rage.h"
 #include "game/battle/combat/Resistance.h"
 #include "game/battle/combat/Targeting.h"
+#include "game/battle/combat/UnitTimers.h"
 #include "game/world/Area.h"
 #include "game/world/World.h"
 #include "support/ProgressionTest.h"
@@ -470,6 +471,85 @@ TEST_F(CombatRulesTest, RageFillsByEffortAndPain) {
         EXPECT_EQ(RageKeptAfterDeath(rage), kept);
 }
 
+TEST_F(CombatRulesTest, TimersRunOnFromWhereTheyStoodAndASpecialBossKeepsTheFirstSecondQuiet) {
+    Leveler& unit = Join(5);
+    Timer& attack = *unit.TimerInfo.CoolDownTimer;
+    const auto startFrom = [&](bool started, float left, bool special) {
+        attack.KillTimer(false);
+        if (started) {
+            attack.StartTimer();
+            attack.PauseTimer(true);
+        }
+        attack.SetTimeLeft(left);
+        StartCoolDown(unit, special);
+        EXPECT_TRUE(attack.HasStarted && !attack.IsPaused);
+        return attack.TimeLeft();
+    };
+    EXPECT_FLOAT_EQ(startFrom(true, 2.3f, false), 2.3f);
+    EXPECT_FLOAT_EQ(startFrom(false, 0, false), 2); // a whole run
+    EXPECT_FLOAT_EQ(startFrom(false, 0.4f, false), 0.4f);
+    EXPECT_FLOAT_EQ(startFrom(true, 1, true), 1);
+    const float quiet = startFrom(false, 0.4f, true);
+    EXPECT_TRUE(quiet >= 0.9f && quiet <= 1.1f) << quiet;
+
+    Unlockable& poison = Owned(unit, "Poison");
+    Timer& wait = *poison.TimerInfo.CoolDownTimer;
+    const auto startAbilityFrom = [&](float left, bool special) {
+        wait.SetTimeLeft(left);
+        StartCoolDown(poison, special);
+        return wait.TimeLeft();
+    };
+    EXPECT_FLOAT_EQ(startAbilityFrom(0, false), 30);
+    EXPECT_FLOAT_EQ(startAbilityFrom(4.2f, false), 4.2f);
+    EXPECT_FLOAT_EQ(startAbilityFrom(2, true), 2);
+    const float soon = startAbilityFrom(0.5f, true);
+    EXPECT_TRUE(soon >= 0.9f && soon <= 1.1f) << soon;
+    poison.StatModifier.Attributes.push_back(Attribute(Tag::EffectType_Cure));
+    EXPECT_FLOAT_EQ(startAbilityFrom(5, true), 3); // a cure waits for what it is there to remove
+}
+
+TEST_F(CombatRulesTest, AnEndedStunResumesOnlyWhatRunsByItself) {
+    Leveler& unit = Join(5);
+    Unlockable& poison = Owned(unit, "Poison");
+    Unlockable& curse = Owned(unit, "Curse");
+    poison.Unlocked = curse.Unlocked = true;
+    poison.IsAutoUse = true; // and the curse is fired by hand
+    Unlockable& effect = unit.AddTemporaryUnlockable(TestAbility{.Tags = {Buff}, .Seconds = 5}.GiveTo(unit));
+    const std::vector<Timer*> timers{unit.TimerInfo.CoolDownTimer.Get(), poison.TimerInfo.CoolDownTimer.Get(),
+                                     curse.TimerInfo.CoolDownTimer.Get(), effect.TimerInfo.DurationTimer.Get()};
+    for (Timer* timer : timers) {
+        if (!timer->HasStarted)
+            timer->StartTimer();
+        timer->PauseTimer(true);
+    }
+    ResumeTimers(unit);
+    std::vector<bool> paused;
+    for (const Timer* timer : timers)
+        paused.push_back(timer->IsPaused);
+    EXPECT_EQ(paused, (std::vector<bool>{false, false, true, false}));
+}
+
+TEST_F(CombatRulesTest, ARemovalEndsOneGroupOfEffectsAsIfTheyHadRunOut) {
+    Leveler& unit = Join(5, {.Effects = {Buff, Heals, Stun, Harms}});
+    unit.AddTemporaryUnlockable(TestAbility{.Tags = {Cursed, Blessed}, .Seconds = 5}.GiveTo(unit));
+    const struct {
+        EffectKinds Group;
+        bool Removed;
+        EffectKinds Left;
+    } steps[] = {
+        {EffectGroups::Beneficial, true, {Heals, Stun, Harms}}, // the healing stays, the blessing goes with its curse
+        {EffectGroups::Curable, true, {Heals, Harms}},
+        {EffectGroups::Curable, false, {Heals, Harms}},
+        {EffectGroups::DamageOverTime, true, {Heals}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        EXPECT_EQ(RemoveEffects(unit, step.Group), step.Removed);
+        for (const Tag kind : {Buff, Heals, Stun, Harms, Cursed, Blessed})
+            EXPECT_EQ(EffectKinds::On(unit).Has(kind), step.Left.Has(kind)) << EnumName(kind);
+    }
+}
+
 TEST_F(CombatRulesTest, AGuardianAidsOneInTenOfItsOwnFaction) {
     const Leveler& hero = Join(300, {.Tags = {Tag::Faction_1}});
     const auto saves = [&](float draw) {
@@ -500,6 +580,7 @@ TEST(CombatTextTest, TheFirstKindSpeaksEvenWhenItHasNoWord) {
     EXPECT_EQ(GetEffectWord({Debuff, Tag::EffectType_Bleeding}, Code::ResistanceFire).Text, "");
     EXPECT_EQ(GetEffectWord({Buff}, Code::ResistanceFire).Text, "+resist!");
     EXPECT_EQ(GetEffectWord({Buff}, Code::Gold).Text, "");
+    EXPECT_EQ(GetEffectWord({Buff}, static_cast<Code>(42500)).Text, "");
     EXPECT_EQ(GetEffectWord({Harms}, Code::Null).Text, "");
 }
 

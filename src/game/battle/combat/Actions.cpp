@@ -142,7 +142,10 @@ Routine BattleController::useAbility(Ref<PartyMember> caster, Ref<Unlockable> un
                 co_return;
         } while (mustStandStill(*caster));
 
-        if (caster->IsAlive() && !caster->Leveler->HasTemporaryUnlockable(AttributeValue::EffectType_Stun))
+        // A unit that fell or was stunned meanwhile keeps its cool-down as its death or its stun left it.
+        if (!caster->IsAlive())
+            co_return;
+        if (!caster->Leveler->HasTemporaryUnlockable(AttributeValue::EffectType_Stun))
             pauseCoolDown(*unlockable, false);
         if (!IsMaxRage(*caster->Leveler))
             co_return; // its cool-down is about to bring it round again

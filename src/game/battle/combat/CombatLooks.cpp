@@ -99,7 +99,8 @@ void ShowDeath(Leveler& leveler, bool isCritical) {
     const AudioClips& clips = ConstantsManager::Instance()->Audio;
     const bool isBeast = HasAttribute(leveler.Attributes, AttributeName::Race, AttributeValue::RaceType_QuadPedal);
     AudioManager& audio = *AudioManager::Instance();
-    audio.PlayClip(isBeast ? clips.DeathCreature : clips.Death, 0, DeathPitchVariation, CombatVolume);
+    if (const AudioClip* cry = isBeast ? clips.DeathCreature : clips.Death)
+        audio.PlayClip(cry, 0, DeathPitchVariation, CombatVolume);
     audio.PlayClip(clips.DeathLand, pushBackSeconds / 2, DeathPitchVariation, LandingVolume);
 }
 

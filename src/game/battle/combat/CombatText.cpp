@@ -12,6 +12,9 @@ namespace {
 constexpr float EffectWordOffset = 0.035f;
 constexpr float CriticalNumberOffset = 0.04f;
 
+/// The resistance stats are a thousand apart.
+constexpr int ResistanceCodeStep = 1000;
+
 /// The first kind that an ability has speaks for it. Buffs and debuffs take their word from their stat.
 constexpr std::pair<AttributeValue, EffectWord> EffectWords[] = {
     {AttributeValue::EffectType_Stun, {"stunned!", true}},
@@ -56,7 +59,9 @@ std::string_view wordForStat(StatCode code, bool isHarmful) {
     for (const StatWords& words : WordsByStat)
         if (words.Code == code)
             return isHarmful ? words.Debuff : words.Buff;
-    const bool isResistance = code >= StatCode::ResistanceLight && code <= StatCode::ResistanceBludgeoning;
+    const int number = static_cast<int>(code);
+    const bool isResistance = code >= StatCode::ResistanceLight && code <= StatCode::ResistanceBludgeoning &&
+                              number % ResistanceCodeStep == 0;
     return isResistance && !isHarmful ? "+resist!" : "";
 }
 

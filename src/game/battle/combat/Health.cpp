@@ -70,7 +70,8 @@ bool BattleController::rescue(PartyMember& hero) {
     const Unlockable* upgrade = RollSaveFromDeath(facts(), leveler);
     if (!upgrade)
         return false;
-    Log::LogMessage(Format("Vuzez Saves {} with upgrade {}", leveler.ReferenceName, upgrade->ReferenceName));
+    if (LogBattleMessages)
+        Log::LogMessage(Format("Vuzez Saves {} with upgrade {}", leveler.ReferenceName, upgrade->ReferenceName));
     heal(nullptr, hero, nullptr, GetMaxHP(leveler) * RescuedHealth - GetCurrentHP(leveler), false);
     RenderGuardianSprite(*activeGuardian, hero);
     return true;
