@@ -38,6 +38,14 @@ TEST_F(AudioSourceTest, OneShotsLayerOverALoopAndFollowTheVolume) {
     EXPECT_TRUE(source.IsPlaying());
     source.Owner().SetActive(false);
     EXPECT_FALSE(source.IsPlaying() || device.Playing.contains(2));
+
+    source.Owner().SetActive(true);
+    source.Loop = false;
+    source.Play();
+    Play(source.Clip->Seconds * 0.4);
+    EXPECT_TRUE(source.IsPlaying());
+    Play(source.Clip->Seconds * 0.2);
+    EXPECT_FALSE(source.IsPlaying()) << "it ends sooner at twice the pitch";
 }
 
 } // namespace

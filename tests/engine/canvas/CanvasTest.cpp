@@ -58,6 +58,17 @@ struct Listener : Component, PointerDownHandler, PointerClickHandler, DragHandle
     void OnEndDrag(const PointerEvent&) override { Heard.push_back("end"); }
 };
 
+/// Lifts its first child out while it is dragged, as a formation slot lifts its hero's icon.
+struct Carrier : Component, DragHandler {
+    Ref<SceneObject> Carried;
+    void OnBeginDrag(const PointerEvent&) override {
+        Carried = Owner().Children().front().get();
+        Carried->SetParent(&Owner().GetInParents<Canvas>()->Owner(), Keep::WorldPlacement);
+    }
+    void OnDrag(const PointerEvent& event) override { Carried->SetPosition(event.Position); }
+    void OnEndDrag(const PointerEvent&) override { Carried->SetParent(&Owner(), Keep::LocalPlacement); }
+};
+
 class CanvasTest : public GameTest {
 protected:
     void SetUp() override {
@@ -240,6 +251,19 @@ TEST_F(CanvasTest, EventsGoToTheNearestHandlerAndADragAlwaysEnds) {
     Frame();
     Pointer::Current().Up({0, 0});
     Frame();
+}
+
+TEST_F(CanvasTest, ADragCanCarryAnElementToAnotherParentAndBack) {
+    Element("Panel/Buy").Add<Carrier>();
+    const Vec2 size = Box("Panel/Buy/Caption").Size();
+    const Vec2 finger = Pull(Middle("Panel/Buy"), {6, 8}, 5);
+    EXPECT_EQ(Stage().Find("Canvas/Panel/Buy/Caption"), nullptr);
+    EXPECT_EQ(Element("Caption").Position(), finger);
+    EXPECT_EQ(Box("Caption").Size(), size);
+    Pointer::Current().Up(finger);
+    Frame();
+    EXPECT_EQ(Box("Panel/Buy/Caption").Size(), size);
+    EXPECT_THAT(shop->Chosen, IsEmpty());
 }
 
 TEST_F(CanvasTest, ADragScrollsAndCoastsWithoutClicking) {
