@@ -66,7 +66,7 @@ std::string PersistManager::writeDocument() {
     document.Data.emplace();
     for (const Ref<PersistableObject>& object : objects)
         if (object)
-            document.Data->push_back(RecordMembers::ToJson(Require(object->GetPersistableData().get())));
+            document.Data->push_back({RecordMembers::ToJson(Require(object->GetPersistableData().get()))});
     document.Hash = MD5Hash::GetSaltedHash(document.ChecksumText());
     return RecordMembers::ToJson(document);
 }
