@@ -236,6 +236,17 @@ TEST_F(SaveTest, ASaveReadsTheStoredDocumentFirst) {
     EXPECT_EQ(first->Gold, 70);
 }
 
+TEST_F(SaveTest, NothingIsWrittenOnceTheRegisteredObjectsAreGone) {
+    const std::string document = documentWith(70, 8);
+    first->Owner().Destroy();
+    second->Owner().Destroy();
+    Frame();
+    saves->PersistData(0);
+    saves->PersistDataToCloud();
+    EXPECT_EQ(stored(), document);
+    EXPECT_EQ(heard(), "saved ");
+}
+
 TEST_F(SaveTest, AOneShotListRunsOnceAndOutlivesAFailingCallback) {
     OneShotList& list = saves->OnLoadFromPersistedDataComplete;
     list.Add(*saves, [&] {
