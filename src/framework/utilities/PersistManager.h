@@ -10,6 +10,7 @@ struct ServiceError;
 namespace Ravelnor::Utilities {
 
 struct PersistableDataContainer;
+struct DocumentEntry;
 
 /// Saves the registered objects as one document, in the stored settings and in the cloud, and loads them from it.
 ///
@@ -84,7 +85,7 @@ private:
 
     Reading readDocument(std::string_view text, Source source);
     bool accept(PersistableDataContainer& document);
-    void handOut(const std::string& entry);
+    void handOut(const DocumentEntry& entry);
 
     bool prepareToSave();
     std::string writeDocument();

@@ -21,6 +21,13 @@ concept SavedRecord = requires(T& record, RecordMembers& members) {
     record.Describe(members);
 };
 
+/// A member that reads and writes its own JSON: one whose kind is only known once it has been read.
+template <class T>
+concept OwnJsonForm = requires(T& value, const T& constant, const Engine::Json& json) {
+    value.ReadJson(json);
+    { constant.JsonText() } -> std::convertible_to<std::string>;
+};
+
 /// The list of a saved record's members with their JSON names. Writing and reading both work from this one list.
 ///
 ///     struct SavedLoadout {
@@ -34,6 +41,7 @@ concept SavedRecord = requires(T& record, RecordMembers& members) {
 ///   at 0 or false, so that must be its initial value in the struct;
 /// - a std::string, or a std::vector of members, written even when empty;
 /// - a record, left out when all its members are;
+/// - a type of OwnJsonForm, always written;
 /// - a std::optional of any of these, written exactly when it holds a value.
 ///
 /// Reading is strict. Unknown members and nulls, also those in lists, are passed over; a value of the wrong type, or a
@@ -135,6 +143,10 @@ private:
         record.Describe(*this);
         *text += '}';
     }
+    template <OwnJsonForm T>
+    void write(T& value) {
+        *text += value.JsonText();
+    }
 
     static bool parse(std::string_view json, void* target, void (*readRoot)(const Json&, void*));
     static std::vector<const Json*> elements(const Json& list);
@@ -169,6 +181,10 @@ private:
     void read(const Json& json, T& record) {
         RecordMembers members = enter(json);
         record.Describe(members);
+    }
+    template <OwnJsonForm T>
+    void read(const Json& json, T& value) {
+        value.ReadJson(json);
     }
 
     std::string* text;  // while writing

@@ -208,6 +208,7 @@ TEST_F(SaveTest, DamagedDocuments) {
         {"second record edited", ReplaceAll(good, ":8.0", ":9.0"), 70, 9, true},
         {"second record of the wrong type", ReplaceAll(good, ":8.0", ":true"), 70, 0, true},
         {"entries that are no records", ReplaceAll(good, R"(}",")", R"(}",null,"{","null","{}",")"), 70, 8, true},
+        {"entries that are no texts", ReplaceAll(good, R"(}"],)", R"(}",5,[],{"_k":"second","1":3.0}],)"), 70, 8, true},
         {"no checksum", ReplaceAll(good, "_h", "_x"), 0, 0, true},
         {"older version", older, 0, 0, true},
         {"no records", R"({"d":[]})", 0, 0, true},
@@ -233,6 +234,17 @@ TEST_F(SaveTest, ASaveReadsTheStoredDocumentFirst) {
     saves->PersistData(0);
     restartOn(stored());
     EXPECT_EQ(first->Gold, 70);
+}
+
+TEST_F(SaveTest, NothingIsWrittenOnceTheRegisteredObjectsAreGone) {
+    const std::string document = documentWith(70, 8);
+    first->Owner().Destroy();
+    second->Owner().Destroy();
+    Frame();
+    saves->PersistData(0);
+    saves->PersistDataToCloud();
+    EXPECT_EQ(stored(), document);
+    EXPECT_EQ(heard(), "saved ");
 }
 
 TEST_F(SaveTest, AOneShotListRunsOnceAndOutlivesAFailingCallback) {

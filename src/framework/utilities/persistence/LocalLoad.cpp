@@ -52,7 +52,7 @@ PersistManager::Reading PersistManager::readDocument(std::string_view text, Sour
 
     if (const auto prepare = std::exchange(OnBeforeReplaceDataWithPersisted, nullptr))
         Guarded("Before a saved document is applied", prepare);
-    for (const std::string& entry : *document.Data)
+    for (const DocumentEntry& entry : *document.Data)
         handOut(entry);
     return Reading::Read;
 }
@@ -72,12 +72,14 @@ bool PersistManager::accept(PersistableDataContainer& document) {
     return document.Data.has_value();
 }
 
-void PersistManager::handOut(const std::string& entry) {
+void PersistManager::handOut(const DocumentEntry& entry) {
     PersistableData header;
     try {
-        RecordMembers::FromJson(entry, header);
+        if (!entry.IsText) // even one that looks like a record: the writer never leaves one out of its string
+            throw RecordError("expected a text");
+        RecordMembers::FromJson(entry.Text, header);
     } catch (const RecordError& error) {
-        Log::LogException("PersistManager: Error - LoadFromPersistedData: FromJson(item), item = '" + entry + "'",
+        Log::LogException("PersistManager: Error - LoadFromPersistedData: FromJson(item), item = '" + entry.Text + "'",
                           error);
         return;
     }
@@ -86,7 +88,7 @@ void PersistManager::handOut(const std::string& entry) {
                                     [&](const auto& object) { return object && object->PersistKey == header.Key; });
     try {
         if (owner != objects.end())
-            (*owner)->LoadFromPersistedData(nullptr, entry);
+            (*owner)->LoadFromPersistedData(nullptr, entry.Text);
     } catch (const std::exception& error) {
         Log::LogException("PersistManager: Error - LoadFromPersistedData, tempObject.LoadFromPersistedData, "
                           "tempData._key = '" +

@@ -4,6 +4,8 @@
 #include "framework/utilities/PersistManager.h"
 #include "framework/utilities/PersistableDataContainer.h"
 
+#include <algorithm>
+
 namespace Ravelnor::Utilities {
 
 constexpr int CheckSeconds = 5;
@@ -44,7 +46,8 @@ void PersistManager::persistData() {
 }
 
 bool PersistManager::prepareToSave() {
-    if (objects.empty())
+    // Without a record there is nothing for the checksum to cover, so no document can be written.
+    if (std::none_of(objects.begin(), objects.end(), [](const Ref<PersistableObject>& object) { return bool(object); }))
         return false;
     if (!GetAuthoritativeValue) {
         Log::LogMessage("PersistManager: PersistData Warning - GetAuthoritativeValue Func not set. Not persisting.");
@@ -66,7 +69,7 @@ std::string PersistManager::writeDocument() {
     document.Data.emplace();
     for (const Ref<PersistableObject>& object : objects)
         if (object)
-            document.Data->push_back(RecordMembers::ToJson(Require(object->GetPersistableData().get())));
+            document.Data->push_back({RecordMembers::ToJson(Require(object->GetPersistableData().get()))});
     document.Hash = MD5Hash::GetSaltedHash(document.ChecksumText());
     return RecordMembers::ToJson(document);
 }
