@@ -194,6 +194,7 @@ private:
 
     std::vector<Ref<Leveler>> worldLevelers;
     Ref<Background> thisBackground;
+    int thisIndex = 0;                        ///< stage moves since the backdrop was loaded
     ScreenUtility::AspectRatio aspectRatio{}; // as at the start
     RoutineHandle loading;
 };

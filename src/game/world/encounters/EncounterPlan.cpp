@@ -46,11 +46,13 @@ const SpecialBosses* findSpecialBoss(const World& world, int level) {
 }
 
 /// Its companions come from the area's own lists.
-AreaLevelBosses entryOf(const SpecialBosses& special) {
+AreaLevelBosses entryOf(const SpecialBosses& special, const Area& area) {
     AreaLevelBosses entry;
     entry.TemplateBoss = special.TemplateBoss;
     entry.BossAlone = special.BossAlone;
     entry.ShowName = true;
+    entry.AllowedRaces = area.EnemyRaces;
+    entry.AllowedClasses = area.EnemyClasses;
     return entry;
 }
 
@@ -77,7 +79,7 @@ EncounterPlan EncounterPlan::For(const WorldManager& manager) {
     if (kind == AreaType::Stage)
         retireFirstBoss(area, manager.GameStats);
     if (const SpecialBosses* special = findSpecialBoss(*manager.ThisWorld, level))
-        plan.Entry = entryOf(*special);
+        plan.Entry = entryOf(*special, area);
 
     const AreaLevelBosses* bossEntry = FindBossOfLevel(area, kind, level);
     plan.IsBossLevel = bossEntry != nullptr;
