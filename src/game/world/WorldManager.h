@@ -175,7 +175,6 @@ private:
 
     void initCurrentRaid();
     static void setRaidBaseLevels(CurrentGame::World& world);
-    CurrentGame::World& drawChallengeDungeon(const CurrentGame::World* old);
     static void initCurrentChallengeDungeon(CurrentGame::World& world);
     void resumeChallengeDungeon();
     void resumeLocation();
