@@ -105,6 +105,21 @@ TEST_F(TemplateChoiceTest, AClassWithoutTheListedElementFallsBackToItsPlainOrFir
     EXPECT_EQ(Messages.back(), "templateClass is null. className = Null, damageSubType = Null: NULL");
 }
 
+TEST_F(TemplateChoiceTest, ARaceThrowsBackTheClassesItDoesNotAllowAndAtLastChoosesItsOwn) {
+    TemplateRace& orc = *Races[1];
+    orc.AllowedClasses = {Tag::Empty, Wizard};
+    const auto forOrc = [&](const std::vector<float>& draws, const Values& offered) {
+        return Chosen(Classes, draws, [&] {
+            return ChooseClassForRace({Classes, &TemplateClass::ClassName, &TemplateClass::DamageSubType}, orc,
+                                      offered);
+        });
+    };
+    EXPECT_EQ(forOrc({0.1f, 0.1f}, {Warrior, Wizard, Ice}), 1); // warrior, thrown back, then the icy wizard
+    // Only an element is left once the warrior is thrown back: the race's own wizard, without the element
+    EXPECT_EQ(forOrc({0.1f, 0.5f}, {Warrior, Ice}), 1);
+    EXPECT_EQ(forOrc({0.5f, 0.5f}, {Warrior}), 1);
+}
+
 TEST_F(TemplateChoiceTest, GearIsTheBestLookWithinTheStarsOrElseTheFewestStars) {
     // The variant is drawn first, then the name, then among the looks
     EXPECT_EQ(Gear({0.1f, 0.1f, 0.9f}, {Plate}, {Red}, 3), 3); // the two of 2 stars, in registry order

@@ -1,5 +1,6 @@
 #include "game/world/units/TemplateChoice.h"
 #include "engine/core/Format.h"
+#include "framework/gamesystems/stats/Attribute.h"
 #include "framework/utilities/RandomNumberManager.h"
 #include "game/world/templates/TemplateClass.h"
 #include "game/world/templates/TemplateGear.h"
@@ -75,6 +76,21 @@ TemplateClass* ChooseClass(const TemplateRegistry<TemplateClass>& classes, Value
         logMissing(
             Format("templateClass is null. className = {}, damageSubType = {}", EnumName(name), EnumName(element)));
     return chosen;
+}
+
+TemplateClass* ChooseClassForRace(const TemplateRegistry<TemplateClass>& classes, const TemplateRace& race,
+                                  Values offered) {
+    // Values that name no class are only variants: once they alone are left, there is nothing to draw
+    const auto namesClass = [&](AttributeValue value) { return classes.Find(value) != nullptr; };
+    while (std::any_of(offered.begin(), offered.end(), namesClass)) {
+        TemplateClass& drawn = Require(ChooseClass(classes, offered));
+        if (Attribute::ValueExists(race.AllowedClasses, drawn.ClassName))
+            return &drawn;
+        offered.erase(std::find(offered.begin(), offered.end(), drawn.ClassName));
+    }
+    Values allowed = race.AllowedClasses;
+    std::erase(allowed, AttributeValue::Empty);
+    return ChooseClass(classes, std::move(allowed));
 }
 
 TemplateGear* ChooseGear(const TemplateRegistry<TemplateGear>& gear, Values gearAttributes,
