@@ -1,6 +1,7 @@
 #include "game/world/units/UnitUpgrades.h"
 #include "framework/gamesystems/unlockables/Unlockable.h"
 #include "framework/utilities/Timer.h"
+#include "game/battle/TestAbility.h"
 #include "game/world/ExtraAbilities.h"
 #include "support/ProgressionTest.h"
 
@@ -87,6 +88,60 @@ TEST_F(UnitUpgradesTest, RankUpgradesUnlockByTheKindOfPlaceAndTheUnit) {
     EXPECT_EQ(levels(true, AreaType::Dungeon, false), (std::vector<int>{50, 250, 500, 750, own}));
     EXPECT_EQ(levels(true, AreaType::Raid, false), (std::vector<int>{1, 150, 750, 750, own}));
     EXPECT_EQ(levels(true, AreaType::Null, false), (std::vector<int>{0, 0, 0, 0, own}));
+}
+
+TEST_F(UnitUpgradesTest, UnnamedStarUpgradesAreNumberedAndRageAbilitiesTakeTheirOwnersId) {
+    UnitUpgrades::List stars;
+    for (int i = 0; i < 7; ++i) {
+        Unlockable& star = Make<Unlockable>("Star");
+        star.NeedsPersist = false;
+        star.UnlockLevel = 5;
+        stars.push_back(star);
+    }
+    Unlockable& rage = Make<Unlockable>("Rage");
+    rage.Id = "RAGE_storm";
+    stars.push_back(rage);
+
+    Leveler& hero = NewEnemy();
+    UnitUpgrades(hero, false).AddUpgrades(hero, stars, true);
+    std::vector<Tier> tiers = TiersOf(hero);
+    for (Tier& tier : tiers)
+        tier.Multiple = 1;
+    EXPECT_EQ(tiers, (std::vector<Tier>{{"True1", 300, 1},
+                                        {"True2", 600, 1},
+                                        {"True3", 900, 1},
+                                        {"True4", 1200, 1},
+                                        {"True5", 1500, 1},
+                                        {"True6", 1800, 1},
+                                        {"True7", 5, 1},
+                                        {"RAGE_storm-enemy", 0, 1}}));
+}
+
+TEST_F(UnitUpgradesTest, DamagingAbilitiesTakeTheUnitsWeaponKindAndElement) {
+    const auto tagsOf = [&](std::vector<Tag> unitTags, std::vector<Tag> abilityTags, bool isEnemy) {
+        Leveler& unit = NewEnemy();
+        unit.Attributes = Tagged(unitTags);
+        Unlockable& ability = Make<Unlockable>("Ability");
+        ability.StatModifier.Attributes = AttributeList{};
+        for (const Tag tag : abilityTags)
+            ability.StatModifier.Attributes.push_back(
+                {tag == Tag::EffectType_Damage ? AttributeName::EffectType : AttributeName::DamageType, tag});
+        UnitUpgrades(unit, isEnemy).AddUpgradesRank(unit, {ability}, AreaType::Stage);
+        std::vector<Tag> tags;
+        for (const Attribute& each : unit.Unlockables.at(0)->StatModifier.Attributes.List())
+            tags.push_back(each.Value);
+        return tags;
+    };
+    const Tag Physical = Tag::DamageType_Physical, Harms = Tag::EffectType_Damage, Slashing = Tag::WeaponType_Slashing,
+              Piercing = Tag::WeaponType_Piercing, Fire = Tag::DamageType_Fire, Dark = Tag::DamageType_Dark;
+    EXPECT_EQ(tagsOf({Piercing, Slashing, Fire, Dark}, {Physical, Harms}, true),
+              (std::vector<Tag>{Physical, Harms, Slashing, Dark}));
+    EXPECT_EQ(tagsOf({Piercing, Slashing, Fire}, {Physical, Harms}, false),
+              (std::vector<Tag>{Physical, Harms, Slashing}));
+    EXPECT_EQ(tagsOf({Slashing, Tag::DamageType_Water}, {Physical, Harms, Piercing}, true),
+              (std::vector<Tag>{Physical, Harms, Piercing}));
+    EXPECT_EQ(tagsOf({Slashing, Fire}, {Tag::DamageType_Magical, Harms}, true),
+              (std::vector<Tag>{Tag::DamageType_Magical, Harms, Fire}));
 }
 
 TEST_F(UnitUpgradesTest, AnExtraAbilityRunsOnItsOverriddenTimers) {
