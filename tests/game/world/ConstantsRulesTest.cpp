@@ -1,0 +1,95 @@
+// The constants manager's small rules: where a hero joins the party, and the names under which statistics are reported.
+
+#include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/gamesystems/stats/Stat.h"
+#include "framework/gamesystems/stats/StatType.h"
+#include "game/battle/TestAbility.h"
+#include "game/battle/party/BattleSlot.h"
+#include "game/battle/party/Party.h"
+#include "game/world/ConstantsManager.h"
+#include "support/ProgressionTest.h"
+
+namespace Ravelnor::CurrentGame {
+namespace {
+
+using Slots = std::vector<int>;
+
+class ConstantsRulesTest : public ProgressionTest {
+protected:
+    ConstantsRulesTest() { Heroes.GlobalLevelersForStats = std::make_shared<LevelerList>(); }
+
+    Leveler& Hero(std::vector<Tag> classes = {}) {
+        Leveler& hero = NewEnemy();
+        hero.Id = "hero" + std::to_string(hero.InstanceId());
+        for (const Tag each : classes)
+            hero.Attributes.emplace_back(AttributeName::Class, each);
+        hero.Initialize();
+        return hero;
+    }
+
+    /// Where a hero of these classes goes, in a party that holds these home slots.
+    int SlotFor(std::vector<Tag> classes, const Slots& taken) {
+        Heroes.RemoveAll(false, false, false);
+        for (const int slot : taken)
+            Heroes.Add(Hero(), slot, true, false);
+        return ConstantsManager::GetBattleSlotForHeroAddingToActiveParty(Hero(std::move(classes)), Heroes);
+    }
+
+    Stat& Statistic(StatCode code, std::vector<Tag> tags = {}) {
+        SceneObject& object = Stage().Create("Statistic");
+        StatType& type = object.Add<StatType>([code](StatType& each) {
+            each.StatCode = code;
+            each.StatName = EnumName(code);
+        });
+        Stat& stat = object.AddChild("Stat").Add<Stat>([&](Stat& each) { each.StatType = type; });
+        AttributeList attributes;
+        for (const Tag tag : tags)
+            attributes.emplace_back(AttributeName::ObjectType, tag);
+        stat.Attributes = attributes;
+        return stat;
+    }
+
+    Party& Heroes = Make<Party>();
+};
+
+TEST_F(ConstantsRulesTest, AJoiningHeroTakesItsClasssPlaceOrTheFirstFreeOne) {
+    using B = BattleSlot;
+    EXPECT_EQ(SlotFor({Tag::ClassType_Knight}, {}), B::HeroFrontCenter);
+    EXPECT_EQ(SlotFor({Tag::ClassType_Knight}, {B::HeroFrontCenter}), B::HeroFrontCenterAdjacent);
+    EXPECT_EQ(SlotFor({Tag::ClassType_Knight}, {B::HeroFrontCenter, B::HeroFrontCenterAdjacent}), B::HeroBackBottom);
+    EXPECT_EQ(SlotFor({}, {}), B::HeroBackBottom);
+    EXPECT_EQ(SlotFor({Tag::ClassType_Priest}, {B::HeroFrontTop, B::HeroFrontBottom}), B::HeroBackCenter);
+    EXPECT_EQ(SlotFor({Tag::ClassType_Hunter}, {B::HeroBackTop}), B::HeroBackBottom);
+    EXPECT_EQ(SlotFor({Tag::ClassType_Thief}, {}), B::HeroFrontCenterAdjacent);
+    EXPECT_EQ(SlotFor({}, {B::HeroFrontCenterAdjacent, B::HeroFrontCenter, B::HeroBackTop, B::HeroBackCenter,
+                           B::HeroBackBottom}),
+              B::HeroFrontCenter);
+    // Of several classes the first in the order of their names counts: Bard before Warrior
+    EXPECT_EQ(SlotFor({Tag::ClassType_Warrior, Tag::ClassType_Bard}, {}), B::HeroBackCenter);
+}
+
+TEST_F(ConstantsRulesTest, StatisticsAreReportedUnderTheNamesOfTheirCodeAndTag) {
+    struct Case {
+        StatCode Code;
+        std::vector<Tag> Tags;
+        std::string Event, Backend;
+    };
+    for (const Case& each : {
+             Case{StatCode::HighestLevelReached, {}, "highest_stage", "Highest Stage Reached"},
+             Case{StatCode::HighestLevelReached, {Tag::ObjectType_Boss}, "", ""},
+             Case{StatCode::Total, {Tag::ObjectType_Special}, "resets", "Total Resets"},
+             Case{StatCode::Total, {Tag::ObjectType_Misc}, "true_deaths", "True Deaths"},
+             Case{StatCode::Total, {Tag::ObjectType_Stage}, "total_stages", "Total Stages"},
+             Case{StatCode::Total, {Tag::ObjectType_Enemy}, "", ""},
+             Case{StatCode::Highest, {Tag::ObjectType_Hero}, "highest_hero_level", "Highest Hero Level"},
+             Case{StatCode::Gems, {Tag::ObjectType_Stage}, "current_gems", "Current Gems"},
+             Case{StatCode::Kills, {}, "", ""},
+         }) {
+        const Stat& stat = Statistic(each.Code, each.Tags);
+        EXPECT_EQ(ConstantsManager::GetQuorelAnalyticsEventNameForStat(stat), each.Event) << EnumName(each.Code);
+        EXPECT_EQ(ConstantsManager::GetNimbrelStatNameForStat(stat), each.Backend) << EnumName(each.Code);
+    }
+}
+
+} // namespace
+} // namespace Ravelnor::CurrentGame
