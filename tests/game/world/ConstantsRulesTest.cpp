@@ -3,6 +3,7 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/stats/Stat.h"
 #include "framework/gamesystems/stats/StatType.h"
+#include "framework/gamesystems/unlockables/Unlockable.h"
 #include "game/battle/TestAbility.h"
 #include "game/battle/party/BattleSlot.h"
 #include "game/battle/party/Party.h"
@@ -89,6 +90,38 @@ TEST_F(ConstantsRulesTest, StatisticsAreReportedUnderTheNamesOfTheirCodeAndTag) 
         EXPECT_EQ(ConstantsManager::GetQuorelAnalyticsEventNameForStat(stat), each.Event) << EnumName(each.Code);
         EXPECT_EQ(ConstantsManager::GetNimbrelStatNameForStat(stat), each.Backend) << EnumName(each.Code);
     }
+}
+
+TEST_F(ConstantsRulesTest, EquippingSwitchesEachEquipBonusAndTheTagFollowsTheLast) {
+    Leveler& item = NewEnemy();
+    for (const char* id : {"ueb1", "ueb2", "uxb3"})
+        item.Owner().Find("Unlockables")->AddChild(id).Add<Unlockable>([&](Unlockable& each) { each.Id = id; });
+    item.Initialize();
+    const auto equipped = [&] {
+        return HasAttribute(item.Attributes, AttributeName::ObjectType, Tag::ObjectType_Equipped);
+    };
+    const AttributeList before = item.Attributes;
+
+    ConstantsManager::EquipItem(item, false);
+    EXPECT_TRUE(ConstantsManager::IsItemEquipped(item));
+    EXPECT_TRUE(equipped());
+    EXPECT_FALSE(Owned(item, "uxb3").Unlocked);
+    ConstantsManager::EquipItem(item, false);
+    EXPECT_FALSE(ConstantsManager::IsItemEquipped(item));
+    EXPECT_EQ(item.Attributes, before);
+
+    // Two that disagree each switch, and the second decides
+    Owned(item, "ueb2").Unlock(false);
+    ConstantsManager::EquipItem(item, false);
+    EXPECT_TRUE(Owned(item, "ueb1").Unlocked);
+    EXPECT_FALSE(Owned(item, "ueb2").Unlocked);
+    EXPECT_FALSE(equipped());
+
+    Leveler& plain = NewEnemy();
+    plain.Initialize();
+    ConstantsManager::EquipItem(plain, false);
+    EXPECT_FALSE(ConstantsManager::IsItemEquipped(plain));
+    EXPECT_TRUE(plain.Attributes.empty());
 }
 
 } // namespace
