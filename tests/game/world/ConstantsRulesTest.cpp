@@ -126,3 +126,68 @@ TEST_F(ConstantsRulesTest, EquippingSwitchesEachEquipBonusAndTheTagFollowsTheLas
 
 } // namespace
 } // namespace Ravelnor::CurrentGame
+
+namespace Ravelnor::CurrentGame {
+namespace {
+
+/// Heroes whose rank n costs n shards.
+class ShardsTest : public ConstantsRulesTest {
+protected:
+    ShardsTest() {
+        Shards.StatType = Stage().Create("Shards Type").Add<StatType>([](StatType& each) {
+            each.StatCode = StatCode::ExtraCurrency1;
+            each.StatName = "Shards";
+        });
+    }
+
+    Leveler& Ranked(int rank) {
+        Leveler& hero = NewEnemy();
+        hero.Id = "hero" + std::to_string(hero.InstanceId());
+        Require(Require(hero.Owner().Find("Rank/Price")).Get<Stat>()).StatType = Shards.StatType;
+        Leveler& ranks = Require(Require(hero.Owner().Find("Rank")).Get<Leveler>());
+        ranks.MaxLevels = 1000;
+        hero.PrestigeLevelers = {Make<Leveler>("Stars"), ranks};
+        hero.Initialize();
+        ranks.SetLevel(rank, true, false);
+        Heroes.Add(hero, BattleSlot::HeroFrontCenter + 100 * Heroes.Count(), true, false);
+        return hero;
+    }
+
+    std::vector<int> Ranks() {
+        std::vector<int> ranks;
+        for (const Ref<Leveler>& hero : Heroes.Levelers())
+            ranks.push_back(hero->PrestigeLevelers.at(1)->CurrentLevel);
+        return ranks;
+    }
+
+    Stat& Shards = Make<Stat>("Shards");
+};
+
+TEST_F(ShardsTest, AutoRankLiftsTheLaggardsToTheAverageAndThenRanksAllAlike) {
+    for (const int rank : {10, 10, 40})
+        Ranked(rank);
+    // 2 x (11 + ... + 40) to catch up, then 3 x 41 and 3 x 42, and 47 left over: too few for 3 x 43
+    Shards.SetValue(1530 + 123 + 126 + 47, false, false);
+    EXPECT_TRUE(ConstantsManager::AutoRank(Heroes, {Shards}, 1, false));
+    EXPECT_EQ(Ranks(), (std::vector<int>{42, 42, 42}));
+    EXPECT_EQ(Shards.Value(), 47);
+
+    EXPECT_EQ(ConstantsManager::GetTotalShardsSpentOnRank(Heroes.Levelers()), 3 * 903);
+    ConstantsManager::ReclaimAllShards(Heroes, {Shards}, false);
+    EXPECT_EQ(Shards.Value(), 47 + 3 * 903);
+    EXPECT_EQ(Ranks(), (std::vector<int>{0, 0, 0}));
+    EXPECT_FALSE(Heroes.Levelers().front()->PrestigeLevelers.at(1)->IsActive);
+}
+
+TEST_F(ShardsTest, AutoRankStopsAtTheFirstPurchaseThatCannotBePaid) {
+    for (const int rank : {10, 10, 40})
+        Ranked(rank);
+    Shards.SetValue(25, false, false);
+    EXPECT_TRUE(ConstantsManager::AutoRank(Heroes, {Shards}, 1, false));
+    EXPECT_EQ(Ranks(), (std::vector<int>{11, 11, 40}));
+    EXPECT_EQ(Shards.Value(), 3);
+    EXPECT_FALSE(ConstantsManager::AutoRank(Heroes, {Shards}, 1, false));
+}
+
+} // namespace
+} // namespace Ravelnor::CurrentGame
