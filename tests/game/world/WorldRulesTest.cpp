@@ -6,6 +6,7 @@
 #include "game/world/Area.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/Curves.h"
+#include "game/world/GameCurveManager.h"
 #include "game/world/RaidRules.h"
 #include "game/world/World.h"
 #include "game/world/encounters/EnemyNumbers.h"
@@ -82,6 +83,51 @@ TEST_F(WorldRulesTest, LateLevelsStepUpTheCostCurvesByOneFactorAStep) {
     EXPECT_DOUBLE_EQ(worldCostCurve(1001, 0, 1, StatCode::Gold), plain(Single107, 1001) * worldStep);
     EXPECT_DOUBLE_EQ(worldCostCurve(1501, 0, 1, StatCode::Gold), plain(Single107, 1501) * worldStep * worldStep);
     EXPECT_DOUBLE_EQ(raidCostCurve(131, 100, 1000, StatCode::Gold), (std::pow(Single107, 131) * 1000 + 262) * 8);
+}
+
+TEST_F(WorldRulesTest, EachLevelerGetsTheCurvesOfItsKindWhereItHasNone) {
+    GameCurveManager& curves = Stage().Create("Curves", false).Add<GameCurveManager>();
+    const auto is = [](const auto& curve, auto* formula) {
+        const auto* held = curve.template target<decltype(formula)>();
+        return held && *held == formula;
+    };
+    const auto curved = [&](std::string name, std::string id, AttributeList tags = {}) -> Leveler& {
+        Leveler& leveler = Make<Leveler>(name);
+        leveler.ReferenceName = std::move(name);
+        leveler.Id = std::move(id);
+        leveler.Attributes = std::move(tags);
+        curves.SetCurves(leveler);
+        return leveler;
+    };
+    using namespace Curves;
+
+    const Leveler& raid = curved("Raid World Leveler", "arear_1_01");
+    EXPECT_TRUE(is(raid.CurveInfo.CostCurve, heroStatCurve));
+    EXPECT_TRUE(is(raid.CurveInfo.StatCurve, raidStatCurve));
+
+    Leveler& world = Make<Leveler>("World Leveler");
+    world.ReferenceName = "World Leveler";
+    world.CurveInfo.CostCurve = defaultCostCurve;
+    curves.SetCurves(world);
+    EXPECT_TRUE(is(world.CurveInfo.CostCurve, defaultCostCurve)); // authored, so kept
+    EXPECT_TRUE(is(world.CurveInfo.StatCurve, worldStatCurve));
+
+    const Leveler& guardian = curved("Guardian", "GU1");
+    EXPECT_TRUE(is(guardian.CurveInfo.CostCurve, guardianCostCurve));
+    EXPECT_FALSE(guardian.CurveInfo.StatCurve);
+    EXPECT_TRUE(is(guardian.CurveInfo.UnlockableStatCurve, guardianUnlockableStatCurve));
+
+    const Leveler& unique = curved("Crown", "gear7", {Attribute(AttributeName::ObjectType, Tag::ObjectType_Special)});
+    EXPECT_TRUE(is(unique.CurveInfo.UnlockableStatCurve, gearUniqueUnlockableStatCurve));
+    EXPECT_FALSE(unique.CurveInfo.CostCurve);
+    EXPECT_TRUE(is(curved("Sword", "ge2").CurveInfo.UnlockableStatCurve, gearUnlockableStatCurve));
+
+    const Leveler& enemy = curved("Orc: Warrior", "enemy3");
+    EXPECT_TRUE(is(enemy.CurveInfo.CostCurve, heroCostCurve));
+    EXPECT_TRUE(is(enemy.CurveInfo.CostCurveActivate, heroActivateCurve));
+    EXPECT_TRUE(is(curved("Hero Rank Prestige Leveler", "h4").CurveInfo.StatCurve, heroesPrestigeStatCurveRank));
+    EXPECT_TRUE(is(curved("Enemy Stars Prestige Leveler", "x").CurveInfo.StatCurve, enemyPrestigeStatCurveStars));
+    EXPECT_TRUE(is(curved("Chest", "chest").CurveInfo.StatCurve, defaultStatCurve));
 }
 
 TEST_F(WorldRulesTest, SumsAreClosedFormsThatPassThirtyTwoBits) {
