@@ -175,7 +175,6 @@ private:
 
     void initCurrentRaid();
     static void setRaidBaseLevels(CurrentGame::World& world);
-    CurrentGame::World& drawChallengeDungeon(const CurrentGame::World* old);
     static void initCurrentChallengeDungeon(CurrentGame::World& world);
     void resumeChallengeDungeon();
     void resumeLocation();
@@ -194,6 +193,7 @@ private:
 
     std::vector<Ref<Leveler>> worldLevelers;
     Ref<Background> thisBackground;
+    int thisIndex = 0;                        ///< stage moves since the backdrop was loaded
     ScreenUtility::AspectRatio aspectRatio{}; // as at the start
     RoutineHandle loading;
 };

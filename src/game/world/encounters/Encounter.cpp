@@ -1,4 +1,5 @@
 #include "game/battle/party/Party.h"
+#include "game/world/ConstantsManager.h"
 #include "game/world/WorldManager.h"
 #include "game/world/encounters/EncounterPlan.h"
 #include "game/world/encounters/EnemyNumbers.h"
@@ -47,8 +48,9 @@ void giveName(Leveler& enemy, const TemplateBoss& recipe) {
 class Encounter {
 public:
     Encounter(const WorldManager& manager, const EncounterSite& site)
-        : manager(manager), site(site), plan(EncounterPlan::For(manager)), spawner(manager),
-          slots(GetAvailableBattleSlots(plan.Count, plan.IsBossLevel)), starsLeft(plan.StarBudget) {}
+        : manager(manager), site(site), plan(EncounterPlan::For(site, *manager.ThisArea, manager.GameStats,
+                                                                ConstantsManager::Instance()->SpecialBosses)),
+          spawner(manager), slots(GetAvailableBattleSlots(plan.Count, plan.IsBossLevel)), starsLeft(plan.StarBudget) {}
 
     void Fill() {
         for (int index = 0; index < plan.Count; ++index) {

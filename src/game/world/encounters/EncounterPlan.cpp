@@ -2,8 +2,8 @@
 
 #include "engine/core/Strings.h"
 #include "framework/gamesystems/levelers/Leveler.h"
-#include "game/world/ConstantsManager.h"
-#include "game/world/WorldManager.h"
+#include "game/world/Area.h"
+#include "game/world/World.h"
 #include "game/world/encounters/EnemyNumbers.h"
 #include "game/world/encounters/EnemySlots.h"
 #include "game/world/templates/TemplateBoss.h"
@@ -37,8 +37,8 @@ void retireFirstBoss(Area& area, const StatList& gameStats) {
         entries.erase(found);
 }
 
-const SpecialBosses* findSpecialBoss(const World& world, int level) {
-    for (const SpecialBosses& special : ConstantsManager::Instance()->SpecialBosses)
+const SpecialBosses* findSpecialBoss(const std::vector<SpecialBosses>& specialBosses, const World& world, int level) {
+    for (const SpecialBosses& special : specialBosses)
         if (special.Level == level && special.WorldId == world.Id && special.TemplateBoss &&
             world.HighestBossLevel().Value() < level)
             return &special;
@@ -46,11 +46,13 @@ const SpecialBosses* findSpecialBoss(const World& world, int level) {
 }
 
 /// Its companions come from the area's own lists.
-AreaLevelBosses entryOf(const SpecialBosses& special) {
+AreaLevelBosses entryOf(const SpecialBosses& special, const Area& area) {
     AreaLevelBosses entry;
     entry.TemplateBoss = special.TemplateBoss;
     entry.BossAlone = special.BossAlone;
     entry.ShowName = true;
+    entry.AllowedRaces = area.EnemyRaces;
+    entry.AllowedClasses = area.EnemyClasses;
     return entry;
 }
 
@@ -65,19 +67,19 @@ const AreaLevelBosses* FindBossOfLevel(const Area& area, AreaType kind, int leve
     return nullptr;
 }
 
-EncounterPlan EncounterPlan::For(const WorldManager& manager) {
-    Area& area = *manager.ThisArea;
-    const AreaType kind = manager.GetAreaType();
-    const int level = manager.GetLevelForWorld();
+EncounterPlan EncounterPlan::For(const EncounterSite& site, Area& area, const StatList& gameStats,
+                                 const std::vector<SpecialBosses>& specialBosses) {
+    const AreaType kind = site.Kind;
+    const int level = site.Level;
 
     EncounterPlan plan;
     plan.Entry = entryFor(area, PositionInCycle(kind, level));
     if (kind == AreaType::Challenge && !plan.Entry.NamesBoss() && plan.Entry.MiniBosses.empty())
         plan.Entry = entryFor(area, AreaLevelBosses::EveryLevel);
     if (kind == AreaType::Stage)
-        retireFirstBoss(area, manager.GameStats);
-    if (const SpecialBosses* special = findSpecialBoss(*manager.ThisWorld, level))
-        plan.Entry = entryOf(*special);
+        retireFirstBoss(area, gameStats);
+    if (const SpecialBosses* special = findSpecialBoss(specialBosses, site.ThisWorld, level))
+        plan.Entry = entryOf(*special, area);
 
     const AreaLevelBosses* bossEntry = FindBossOfLevel(area, kind, level);
     plan.IsBossLevel = bossEntry != nullptr;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "framework/gamesystems/stats/Stat.h"
 #include "game/world/AreaLevelBosses.h"
 #include "game/world/AreaType.h"
+#include "game/world/SpecialBosses.h"
+#include "game/world/encounters/EncounterSite.h"
 
 namespace Ravelnor::CurrentGame {
 
 class Area;
-class WorldManager;
 
 /// What is settled about an encounter before any enemy is made, and without a draw.
 struct EncounterPlan {
@@ -17,8 +19,10 @@ struct EncounterPlan {
     int Count = 0;            ///< the boss included
     int StarBudget = 0;
 
-    /// For the current level. Once the player is past the first boss of all, this retires that boss from its area.
-    static EncounterPlan For(const WorldManager& manager);
+    /// For the site's level in its area, which is the site's own. Once the highest stage among the game's statistics
+    /// is past the first boss of all, this retires that boss from the area.
+    static EncounterPlan For(const EncounterSite& site, Area& area, const StatList& gameStats,
+                             const std::vector<SpecialBosses>& specialBosses);
 };
 
 /// The first entry that makes this a boss level of the area; null when it is none.

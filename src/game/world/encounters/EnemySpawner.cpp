@@ -8,7 +8,7 @@
 #include "game/world/templates/TemplateGear.h"
 #include "game/world/templates/TemplateRace.h"
 #include "game/world/templates/TemplateRaceClass.h"
-#include "game/world/units/TemplateRegistry.h"
+#include "game/world/units/TemplateChoice.h"
 #include "game/world/units/UnitParts.h"
 
 #include <algorithm>
@@ -32,18 +32,6 @@ Values withoutEmpty(Values values) {
 
 Values offered(const AreaLevelBosses& entry, const Values& ofEntry, const Values& ofArea) {
     return withoutEmpty(entry.NamesBoss() && !ofEntry.empty() ? ofEntry : ofArea);
-}
-
-/// One of the offered classes that the race allows or, failing that, any that it allows.
-TemplateClass* drawClass(const TemplateRace& race, Values classes) {
-    const auto namesClass = [](AttributeValue value) { return ClassRegistry().Find(value) != nullptr; };
-    while (std::any_of(classes.begin(), classes.end(), namesClass)) {
-        TemplateClass& drawn = Require(WorldManager::GetTemplaceClass(classes));
-        if (Attribute::ValueExists(race.AllowedClasses, drawn.ClassName))
-            return &drawn;
-        classes.erase(std::find(classes.begin(), classes.end(), drawn.ClassName));
-    }
-    return WorldManager::GetTemplaceClass(withoutEmpty(race.AllowedClasses));
 }
 
 const TemplateGear* drawGear(const std::vector<Ref<TemplateGear>>* ofRaceClass, const Values& allowedTypes,
@@ -89,7 +77,7 @@ Leveler* EnemySpawner::SpawnEnemy(int stars, Standing standing, const TemplateBo
     if (!race)
         race = WorldManager::GetTemplaceRace(offered(entry, entry.AllowedRaces, area.EnemyRaces));
     if (race && !unitClass)
-        unitClass = drawClass(*race, offered(entry, entry.AllowedClasses, area.EnemyClasses));
+        unitClass = ChooseClassForRace(ClassRegistry(), *race, offered(entry, entry.AllowedClasses, area.EnemyClasses));
     if (!race || !unitClass)
         return nullptr;
 

@@ -3,8 +3,8 @@
 #include "engine/core/Time.h"
 #include "framework/gamesystems/Ids.h"
 #include "framework/gamesystems/levelers/Leveler.h"
-#include "framework/utilities/RandomNumberManager.h"
 #include "game/director/GameManager.h"
+#include "game/world/ChallengeRules.h"
 #include "game/world/templates/TemplateBoss.h"
 
 namespace Ravelnor::CurrentGame {
@@ -26,31 +26,16 @@ std::string WorldManager::GetCurrentChallengeDungeon(bool reset, bool resetChall
     if (resetChallengeResets && !CurrentChallengeDungeonId.empty())
         ChallengeResets = 0;
 
-    CurrentGame::World& drawn = drawChallengeDungeon(old);
-    CurrentChallengeDungeonExpires = Time::NextLocalMidnight();
+    CurrentGame::World& drawn = DrawChallengeDungeon(ChallengeDungeons, old);
+    CurrentChallengeDungeonId = drawn.Id;
+    CurrentChallengeDungeonExpires = ChallengeDungeonExpiry(Time::LocalNow());
     drawn.Level->SetLevel(1, true, false);
     initCurrentChallengeDungeon(drawn);
     return CurrentChallengeDungeonId;
 }
 
-// Dungeons that the player has never had come first. Every draw is counted, even one that is thrown back.
-World& WorldManager::drawChallengeDungeon(const CurrentGame::World* old) {
-    WorldList candidates = ChallengeDungeons;
-    std::erase_if(candidates, [](const auto& dungeon) { return dungeon->TimesDrawn().Value() != 0; });
-    if (candidates.empty() || (candidates.size() == 1 && candidates.front().Get() == old))
-        candidates = ChallengeDungeons;
-
-    for (;;) {
-        CurrentGame::World& drawn = *At(candidates, RandomNumberManager::Range(0, Count(candidates)));
-        CurrentChallengeDungeonId = drawn.Id;
-        drawn.TimesDrawn().Add(1, true);
-        if (&drawn != old || candidates.size() == 1)
-            return drawn;
-    }
-}
-
 double WorldManager::SecondsUntilChallengeDungeonExpires() const {
-    return Time::ToUtc(CurrentChallengeDungeonExpires).SecondsSince(Time::UtcNow());
+    return SecondsUntilLocal(CurrentChallengeDungeonExpires);
 }
 
 // Its bosses and their gear gain a star with each level.

@@ -95,6 +95,7 @@ void WorldManager::enterLocation(const std::string& location) {
 }
 
 void WorldManager::loadBackground() {
+    thisIndex = 0;
     const Background& wanted = *ThisArea->Background;
     if (thisBackground && thisBackground->BackgroundName == wanted.BackgroundName)
         thisBackground->SetToDefaultPosition();

@@ -30,6 +30,8 @@ Routine WorldManager::MoveToNextStage(bool newArea) {
 
     const float seconds = newArea ? ConstantsManager::TimeMoveToNextArea : ConstantsManager::TimeMoveToNextStage;
     const float headStart = newArea ? ConstantsManager::TimeHeroesMoveIntoView : 0;
+    if (!newArea)
+        ++thisIndex;
     BattleController->MoveMeleeHeroesToAvailableSlots(0, true);
     const float latestStart = startHeroesWalking(seconds + headStart);
     if (newArea)

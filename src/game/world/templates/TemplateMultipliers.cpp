@@ -23,7 +23,8 @@ void TemplateMultipliers::ApplyTo(Leveler& unit, bool isBoss, bool alwaysAllowSc
     if (!isBoss)
         MultiplyBaseValue(unit, StatCode::HP, HpMultiplier);
     Resistances.ApplyTo(unit);
-    if (alwaysAllowScale || !isBoss || ScaleXMultiplier != ScaleYMultiplier)
+    const bool resizes = ScaleXMultiplier != 1 || ScaleYMultiplier != 1;
+    if (resizes && (alwaysAllowScale || !isBoss || ScaleXMultiplier != ScaleYMultiplier))
         ScaleFigure(unit, {ScaleXMultiplier, ScaleYMultiplier});
 }
 

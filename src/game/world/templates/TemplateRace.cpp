@@ -36,7 +36,7 @@ void TemplateRace::Check(ContentCheck& check) const {
 
 const SkeletonData* TemplateRace::SkeletonFor(SkeletonType shape) const {
     for (const CurrentGame::SkeletonTypes& offered : SkeletonTypes)
-        if (offered.SkeletonType == shape && shape != SkeletonType::Normal)
+        if (offered.SkeletonType == shape && shape != SkeletonType::Normal && offered.SkeletonData)
             return offered.SkeletonData;
     return SkeletonAnimation ? SkeletonAnimation->Data() : nullptr;
 }

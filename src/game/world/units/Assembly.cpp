@@ -128,7 +128,7 @@ void WorldManager::ApplyTemplates(bool isEnemy, Leveler& leveler, const Template
     tagWithGear(leveler, AttributeName::ArmorType, recipe.Armor, true);
     tagWithGear(leveler, AttributeName::WeaponType, recipe.Weapon,
                 templateClass.DamageType == AttributeValue::DamageType_Physical);
-    if (BuildFigure(leveler, recipe))
+    for (int flying = BuildFigure(leveler, recipe); flying > 0; --flying)
         tag(leveler, AttributeName::WeaponType, AttributeValue::WeaponType_Projectile);
     tagWithRaceAndClass(leveler, templateRace, templateClass);
     applyFactorsAndBonuses(leveler, recipe);

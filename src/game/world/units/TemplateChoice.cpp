@@ -1,10 +1,10 @@
+#include "game/world/units/TemplateChoice.h"
 #include "engine/core/Format.h"
+#include "framework/gamesystems/stats/Attribute.h"
 #include "framework/utilities/RandomNumberManager.h"
-#include "game/world/WorldManager.h"
 #include "game/world/templates/TemplateClass.h"
 #include "game/world/templates/TemplateGear.h"
 #include "game/world/templates/TemplateRace.h"
-#include "game/world/units/TemplateRegistry.h"
 
 #include <algorithm>
 
@@ -56,8 +56,7 @@ void keepBestWithin(std::vector<TemplateGear*>& looks, int stars) {
 
 } // namespace
 
-TemplateRace* WorldManager::GetTemplaceRace(Values raceAttributes) {
-    const auto races = RaceRegistry();
+TemplateRace* ChooseRace(const TemplateRegistry<TemplateRace>& races, Values raceAttributes) {
     const AttributeValue name = drawName(races, raceAttributes);
     if (name == AttributeValue::Null) {
         logMissing("templateRace is null. No value of the list names a race.");
@@ -67,8 +66,7 @@ TemplateRace* WorldManager::GetTemplaceRace(Values raceAttributes) {
     return variant ? variant : races.Find(name);
 }
 
-TemplateClass* WorldManager::GetTemplaceClass(Values classAttributes) {
-    const auto classes = ClassRegistry();
+TemplateClass* ChooseClass(const TemplateRegistry<TemplateClass>& classes, Values classAttributes) {
     const AttributeValue name = drawName(classes, classAttributes);
     const AttributeValue element = drawVariant(classes, name, std::move(classAttributes));
     TemplateClass* chosen = classes.Find(name, element);
@@ -80,8 +78,23 @@ TemplateClass* WorldManager::GetTemplaceClass(Values classAttributes) {
     return chosen;
 }
 
-TemplateGear* WorldManager::GetTemplaceGear(Values gearAttributes, const Values& allowedGearSubTypes, int stars) {
-    const auto gear = GearRegistry();
+TemplateClass* ChooseClassForRace(const TemplateRegistry<TemplateClass>& classes, const TemplateRace& race,
+                                  Values offered) {
+    // Values that name no class are only variants: once they alone are left, there is nothing to draw
+    const auto namesClass = [&](AttributeValue value) { return classes.Find(value) != nullptr; };
+    while (std::any_of(offered.begin(), offered.end(), namesClass)) {
+        TemplateClass& drawn = Require(ChooseClass(classes, offered));
+        if (Attribute::ValueExists(race.AllowedClasses, drawn.ClassName))
+            return &drawn;
+        offered.erase(std::find(offered.begin(), offered.end(), drawn.ClassName));
+    }
+    Values allowed = race.AllowedClasses;
+    std::erase(allowed, AttributeValue::Empty);
+    return ChooseClass(classes, std::move(allowed));
+}
+
+TemplateGear* ChooseGear(const TemplateRegistry<TemplateGear>& gear, Values gearAttributes,
+                         const Values& allowedGearSubTypes, int stars) {
     const AttributeValue variant = allowedGearSubTypes.empty() ? Plain : DrawFrom(allowedGearSubTypes);
     const AttributeValue name = drawName(gear, std::move(gearAttributes));
     if (name == AttributeValue::Null) {
@@ -92,13 +105,9 @@ TemplateGear* WorldManager::GetTemplaceGear(Values gearAttributes, const Values&
     std::vector<TemplateGear*> looks = gear.FindAll(name, variant);
     if (looks.empty())
         looks = gear.FindAll(name, Plain);
-    else if (stars != AnyStars)
+    else if (stars != AnyGearStars)
         keepBestWithin(looks, stars);
     return looks.empty() ? nullptr : DrawFrom(looks);
-}
-
-TemplateRaceClass* WorldManager::FindTemplateRaceClass(const TemplateRace& race, const TemplateClass& unitClass) {
-    return FindRaceClass(race.RaceName, race.RaceSubType, unitClass.ClassName);
 }
 
 } // namespace Ravelnor::CurrentGame

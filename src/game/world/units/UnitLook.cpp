@@ -78,10 +78,11 @@ SpellEffect& hitEffectFor(AssetInfoAbility& attack, const TemplateClass& unitCla
     return own;
 }
 
-bool giveBasicAttack(Unlockable& main, const UnitRecipe& recipe) {
+/// Each of the weapon's and the class's casts that flies marks the unit once.
+int giveBasicAttack(Unlockable& main, const UnitRecipe& recipe) {
     const Ref<AssetInfoAbility> model = recipe.Weapon ? recipe.Weapon->BasicAttack : recipe.Race.DefaultBasicAttack;
     if (!model)
-        return false;
+        return 0;
     AssetInfoAbility& attack = MonoFactoryManager::Instance()->Clone(*model, &main.Owner(), true, false, "");
     main.AssetsGame.AssetInfoAbility = attack;
 
@@ -90,7 +91,7 @@ bool giveBasicAttack(Unlockable& main, const UnitRecipe& recipe) {
         attack.SpellEffectCast = classCast;
     if (recipe.Class.BasicAttackEffectsHit())
         attack.SpellEffectHit = hitEffectFor(attack, recipe.Class);
-    return (recipe.Weapon && flies(model->SpellEffectCast.Get())) || flies(classCast);
+    return (recipe.Weapon && flies(model->SpellEffectCast.Get()) ? 1 : 0) + (flies(classCast) ? 1 : 0);
 }
 
 } // namespace
@@ -116,10 +117,10 @@ void DressUnit(Leveler& unit, const UnitRecipe& recipe) {
         attachments = std::move(worn);
 }
 
-bool BuildFigure(Leveler& unit, const UnitRecipe& recipe) {
+int BuildFigure(Leveler& unit, const UnitRecipe& recipe) {
     Unlockable& main = MainCharacterOf(unit);
     if (main.AssetsGame.SkeletonAnimation->Data())
-        return false;
+        return 0;
     giveBody(main.AssetsGame, recipe);
     return giveBasicAttack(main, recipe);
 }
