@@ -185,10 +185,13 @@ UIAnimator& UIAnimator::Show() {
     if (State == UIAnimationState::Shown || State == UIAnimationState::Showing)
         return *this;
     beginShow();
-    if (ShowDelay + ShowDuration > 0)
-        StartRoutine(showRoutine());
-    else
+    if (ShowDelay + ShowDuration <= 0) {
         showNow();
+        return *this;
+    }
+    // Under an inactive parent the routine ends before its wait; the show is then complete at once.
+    if (!StartRoutine(showRoutine()).IsRunning() && State == UIAnimationState::Showing)
+        settleShow();
     return *this;
 }
 
@@ -342,23 +345,27 @@ void UIAnimator::OnDeactivated() {
     // routine that would have finished it. Finish it here, or the state would stay Showing or Hiding for good.
     if (isFinishingHide || Owner().IsBeingDestroyed())
         return;
-    if (State == UIAnimationState::Showing) {
-        ++stateIndex;
-        showTween.Kill(true);
-        showSeq.Kill(true);
-        finishShow(true);
-    } else if (State == UIAnimationState::Hiding) {
-        ++stateIndex;
-        hideTween.Kill(true);
-        if (HideType == UIAnimationType::Fade)
-            setAlpha(defaultAlpha);
-        else if (HideType == UIAnimationType::Scale)
-            Owner().SetLocalScale({1, 1});
-        State = UIAnimationState::Hidden;
-        OnHidden.Raise();
-        if (onHiddenCallback)
-            std::exchange(onHiddenCallback, nullptr)();
-    }
+    if (State == UIAnimationState::Showing)
+        settleShow();
+    else if (State == UIAnimationState::Hiding)
+        settleHide();
+}
+
+void UIAnimator::settleShow() {
+    ++stateIndex;
+    showTween.Kill(true);
+    showSeq.Kill(true);
+    finishShow(true);
+}
+
+void UIAnimator::settleHide() {
+    ++stateIndex;
+    hideTween.Kill(true);
+    finishHide(false);
+    State = UIAnimationState::Hidden;
+    OnHidden.Raise();
+    if (onHiddenCallback)
+        std::exchange(onHiddenCallback, nullptr)();
 }
 
 void UIAnimator::moveOnScreen() {

@@ -117,6 +117,8 @@ private:
     void startShowTweens();
     void restAtDefaultPosition();
     void settleInterruptedHide();
+    void settleShow();
+    void settleHide();
     bool hasFadeTarget() const;
     void setAlpha(float alpha);
     Engine::Tween fadeTween(float alpha, float seconds);

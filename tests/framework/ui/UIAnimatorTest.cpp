@@ -202,6 +202,28 @@ TEST_F(UIAnimatorTest, HidingAnInactiveElementSettlesAtOnceWithoutEvents) {
     EXPECT_EQ(element.State, State::Hidden) << "a disabled element ignores Show";
 }
 
+TEST_F(UIAnimatorTest, ATransitionCutShortBySwitchingOffAParentIsCompleteAtOnce) {
+    UIAnimator& element = Scaling(0, 0.5f);
+    SceneObject& parent = Stage().Create("Parent");
+    element.Owner().SetParent(&parent, Keep::WorldPlacement);
+    element.Show();
+    Play(0.2);
+    parent.SetActive(false);
+    EXPECT_EQ(std::tuple(element.State, shown, element.Owner().LocalScale()), std::tuple(State::Shown, 1, Vec2{1, 1}));
+
+    parent.SetActive(true);
+    element.Hide(0);
+    Play(0.2);
+    parent.SetActive(false);
+    EXPECT_EQ(std::tuple(element.State, hidden, element.Owner().LocalScale()),
+              std::tuple(State::Hidden, 1, Vec2{1, 1}));
+    element.Show();
+    EXPECT_EQ(std::tuple(element.State, shown), std::tuple(State::Shown, 2)) << "shown under a parent that is off";
+    parent.SetActive(true);
+    element.Hide(0);
+    EXPECT_EQ(element.State, State::Hiding) << "a later request is still honoured";
+}
+
 TEST_F(UIAnimatorTest, AHideDelayArgumentOnlyMovesTheFinish) {
     UIAnimator& element = Scaling(0, 0.5f);
     element.Show();
