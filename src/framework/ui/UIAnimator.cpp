@@ -528,6 +528,12 @@ void UIAnimator::ClickButton(UIEase ease) {
 }
 
 void UIAnimator::AnimateNumber(int number, float duration) {
+    // A count on a switched-off element would stop at its first step.
+    if (!IsActive()) {
+        if (auto* label = Owner().Get<Label>())
+            label->SetText(Utilities::GroupedText(number));
+        return;
+    }
     StartRoutine(countUp(number, duration));
 }
 

@@ -272,6 +272,10 @@ TEST_F(UIAnimatorTest, AnimateNumberCountsUpInSixtiethsAndEndsOnTheNumber) {
     element.AnimateNumber(6000, 1);
     Play(1.05);
     EXPECT_EQ(label.Text(), "6,000") << "a second of wall-clock time ends the count";
+
+    element.Owner().SetActive(false);
+    element.AnimateNumber(42000, 1);
+    EXPECT_EQ(label.Text(), "42,000") << "switched off: no count";
 }
 
 } // namespace
