@@ -5,6 +5,7 @@
 #include "engine/core/StoredSettings.h"
 #include "engine/scene/Scene.h"
 #include "framework/gamesystems/GameSystemsComponents.h"
+#include "framework/ui/UIComponents.h"
 #include "framework/utilities/PlatformUtility.h"
 #include "framework/utilities/UtilitiesComponents.h"
 #include "game/battle/visuals/VisualsComponents.h"
@@ -21,6 +22,7 @@ void registerComponents(const Product& product) {
     Services::RegisterServicesComponents();
     Utilities::RegisterUtilitiesComponents();
     GameSystems::RegisterGameSystemsComponents();
+    UI::RegisterUIComponents();
     CurrentGame::RegisterVisualsComponents();
     CurrentGame::RegisterDirectorComponents();
     if (product.RegisterOwnComponents)
