@@ -32,8 +32,9 @@ protected:
     int StageNow() { return GameManager::MainWorldLevel().CurrentLevel; }
     Leveler& Hero(std::string_view id) { return Require(FindById(Director().Heroes, id)); }
 
-    void SaveAndRestart(double secondsAway = 0) {
-        Utilities::PersistManager::Instance()->PersistData();
+    /// As a player closes the game: it is paused first, which saves.
+    void CloseAndReopen(double secondsAway = 0) {
+        Game().SetPaused(true);
         Restart(secondsAway);
         start();
     }
