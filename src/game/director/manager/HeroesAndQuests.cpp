@@ -72,11 +72,14 @@ double wardBonus(const LevelerList& wards, StatCode code) {
     for (const Ref<Leveler>& ward : wards) {
         if (ward->CurrentLevel <= 0 || !ward->IsActive || ward->Stats.empty() || ward->MainStat().Code() != code)
             continue;
-        for (const Ref<Unlockable>& unlockable : ward->GetUnlockables())
-            if (unlockable->StatModifier.StatType && unlockable->StatModifier.StatType.Code() == code) {
-                sum += static_cast<float>(unlockable->StatModifier.Multiple * static_cast<float>(ward->CurrentLevel));
-                break;
-            }
+        const UnlockableList bonuses = ward->GetUnlockables();
+        const auto bonus = std::find_if(bonuses.begin(), bonuses.end(), [code](const Ref<Unlockable>& unlockable) {
+            return unlockable->StatModifier.StatType && unlockable->StatModifier.StatType.Code() == code;
+        });
+        if (bonus == bonuses.end())
+            Log::LogWarning(Format("GameManager: The ward {} has no bonus to its own stat.", ward->Id));
+        else
+            sum += static_cast<float>((*bonus)->StatModifier.Multiple * static_cast<float>(ward->CurrentLevel));
     }
     return sum;
 }
@@ -90,8 +93,10 @@ void tune(const LevelerList& heroes, std::span<const QuestTuning> table, bool se
     for (const Ref<Leveler>& hero : heroes)
         for (const QuestTuning& change : table) {
             Quest* quest = FindById(hero->GameQuests, change.Id);
-            if (!quest || quest->QuestLevels.empty())
+            if (!quest || quest->QuestLevels.empty()) {
+                Log::LogWarning(Format("GameManager: The hero {} has no quest {} to tune.", hero->Id, change.Id));
                 continue;
+            }
             quest->QuestName = ReplaceAll(quest->QuestName, change.From, change.To);
             quest->Description = ReplaceAll(quest->Description, change.From, change.To);
             QuestLevel& level = *quest->QuestLevels[0];
@@ -114,8 +119,12 @@ bool catchUpHeroQuest(Leveler& hero, std::string_view questId, AttributeValue st
     return level.CheckIfComplete(true);
 }
 
-void setProgress(Quest* quest, const Stat* statistic) {
-    if (!quest || quest->IsComplete || !statistic || quest->QuestLevels.empty())
+void setProgress(Quest* quest, std::string_view id, const Stat* statistic) {
+    if (!quest || !statistic || quest->QuestLevels.empty()) {
+        Log::LogWarning(Format("GameManager: The quest {} or the statistic that it follows is missing.", id));
+        return;
+    }
+    if (quest->IsComplete)
         return;
     quest->QuestLevels[0]->CurrentStatAmount = statistic->Value();
     quest->QuestLevels[0]->CheckIfComplete(true);
@@ -164,6 +173,8 @@ void GameManager::setHeroMaxLevels() {
         hero->PrestigeLevelers[1]->MaxLevels = caps.Rank + ToInt(std::trunc(rankBonus));
         if (Unlockable* rage = GetRageAbility(*hero); rage && rage->Leveler)
             rage->Leveler->MaxLevels = caps.Rage;
+        else
+            Log::LogWarning(Format("GameManager: The hero {} has no rage ability with levels of its own.", hero->Id));
     }
 }
 
@@ -234,6 +245,8 @@ void GameManager::setAllQuests() {
                     icon = attachment.Sprite;
                     break;
                 }
+        if (!icon)
+            Log::LogWarning(Format("GameManager: The hero {} has no picture for its quests.", hero->Id));
         for (const Ref<Quest>& quest : hero->GameQuests)
             if (!quest->QuestLevels.empty())
                 quest->QuestLevels[0]->Icon = icon;
@@ -268,7 +281,7 @@ void GameManager::fixPostLaunchQuests() {
         if (tiers.size() >= 2 && tiers[0]->Unlocked && !tiers[1]->Unlocked)
             tiers[1]->Unlock(true);
     }
-    setProgress(FindById(AllQuests, "M003"), FindStat(GameStats, StatCode::Total, AttributeValue::Faction_9));
+    setProgress(FindById(AllQuests, "M003"), "M003", FindStat(GameStats, StatCode::Total, AttributeValue::Faction_9));
     for (const Ref<Leveler>& hero : Heroes)
         catchUpHeroQuest(*hero, "T53", AttributeValue::ObjectType_Raid);
 
@@ -279,10 +292,10 @@ void GameManager::fixPostLaunchQuests() {
             highest = stat.Get();
             break;
         }
-    setProgress(FindById(mainLevel.GameQuests, "H23"), highest);
-    setProgress(FindById(mainLevel.GameQuests, "H24"), highest);
+    setProgress(FindById(mainLevel.GameQuests, "H23"), "H23", highest);
+    setProgress(FindById(mainLevel.GameQuests, "H24"), "H24", highest);
     for (const char* id : {"M007", "M008", "M009"})
-        setProgress(FindById(AllQuests, id), FindStat(GameStats, StatCode::Total, AttributeValue::Faction_13));
+        setProgress(FindById(AllQuests, id), id, FindStat(GameStats, StatCode::Total, AttributeValue::Faction_13));
 }
 
 } // namespace Ravelnor::CurrentGame
