@@ -97,6 +97,34 @@ void stage(Playthrough&, const Arguments& arguments) {
     GameManager::MainWorldLevel().SetLevel(static_cast<int>(arguments[0].Number()), true, true);
 }
 
+// As the portal screens send the party: the party that waits on the stages is kept, and the director is told where
+// it goes.
+void portal(Playthrough&, const Arguments& arguments) {
+    GameManager& game = requireDirector();
+    const std::string& location = arguments[0].Text;
+    const CurrentGame::AreaType type = CurrentGame::AreaTypeOf(location);
+    if (type == CurrentGame::AreaType::Null)
+        throw std::runtime_error("there is no place with the id " + location);
+    if (type != CurrentGame::AreaType::Stage) {
+        game.SaveLoadout();
+        if (std::optional<CurrentGame::SavedLoadout> party =
+                game.GetSavedLoadout(CurrentGame::SavedLoadout::ManualId, false)) {
+            party->Id = CurrentGame::SavedLoadout::StagingId;
+            game.AddSavedLoadout(*party);
+        }
+        game.CurrentLoadoutAreaType = type;
+    }
+    game.IsUsingPortal = true;
+    game.PortalToLocation(location);
+}
+
+void reset(Playthrough&, const Arguments& arguments) {
+    const bool trueDeath = !arguments.empty() && arguments[0].Text == "true-death";
+    if (!arguments.empty() && !trueDeath)
+        throw std::runtime_error("a reset is plain or \"true-death\"");
+    requireDirector().Reset(false, false, trueDeath);
+}
+
 } // namespace
 
 Commands StateCommands() {
@@ -106,6 +134,8 @@ Commands StateCommands() {
         {"state", {}, "prints the game's state as one line of JSON", state},
         {"give", {{"CURRENCY"}, {"AMOUNT", Amount}}, "adds to a balance, such as Gold or Gems", give},
         {"stage", {{"N", Whole}}, "moves the main world to that stage, for the next battle", stage},
+        {"portal", {{"WORLD"}}, "sends the party through a portal to a world, such as aread_01 or areas_01", portal},
+        {"reset", {{"true-death", Parameter::Kind::Text, true}}, "a renewal, or a true death", reset},
     };
 }
 
