@@ -9,7 +9,6 @@
 #include "game/world/ConstantsManager.h"
 #include "game/world/WorldManager.h"
 
-#include <charconv>
 #include <span>
 
 namespace Ravelnor::CurrentGame {
@@ -190,11 +189,8 @@ void GameManager::AutoSetStatsForUniqueItems(Leveler& leveler, bool storeDefault
         if (storeDefaultValue) {
             if (modifier.BonusDescriptionSmall.empty()) {
                 modifier.BonusDescriptionSmall = Format("{}", modifier.Multiple);
-            } else {
-                float stored = modifier.Multiple;
-                const std::string& text = modifier.BonusDescriptionSmall;
-                std::from_chars(text.data(), text.data() + text.size(), stored);
-                modifier.Multiple = stored;
+            } else if (const std::optional<double> stored = ParseNumber(modifier.BonusDescriptionSmall)) {
+                modifier.Multiple = static_cast<float>(*stored);
             }
         }
 
