@@ -16,6 +16,8 @@
 #include "game/world/templates/TemplateClass.h"
 #include "game/world/templates/TemplateRace.h"
 #include "game/world/templates/TemplateRaceClass.h"
+#include "services/CloudBackend.h"
+#include "services/GamesService.h"
 
 #include <set>
 
@@ -139,6 +141,11 @@ void copyIcon(const Leveler& unit, const UnlockableList& unlockables) {
 } // namespace
 
 void GameManager::customInitForPlatform() {
+    Services::CloudBackend::Current().TitleId = ConstantsManager::NimbrelTitleId();
+    if (GamePlatform == Utilities::GamePlatform::Android)
+        Services::GamesService::Current().Configure(
+            {.OAuthScope = "profile", .RequestServerAuthCode = true, .ForceTokenRefresh = false, .DebugLogging = true});
+
     PersistManager& persistence = *PersistManager::Instance();
     const bool isPhone =
         GamePlatform == Utilities::GamePlatform::Android || GamePlatform == Utilities::GamePlatform::IOS;
