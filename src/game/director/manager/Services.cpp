@@ -34,10 +34,8 @@ void GameManager::CheckHighestGameStat(AttributeValue attributeValue, int value)
         highest->SetValue(value, true, false);
 }
 
-// Badges, analytics, the cloud login, purchases and tips belong to the game services, which are built apart from the
+// Analytics, the cloud login, purchases and tips belong to the game services, which are built apart from the
 // director. The director calls them at the right moments, and plays the same without them.
-void GameManager::subscribeToEventsForBadges() {}
-void GameManager::subscribeToEventsForBadgesBoosts() {}
 void GameManager::setAnalytics() {}
 void GameManager::handdlePurchaseSuccess(IAPProduct&) {}
 void GameManager::ShowTip(ShowTipType) {}
