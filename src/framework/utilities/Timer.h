@@ -59,7 +59,11 @@ public:
 
     /// Counts down from here. A running timer keeps its period and start time.
     void StartTimer(float seconds) { start(seconds, false); }
-    void StartTimer() { StartTimer(DefaultDefaultDuration); }
+    /// With the authored period, also when a manager starts it in its own set-up, before the timer was created.
+    void StartTimer() {
+        rememberAuthoredPeriod();
+        StartTimer(DefaultDefaultDuration);
+    }
 
     /// Stops it and raises OnElapsed or OnKilled. The time left stays as it is.
     void KillTimer(bool simulateElapsed);

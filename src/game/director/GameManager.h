@@ -23,8 +23,10 @@ class IAPProduct;
 
 namespace Ravelnor::CurrentGame {
 
+class ConstantsManager;
 class Party;
 class PartyMember;
+class WorldManager;
 struct GameManagerPersistableData;
 
 /// The director. It owns the player's state, starts the game, keeps the party fighting one battle after another, and
@@ -177,7 +179,15 @@ private:
     // Content preparation
     void customInitForPlatform();
     void prepareContent();
+    void buildHero(Leveler& hero, const WorldManager& world, ConstantsManager& constants);
+    void prepareGear();
+    /// Ties each star tier of the hero's rank to quests of the hero's own.
+    void setHeroStarsUnlockablesRequiredHeroQuests(Leveler& hero);
+    /// Sets the heroes' level, rank and rage caps from their stars and the wards owned.
     void setHeroMaxLevels();
+    void setAllQuests();
+    void adjustQuestRequirementsForBrastovane();
+    void adjustQuestRequirementsForMobile();
     void fixPostLaunchQuests();
 
     // Event wiring. Content preparation calls the first two, for each hero and once the global lists are complete.

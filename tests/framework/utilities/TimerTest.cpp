@@ -56,6 +56,16 @@ protected:
     int ticks = 0;
 };
 
+// A manager's set-up may start a timer of its own children, before their creation has run.
+TEST_F(GameTest, AnAuthoredPeriodHoldsForAStartBeforeTheTimerIsCreated) {
+    SceneObject& owner = Stage().Create("Owner", false);
+    Timer& early = owner.Add<Timer>([](Timer& made) { made.DefaultDuration = 60; });
+    early.StartTimer();
+    EXPECT_EQ(early.DefaultDuration, 60);
+    owner.SetActive(true);
+    EXPECT_TRUE(Warnings.empty());
+}
+
 TEST_F(TimerTest, CountsInStepsAndDoesNotRestartOnARepeat) {
     timer->RepeatTimes = 2;
     timer->StartTimer(2.5f);

@@ -1,26 +1,142 @@
+#include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
+#include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/gamesystems/stats/StatType.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/party/Party.h"
+#include "game/director/GameManager.h"
+#include "game/world/World.h"
+#include "game/world/WorldManager.h"
 #include "playtest/Command.h"
 #include "playtest/Playthrough.h"
 
 #include <nlohmann/json.hpp>
 
 #include <iostream>
+#include <stdexcept>
 
 namespace Ravelnor::Playtest {
 
 namespace {
 
+using CurrentGame::GameManager;
+using GameSystems::AttributeValue;
+using GameSystems::Leveler;
+using GameSystems::Stat;
+using GameSystems::StatCode;
+
+/// Null in a scene that is not the game's, such as a showcase.
+GameManager* director() {
+    return Scene::Current().FindFirst<GameManager>();
+}
+
+GameManager& requireDirector() {
+    GameManager* found = director();
+    if (!found)
+        throw std::runtime_error("this scene has no game director");
+    return *found;
+}
+
+std::string nameOf(const Stat& stat) {
+    const GameSystems::StatType* type = stat.StatType.Get();
+    return type ? type->StatName : std::string(EnumName(stat.Code()));
+}
+
+void reportGame(GameManager& game, nlohmann::ordered_json& report) {
+    CurrentGame::WorldManager& world = *CurrentGame::WorldManager::Instance();
+    report["location"] = world.ThisWorld ? world.ThisWorld->Id : "";
+    report["stage"] = GameManager::MainWorldLevel().CurrentLevel;
+    report["highestStage"] = GameManager::HighestStageThisLife().Value();
+    const CurrentGame::BattleController* battle = world.BattleController.Get();
+    report["battle"] = battle && battle->IsBattleActive ? (battle->IsBossLevel ? "boss" : "on") : "off";
+    report["rankOnly"] = game.RankOnlyMode;
+
+    nlohmann::ordered_json balances = nlohmann::ordered_json::object();
+    for (const Ref<Stat>& currency : game.Currencies)
+        balances[nameOf(*currency)] = currency->Value();
+    report["currencies"] = balances;
+
+    nlohmann::ordered_json party = nlohmann::ordered_json::array();
+    for (const Ref<Leveler>& hero : game.HeroesActive->Levelers()) {
+        const int rank = hero->PrestigeLevelers.size() > 1 ? hero->PrestigeLevelers[1]->CurrentLevel : 0;
+        party.push_back({{"hero", hero->Id}, {"level", hero->CurrentLevel}, {"rank", rank}});
+    }
+    report["party"] = party;
+    report["guardian"] = game.GetActiveGuardian() ? game.GetActiveGuardian()->Id : "";
+
+    for (const Ref<Stat>& statistic : game.GameStats)
+        if (statistic->Code() == StatCode::SessionsPlayed)
+            report["sessions"] = statistic->CulmulativeValue();
+    report["stagesCleared"] = game.Total(AttributeValue::ObjectType_Stage).CulmulativeValue();
+    report["playedSeconds"] = game.TimePlayedGameTime;
+}
+
 void state(Playthrough& game, const Arguments&) {
     nlohmann::ordered_json report;
     report["objects"] = Scene::Current().ObjectCount();
     report["warnings"] = game.Warnings().size();
+    if (GameManager* found = director())
+        reportGame(*found, report);
     std::cout << report << "\n";
+}
+
+void give(Playthrough&, const Arguments& arguments) {
+    GameManager& game = requireDirector();
+    const std::string wanted = ToLower(arguments[0].Text);
+    for (const Ref<Stat>& currency : game.Currencies)
+        if (ToLower(nameOf(*currency)) == wanted) {
+            currency->Add(arguments[1].Number(), true);
+            return;
+        }
+    throw std::runtime_error("there is no currency named " + arguments[0].Text);
+}
+
+// The next battle that is prepared starts there.
+void stage(Playthrough&, const Arguments& arguments) {
+    requireDirector();
+    GameManager::MainWorldLevel().SetLevel(static_cast<int>(arguments[0].Number()), true, true);
+}
+
+// As the portal screens send the party: the party that waits on the stages is kept, and the director is told where
+// it goes.
+void portal(Playthrough&, const Arguments& arguments) {
+    GameManager& game = requireDirector();
+    const std::string& location = arguments[0].Text;
+    const CurrentGame::AreaType type = CurrentGame::AreaTypeOf(location);
+    if (type == CurrentGame::AreaType::Null)
+        throw std::runtime_error("there is no place with the id " + location);
+    if (type != CurrentGame::AreaType::Stage) {
+        game.SaveLoadout();
+        if (std::optional<CurrentGame::SavedLoadout> party =
+                game.GetSavedLoadout(CurrentGame::SavedLoadout::ManualId, false)) {
+            party->Id = CurrentGame::SavedLoadout::StagingId;
+            game.AddSavedLoadout(*party);
+        }
+        game.CurrentLoadoutAreaType = type;
+    }
+    game.IsUsingPortal = true;
+    game.PortalToLocation(location);
+}
+
+void reset(Playthrough&, const Arguments& arguments) {
+    const bool trueDeath = !arguments.empty() && arguments[0].Text == "true-death";
+    if (!arguments.empty() && !trueDeath)
+        throw std::runtime_error("a reset is plain or \"true-death\"");
+    requireDirector().Reset(false, false, trueDeath);
 }
 
 } // namespace
 
 Commands StateCommands() {
-    return {{"state", {}, "prints the game's state as one line of JSON", state}};
+    constexpr auto Amount = Parameter::Kind::Amount;
+    constexpr auto Whole = Parameter::Kind::Whole;
+    return {
+        {"state", {}, "prints the game's state as one line of JSON", state},
+        {"give", {{"CURRENCY"}, {"AMOUNT", Amount}}, "adds to a balance, such as Gold or Gems", give},
+        {"stage", {{"N", Whole}}, "moves the main world to that stage, for the next battle", stage},
+        {"portal", {{"WORLD"}}, "sends the party through a portal to a world, such as aread_01 or areas_01", portal},
+        {"reset", {{"true-death", Parameter::Kind::Text, true}}, "a renewal, or a true death", reset},
+    };
 }
 
 } // namespace Ravelnor::Playtest

@@ -2,12 +2,19 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/scene/Scene.h"
+#include "framework/gamesystems/stats/Stat.h"
+#include "game/director/GameManager.h"
 
 namespace Ravelnor::CurrentGame {
 
 namespace {
 
-struct NoScreens : System, DirectorScreens {};
+/// A game without screens still pays what the player earned while away, as the dialog would without a video.
+struct NoScreens : System, DirectorScreens {
+    void ShowOfflineGains(const OfflineGains& gains) override {
+        GameManager::Instance()->Balance(StatCode::Gold).Add(gains.Gold, true);
+    }
+};
 
 } // namespace
 

@@ -1,0 +1,87 @@
+#include "framework/utilities/RecordMembers.h"
+#include "game/director/DirectorTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+
+namespace Ravelnor::CurrentGame {
+namespace {
+
+TEST_F(DirectorTest, AFreshGameFightsStageAfterStageAndKeepsItsProgress) {
+    Play(1);
+    ASSERT_EQ(Director().HeroesActive->Count(), 1);
+    EXPECT_EQ(Director().HeroesActive->Levelers().front()->Id, "HU3");
+    EXPECT_EQ(StageNow(), 1);
+
+    Play(45);
+    const int reached = StageNow();
+    EXPECT_GT(reached, 2);
+    EXPECT_GT(Gold().Value(), 0) << "the loot is collected into the balance";
+
+    const double gold = Gold().Value();
+    CloseAndReopen();
+    Play(1);
+    EXPECT_EQ(StageNow(), reached);
+    EXPECT_GE(Gold().Value(), gold) << "the pause before quitting also collects the loot still in the air";
+    EXPECT_EQ(Director().HeroesActive->Count(), 1);
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
+TEST_F(DirectorTest, ALongAbsencePaysGoldOnceEvenWithoutAPauseAfterIt) {
+    Play(30);
+    CloseAndReopen(3 * 3600);
+    Play(3);
+    const double paid = Gold().Value();
+    EXPECT_GT(paid, 1000) << "three hours of offline gold";
+
+    // A crash after the dialog's save, without the pause that would stamp the session again.
+    Restart(0);
+    Stage().Load("Scene_1");
+    Play(3);
+    EXPECT_LT(Gold().Value(), paid + 100) << "the same absence is not paid again";
+}
+
+TEST_F(DirectorTest, SpendingPortalCoinsKeepsTheRechargeGoingWhileTheBalanceIsBelowItsSlots) {
+    Play(1);
+    Stat& coins = Director().Balance(StatCode::ExtraCurrency4);
+    coins.SetMaxValue(2);
+    Director().AddPortalCoins(3);
+    EXPECT_FALSE(Director().TimerPortalCoinRecharge->HasStarted);
+
+    Director().SubtractPortalCoins(2);
+    EXPECT_EQ(coins.Value(), 1);
+    EXPECT_TRUE(Director().TimerPortalCoinRecharge->HasStarted);
+}
+
+bool Contains(const std::array<const char*, 3>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+/// The director's record, but for what runs on between two saves: the clocks, the timers and the session counts, and
+/// the gold that every start pays for the time since the last session, however short.
+nlohmann::json SettledRecord(GameManager& director) {
+    nlohmann::json record = nlohmann::json::parse(RecordMembers::ToJson(*director.GetPersistableData()));
+    for (const char* running : {"10", "11", "16", "17", "18", "19", "23", "24", "30", "32"})
+        record.erase(running);
+    nlohmann::json stats = nlohmann::json::array();
+    for (const nlohmann::json& stat : record["0"])
+        if (!Contains(std::array{"Sessions", "Last Session", "Gold"}, stat.value("@", "")))
+            stats.push_back(stat);
+    record["0"] = stats;
+    return record;
+}
+
+TEST_F(DirectorTest, SavingLoadingAndSavingAgainGivesTheSameRecord) {
+    Play(40);
+    Director().SaveLoadout();
+    CloseAndReopen();
+    const nlohmann::json loaded = SettledRecord(Director());
+    EXPECT_TRUE(loaded.contains("22")) << "the loadout came back";
+
+    CloseAndReopen();
+    EXPECT_EQ(SettledRecord(Director()).dump(1), loaded.dump(1));
+}
+
+} // namespace
+} // namespace Ravelnor::CurrentGame
