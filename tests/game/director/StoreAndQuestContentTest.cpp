@@ -129,15 +129,23 @@ TEST_F(DirectorTest, EveryQuestStartsOpenAndCompletesWhenItsCountReachesTheTarge
             if (level->RewardStatType.Code() == StatCode::Gems) {
                 EXPECT_EQ(std::fmod(level->RewardStat, GemRewardStep), 0) << who << " pays " << level->RewardStat;
             }
-            if (quest->Id.starts_with("M") || quest->Id.starts_with("H")) {
-                icons.Take(level->Icon, who); // a hero's quests show the hero
+            if (quest->Id.starts_with("T")) {
+                EXPECT_TRUE(level->Icon) << who; // a hero's quests all show the hero
             } else {
-                EXPECT_TRUE(level->Icon) << who;
+                icons.Take(level->Icon, who);
             }
         }
     }
     for (const auto& [hero, count] : heroQuests)
         EXPECT_EQ(count, QuestsPerHero) << hero;
+    for (const Ref<Leveler>& hero : Director().Heroes) {
+        if (hero->Id == Director().InitialActiveHeroId)
+            continue; // with the party from the start
+        ASSERT_FALSE(hero->RequiredExternalQuests.empty()) << hero->Id << " is never heard of";
+        const Quest& rumour = *hero->RequiredExternalQuests.front();
+        EXPECT_EQ(rumour.Id, "recruit-" + hero->Id) << hero->Id << ": its recruiting quest comes first";
+        EXPECT_TRUE(FindById(GameManager::MainWorldLevel().GameQuests, rumour.Id)) << rumour.Id;
+    }
     for (const char* id : {"M003", "M007", "M008", "M009"})
         EXPECT_TRUE(FindById(Director().Quests, id)) << id;
     for (const char* id : {"H23", "H24"})
