@@ -58,12 +58,16 @@ bool Contains(const std::array<const char*, 3>& names, const std::string& name) 
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-/// The director's record, but for what runs on between two saves: the clocks, the timers and the session counts, and
-/// the gold that every start pays for the time since the last session, however short.
+/// The director's record, but for what runs on between two saves: the clocks, the timers (the boosts' among them) and
+/// the session counts, and the gold that every start pays for the time since the last session, however short.
 nlohmann::json SettledRecord(GameManager& director) {
     nlohmann::json record = nlohmann::json::parse(RecordMembers::ToJson(*director.GetPersistableData()));
     for (const char* running : {"10", "11", "16", "17", "18", "19", "23", "24", "30", "32"})
         record.erase(running);
+    for (nlohmann::json& leveler : record["3"])
+        if (FindById(director.Boosts, leveler.value("@", "")))
+            for (nlohmann::json& unlockable : leveler["l7"])
+                unlockable.erase("1");
     nlohmann::json stats = nlohmann::json::array();
     for (const nlohmann::json& stat : record["0"])
         if (!Contains(std::array{"Sessions", "Last Session", "Gold"}, stat.value("@", "")))
