@@ -6,6 +6,7 @@
 #include "engine/core/StoredSettings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -31,6 +32,9 @@ constexpr float CellUnits = 1.8f;
 constexpr float FeetBelowMiddle = 0.65f;
 constexpr float CaptionUnits = 0.2f;
 constexpr Color Background{0.36f, 0.45f, 0.42f};
+// As the battlefield lays it under every unit, so that feet can be seen to stay on it.
+constexpr const char* ShadowSprite = "effects/world/shadow";
+constexpr Color ShadowTint{1, 1, 1, 0.6f};
 
 // An enemy's sheet has numbered faces, of which the game picks one.
 constexpr const char* FirstVariant = "-1";
@@ -70,9 +74,14 @@ void addRow(Runtime& game, const SkeletonAnimation& model, const Animation& anim
     caption.Owner().SetPosition(middleOfCell(0, row));
 
     for (int moment = Moments - 1; moment >= 0; --moment) {
+        const Vec2 feet = middleOfCell(static_cast<float>(moment + 1), row) - Vec2{0, FeetBelowMiddle};
+        auto& shadow = game.GetScene().Create("Shadow").Add<SpriteRenderer>();
+        shadow.Picture = &Assets::Current().Get<Sprite>(ShadowSprite);
+        shadow.Tint = ShadowTint;
+        shadow.Owner().SetPosition(feet);
         SkeletonAnimation& figure = Clone(model, nullptr);
         figure.Owner().SetActive(true);
-        figure.Owner().SetPosition(middleOfCell(static_cast<float>(moment + 1), row) - Vec2{0, FeetBelowMiddle});
+        figure.Owner().SetPosition(feet);
         figure.SetAnimation(animation.Name, false);
         game.TimeScale = animation.Duration / (Moments - 1) / static_cast<float>(FrameTiming::LongestStep);
         if (moment > 0)
