@@ -19,10 +19,28 @@ const GAP = 12;
 const LABEL_HEIGHT = 16;
 // Tiles start left of the view, so that their seams fall inside it rather than at its edge.
 const FIRST_TILE = -1.3;
+// Columns inside a layer to compare its seam with; and how many of the worst seams to report.
+const SAMPLES = 24;
+const WORST = 6;
 
 /** The layer's picture in world units: `{left, bottom, wide, high}` of its trimmed pixels. */
 function placement({ width, height, measures: { pivot, offset, density } }) {
   return { left: offset[0] - pivot[0], bottom: offset[1] - pivot[1], wide: width / density, high: height / density };
+}
+
+/** How much a layer changes across its seam and, on average, between neighbouring columns inside it. */
+function seam({ width, height, pixels }) {
+  const image = pixels();
+  const step = (from, to) => {
+    let sum = 0;
+    for (let y = 0; y < height; ++y) {
+      const [a, b] = [(y * width + from) * 4, (y * width + to) * 4];
+      for (let channel = 0; channel < 4; ++channel) sum += Math.abs(image[a + channel] - image[b + channel]);
+    }
+    return sum / height;
+  };
+  const inside = Array.from({ length: SAMPLES }, (_, k) => Math.floor(((k + 1) * width) / (SAMPLES + 1)));
+  return { across: step(width - 1, 0), inside: inside.reduce((sum, x) => sum + step(x, x + 1), 0) / SAMPLES };
 }
 
 function place(name, layers, scale, across) {
@@ -34,9 +52,12 @@ function place(name, layers, scale, across) {
     const box = boxes[index];
     const png = encodeTrueColor({ ...sprite, pixels: sprite.pixels() }, 1).toString('base64');
     const tile = sprite.measures.size[0];
+    // Whole pixels, or neighbouring tiles would each fade out across a shared column and leave a hairline there.
+    const up = Math.round((top - box.bottom - box.high) * scale);
+    const high = Math.round((top - box.bottom) * scale) - up;
     for (let x = FIRST_TILE; x < across; x += tile) {
-      const [left, up] = [(x + box.left) * scale, (top - box.bottom - box.high) * scale];
-      images.push(`<image x="${left}" y="${up}" width="${box.wide * scale}" height="${box.high * scale}" preserveAspectRatio="none" href="data:image/png;base64,${png}"/>`);
+      const [left, right] = [x + box.left, x + box.left + box.wide].map((edge) => Math.round(edge * scale));
+      images.push(`<image x="${left}" y="${up}" width="${right - left}" height="${high}" preserveAspectRatio="none" href="data:image/png;base64,${png}"/>`);
     }
   });
   return { name, width: across * scale, height: (top - bottom) * scale, body: images.join('') };
@@ -69,6 +90,10 @@ await runCommand(async () => {
     if (layers.some((layer) => !layer)) throw new SourceError(name, `a place needs the layers ${LAYERS.join(', ')}`);
     return place(name, layers, scale, across);
   });
+  const seams = names.flatMap((name) => LAYERS.map((layer) => ({ name: `${name}/${layer}`, ...seam(sprites.get(`${name}/${layer}`)) })));
+  seams.sort((a, b) => b.across / (b.inside + 1) - a.across / (a.inside + 1));
+  console.log('change across the seam, and between columns inside, of the layers that change most there:');
+  for (const { name, across: edge, inside } of seams.slice(0, WORST)) console.log(`  ${name}: ${edge.toFixed(1)}, ${inside.toFixed(1)}`);
   const perPage = Number(values.page ?? drawn.length);
   for (let first = 0; first < drawn.length; first += perPage) {
     const file = perPage < drawn.length ? values.out.replace(/(\.png)?$/, `-${first / perPage + 1}.png`) : values.out;
