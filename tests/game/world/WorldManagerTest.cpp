@@ -8,9 +8,11 @@
 #include "framework/utilities/RecordMembers.h"
 #include "game/battle/party/PartyMember.h"
 #include "game/director/DirectorTest.h"
+#include "game/world/ConstantsManager.h"
 #include "game/world/templates/TemplateBoss.h"
 #include "game/world/units/UnitParts.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace Ravelnor::CurrentGame {
@@ -242,6 +244,15 @@ TEST_F(WorldManagerTest, EachPlaceBuildsTheEncounterOfItsLevelAndASeedBuildsItAg
         EXPECT_EQ(Spawn(17), party) << "the same seed draws the same party";
     }
     EXPECT_TRUE(TakeFailures().empty());
+}
+
+class ConstantsStartUpTest : public GameTest {};
+
+TEST_F(ConstantsStartUpTest, AMissingBonusFailsTheStartNamingIt) {
+    SceneObject& constants = Stage().Create("Constants");
+    constants.AddChild("Templates");
+    constants.Add<ConstantsManager>();
+    EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("has the main stat BonusGold")));
 }
 
 } // namespace
