@@ -62,6 +62,13 @@ TEST_F(WorldManagerTest, TheRecordComesBackAsItWasSaved) {
     Worlds().GetCurrentChallengeDungeon(true, true);
     Worlds().ChallengeResets = 2;
     const nlohmann::json saved = Record();
+    std::vector<std::string> order;
+    for (const nlohmann::json& level : saved["3"])
+        order.push_back(level["@"]);
+    EXPECT_THAT(order, testing::ElementsAre("areas_01", "aread_01", "aread_02", "aread_03", "areachall_01",
+                                            "areachall_02", "areachall_03", "areachall_04", "arear_1_01", "arear_2_01",
+                                            "arear_3_01", "arear_1_02", "arear_2_02", "arear_3_02"))
+        << "the main world, the dungeons by rank, the challenges and the raids";
 
     CloseAndReopen();
     EXPECT_EQ(Place("aread_02").Level->CurrentLevel, 7);
