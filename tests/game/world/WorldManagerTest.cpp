@@ -253,6 +253,47 @@ TEST_F(WorldManagerTest, EachPlaceBuildsTheEncounterOfItsLevelAndASeedBuildsItAg
     EXPECT_TRUE(TakeFailures().empty());
 }
 
+// The layout of the slots is the first draw of an encounter and the stars of the first regular enemy the next, so
+// scripting those two fixes where the party stands and what the first enemy is worth.
+TEST_F(WorldManagerTest, TheFirstDrawsChooseTheLayoutAndThenTheFirstEnemysStars) {
+    const std::string raid = WorldManager::GetCurrentRaid();
+    struct Case {
+        std::string place;
+        int level;
+        std::vector<float> draws;
+        std::vector<int> slots; ///< in order
+        int firstStars;         ///< of the first enemy; -1 where it is not drawn
+    };
+    const std::vector<Case> cases = {
+        {"areas_01", 3, {0.1f, 0.6f}, {2, 3, 10}, 1},
+        {"areas_01", 3, {0.9f, 0.97f}, {5, 7, 8}, 2}, // three stars drawn, but only two in the budget
+        {"areas_01", 15, {0.5f, 0.1f}, {2, 3, 7, 8, 9}, 0},
+        {"areas_01", 15, {0.9f, 0.1f}, {1, 4, 5, 7, 8}, 0},
+        {"areas_01", 10, {0.1f}, {2, 3, 6, 10}, -1},
+        {"areas_01", 10, {0.9f}, {2, 3, 9, 10}, -1},
+        {"areas_01", 5, {}, {3}, -1},
+        {raid, 5, {0.1f}, {1, 2, 3, 6, 9, 10}, -1},
+        {raid, 5, {0.9f}, {1, 2, 3, 4, 9, 10}, -1},
+        {"areachall_01", 1, {0.3f}, {1, 2, 3, 4, 10}, -1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.place + " level " + std::to_string(each.level));
+        Enter(each.place, each.level);
+        Random::Current().Seed(3);
+        Random::Current().Script(each.draws);
+        WorldManager::Instance()->SpawnEnemies();
+        std::vector<int> slots;
+        for (const Ref<PartyMember>& member : WorldManager::Instance()->Enemies->PartyMembers())
+            slots.push_back(member->BattleSlot);
+        std::sort(slots.begin(), slots.end());
+        EXPECT_EQ(slots, each.slots);
+        if (each.firstStars >= 0) {
+            const Leveler& first = *WorldManager::Instance()->Enemies->PartyMembers().front()->Leveler;
+            EXPECT_EQ(StarsLevelerOf(first).CurrentLevel, each.firstStars);
+        }
+    }
+}
+
 class ConstantsStartUpTest : public GameTest {};
 
 TEST_F(ConstantsStartUpTest, AMissingBonusFailsTheStartNamingIt) {
