@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "framework/utilities/RecordMembers.h"
 #include "game/battle/party/PartyMember.h"
 #include "game/director/DirectorTest.h"
@@ -292,6 +293,52 @@ TEST_F(WorldManagerTest, TheFirstDrawsChooseTheLayoutAndThenTheFirstEnemysStars)
             EXPECT_EQ(StarsLevelerOf(first).CurrentLevel, each.firstStars);
         }
     }
+}
+
+class Watcher : public Component {};
+
+// A portal fades the field out, loads the place with its enemies and walks both parties in: a new area takes the
+// heroes half a second to come into view and two and a half more to the battle.
+TEST_F(WorldManagerTest, APortalLoadsThePlaceWalksThePartiesInAndOnlyLeavingTheStagesEmptiesTheRage) {
+    Watcher& watcher = Make<Watcher>();
+    std::vector<std::string> arrivals;
+    double arrivedAt = 0;
+    double readyAt = 0;
+    double rageOnArrival = 0;
+    Leveler& hero = *Director().HeroesActive->Levelers().front();
+    Worlds().OnLocationChanged.Add(watcher, [&](WorldManager&, const std::string& location) {
+        arrivals.push_back(location);
+        arrivedAt = Game().Timing().GameTime;
+        rageOnArrival = GetCurrentRage(hero);
+    });
+    Worlds().OnReadyForBattle.Add(watcher, [&] { readyAt = Game().Timing().GameTime; });
+
+    struct Case {
+        std::string place;
+        bool keepsRage;
+    };
+    for (const Case& each : {Case{"aread_01", false}, Case{"areas_01", true}}) {
+        SCOPED_TRACE(each.place);
+        arrivals.clear();
+        readyAt = 0;
+        ResetRage(hero, 5);
+        Director().PortalToLocation(each.place);
+        for (int frame = 0; frame < 600 && readyAt == 0; ++frame)
+            Frame();
+        EXPECT_EQ(arrivals, std::vector{each.place});
+        EXPECT_EQ(Worlds().ThisWorld->Id, each.place);
+        EXPECT_EQ(Worlds().ThisArea.Get(), &Worlds().GetThisArea(*Worlds().ThisWorld));
+        EXPECT_EQ(rageOnArrival > 0, each.keepsRage);
+        EXPECT_NEAR(readyAt - arrivedAt, 3.0, 2 * FrameSeconds);
+    }
+
+    // Reloading the place where the party is changes nothing and announces nothing.
+    arrivals.clear();
+    Worlds().LoadArea("");
+    Play(1);
+    EXPECT_TRUE(arrivals.empty());
+    EXPECT_EQ(Worlds().CurrentLocation, "areas_01");
+    EXPECT_TRUE(TakeFailures().empty());
 }
 
 class ConstantsStartUpTest : public GameTest {};
