@@ -143,6 +143,27 @@ TEST_F(WorldManagerTest, AGameSavedInsideARaidThatHasSinceClosedStaysThereUntilI
     EXPECT_EQ(Place(raid).Level->CurrentLevel, 1);
 }
 
+TEST_F(WorldManagerTest, ACompletedRaidRanksUpStartsOverAndGrowsHarder) {
+    const std::string raid = WorldManager::GetCurrentRaid(); // three stars at this hour
+    Enter(raid, 5);
+    CurrentGame::World& world = Place(raid);
+    world.Rank().SetLevel(4, true, true);
+    world.HighestBossLevel().SetValue(5, false, false);
+    EXPECT_EQ(world.Level->BaseLevelForCurveCosts, 750 + 40);
+
+    Worlds().IncreaseRaidRank(world);
+    EXPECT_EQ(world.Rank().CurrentLevel, 5);
+    EXPECT_EQ(world.Level->CurrentLevel, 1);
+    EXPECT_EQ(world.HighestBossLevel().Value(), 0);
+    EXPECT_EQ(world.Level->BaseLevelForCurveCosts, 750 + 50);
+    EXPECT_EQ(world.Level->BaseLevelForCurveStats, 750 + 50);
+
+    world.Level->SetLevel(3, true, true);
+    Worlds().ResetCurrentRaidLevel();
+    EXPECT_EQ(world.Level->CurrentLevel, 1);
+    EXPECT_EQ(world.Rank().CurrentLevel, 5) << "leaving a raid keeps its rank";
+}
+
 TEST_F(WorldManagerTest, TheChallengeOfTheDayStaysUntilLocalMidnightOrAPaidRedraw) {
     Calendar.Zone = [](DateTime) { return -5 * 3600; };
     Calendar.Now = DateTime::From(2026, 3, 3, 23); // 18:00 where the player is
