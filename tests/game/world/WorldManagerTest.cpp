@@ -6,6 +6,8 @@
 #include "engine/core/Time.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
+#include "framework/gamesystems/stats/Stat.h"
+#include "framework/gamesystems/stats/StatType.h"
 #include "framework/utilities/RecordMembers.h"
 #include "game/battle/party/PartyMember.h"
 #include "game/director/DirectorTest.h"
@@ -362,13 +364,40 @@ TEST_F(WorldManagerTest, APortalLoadsThePlaceWalksThePartiesInAndOnlyLeavingTheS
     EXPECT_TRUE(TakeFailures().empty());
 }
 
-class ConstantsStartUpTest : public GameTest {};
+class ConstantsStartUpTest : public GameTest {
+protected:
+    /// A bonus leveler for each of the game's bonuses.
+    static void AddBonuses(SceneObject& constants) {
+        for (const StatCode code :
+             {StatCode::BonusGold, StatCode::BonusExtraCurrency1, StatCode::BonusExtraCurrency2,
+              StatCode::BonusExtraCurrency3, StatCode::BonusRageProduction, StatCode::BonusRageMultiple,
+              StatCode::BonusOfflineGoldPercentage, StatCode::BonusOfflineGoldHours, StatCode::BonusOfflineStagingSpeed,
+              StatCode::BonusOfflineStagingHours, StatCode::BonusOfflineStagingPercentage,
+              StatCode::BonusGuardianMultipleXP, StatCode::BonusGameSpeed, StatCode::BonusAllCoins}) {
+            SceneObject& bonus = constants.AddChild(std::string(EnumName(code)));
+            StatType& type = bonus.AddChild("Type").Add<StatType>([code](StatType& each) {
+                each.StatCode = code;
+                each.StatName = EnumName(code);
+            });
+            Stat& factor = bonus.AddChild("Factor").Add<Stat>([&type](Stat& each) { each.StatType = type; });
+            bonus.Add<Leveler>([&factor](Leveler& each) { each.Stats = {factor}; });
+        }
+    }
+};
 
 TEST_F(ConstantsStartUpTest, AMissingBonusFailsTheStartNamingIt) {
     SceneObject& constants = Stage().Create("Constants");
     constants.AddChild("Templates");
     constants.Add<ConstantsManager>();
     EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("has the main stat BonusGold")));
+}
+
+TEST_F(ConstantsStartUpTest, AMissingTemplateFolderFailsTheStartNamingIt) {
+    SceneObject& constants = Stage().Create("Constants");
+    AddBonuses(constants);
+    constants.AddChild("Templates").AddChild("Races");
+    constants.Add<ConstantsManager>();
+    EXPECT_THAT(TakeFailures(), testing::ElementsAre(testing::HasSubstr("Templates/Classes is missing")));
 }
 
 } // namespace
