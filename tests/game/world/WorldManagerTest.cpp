@@ -299,6 +299,8 @@ TEST_F(WorldManagerTest, TheFirstDrawsChooseTheLayoutAndThenTheFirstEnemysStars)
         {raid, 5, {0.1f}, {1, 2, 3, 6, 9, 10}, -1},
         {raid, 5, {0.9f}, {1, 2, 3, 4, 9, 10}, -1},
         {"areachall_01", 1, {0.3f}, {1, 2, 3, 4, 10}, -1},
+        {"aread_01", 5, {0.9f, 0.97f}, {5, 7, 8}, 3}, // a band of three, with a budget of six
+        {raid, 3, {0.1f}, {2, 3, 10}, -1},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.place + " level " + std::to_string(each.level));
