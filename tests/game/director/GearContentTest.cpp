@@ -128,6 +128,19 @@ TEST_F(DirectorTest, TheRoadGivesItsTwoRelicsAtStages50And80AndAFirstStarOnTheWa
     EXPECT_EQ(StarsOf(*first), std::vector<int>{1}) << first->Id;
 }
 
+TEST_F(DirectorTest, EveryCopyOfAnItemStrengthensEveryHero) {
+    Play(1);
+    Leveler& hero = Hero("HU3");
+    const auto damage = [&hero] { return FindStat(hero.StatsGlobalLive(), StatCode::Damage)->ValueComputedGlobal(); };
+    Leveler& sword = Require(FindById(Director().Gear, "ge1-01"));
+    const double without = damage();
+    sword.LevelUp(true);
+    const double withOne = damage();
+    sword.LevelUp(true);
+    EXPECT_GT(withOne, without * 1.05);
+    EXPECT_GT(damage(), withOne);
+}
+
 TEST_F(DirectorTest, AWardRaisesTheCapOfItsOwnStat) {
     int wards = 0;
     for (const Ref<Leveler>& item : Director().Gear) {
