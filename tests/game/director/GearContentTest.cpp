@@ -1,6 +1,10 @@
 #include "engine/core/Format.h"
 #include "game/battle/loot/ItemDrops.h"
 #include "game/director/DirectorTest.h"
+#include "game/world/ConstantsManager.h"
+#include "game/world/templates/TemplateClass.h"
+#include "game/world/templates/TemplateGear.h"
+#include "game/world/templates/TemplateRaceClass.h"
 
 #include <map>
 #include <set>
@@ -139,6 +143,30 @@ TEST_F(DirectorTest, EveryCopyOfAnItemStrengthensEveryHero) {
     sword.LevelUp(true);
     EXPECT_GT(withOne, without * 1.05);
     EXPECT_GT(damage(), withOne);
+}
+
+TEST_F(DirectorTest, EveryWeaponAndArmourThatAnEnemyMayHaveHasAPlainLookOfNoStars) {
+    ConstantsManager& constants = *ConstantsManager::Instance();
+    const auto hasPlainLook = [&constants](AttributeValue type) {
+        return std::any_of(constants.TemplateGear.begin(), constants.TemplateGear.end(), [type](const auto& gear) {
+            return gear->GearName == type && gear->GearSubType == AttributeValue::Null && gear->Stars == 0;
+        });
+    };
+    std::vector<TemplateRaceClass*> overrides{nullptr};
+    for (const Ref<TemplateRaceClass>& raceClass : constants.TemplateRaceClasses)
+        overrides.push_back(raceClass.Get());
+    for (const Ref<TemplateClass>& type : constants.TemplateClasses)
+        for (TemplateRaceClass* raceClass : overrides) {
+            type->OverrideValues(raceClass);
+            for (const auto* allowed : {&type->AllowedWeapons(), &type->AllowedArmorTypes()})
+                for (AttributeValue gear : *allowed) {
+                    if (gear == AttributeValue::Empty)
+                        continue;
+                    EXPECT_TRUE(hasPlainLook(gear)) << EnumName(gear) << " of " << EnumName(type->ClassName);
+                }
+        }
+    for (const Ref<TemplateClass>& type : constants.TemplateClasses)
+        type->OverrideValues(nullptr);
 }
 
 TEST_F(DirectorTest, AWardRaisesTheCapOfItsOwnStat) {
