@@ -61,8 +61,7 @@ std::vector<std::string> FaultsOf(Leveler& item, bool isEnemyGear) {
             continue;
         const bool known = std::any_of(std::begin(BonusPrefixes), std::end(BonusPrefixes),
                                        [&](std::string_view prefix) { return bonus->Id.starts_with(prefix); });
-        const bool isCap = HasValue(item.Attributes, AttributeValue::ItemType_Ward) && bonus->Id.starts_with("uatt");
-        if (!known && !isCap)
+        if (!known)
             faults.push_back("bonus " + bonus->Id);
         if (!bonus->StatModifier.StatType)
             faults.push_back("bonus " + bonus->Id + " without a stat");
