@@ -42,6 +42,19 @@ TEST_F(DirectorTest, ALongAbsencePaysGoldOnceEvenWithoutAPauseAfterIt) {
     EXPECT_LT(Gold().Value(), paid + 100) << "the same absence is not paid again";
 }
 
+TEST_F(DirectorTest, LeavingBeforeTheGainsDialogOpensKeepsTheGold) {
+    Play(30);
+    CloseAndReopen(3 * 3600);
+    // Gone again at once, and the game is ended in the background.
+    Game().SetPaused(true);
+    const double paid = Gold().Value();
+    EXPECT_GT(paid, 1000);
+    Restart(0);
+    Stage().Load("Scene_1");
+    Play(1.1);
+    EXPECT_GE(Gold().Value(), paid);
+}
+
 TEST_F(DirectorTest, AStartAtTheInstantOfThePausePaysNoGold) {
     Play(5);
     // An instant between two that the saved statistic can hold.
