@@ -79,6 +79,25 @@ TEST_F(DirectorTest, SpendingPortalCoinsKeepsTheRechargeGoingWhileTheBalanceIsBe
     EXPECT_TRUE(Director().TimerPortalCoinRecharge->HasStarted);
 }
 
+TEST_F(DirectorTest, PortalCoinsComeOneAnHourAlsoWhileTheGameIsAway) {
+    Play(1);
+    const Stat& coins = Director().Balance(StatCode::ExtraCurrency4);
+    ASSERT_EQ(coins.Value(), 0);
+    ASSERT_EQ(coins.MaxValue(), 2);
+    const auto away = [this](double hours) {
+        Game().SetPaused(true);
+        Calendar.Advance(hours * 3600);
+        Game().SetPaused(false);
+        Play(1);
+    };
+    away(1.5);
+    EXPECT_EQ(coins.Value(), 1);
+    EXPECT_TRUE(Director().TimerPortalCoinRecharge->HasStarted);
+    away(5);
+    EXPECT_EQ(coins.Value(), 2);
+    EXPECT_FALSE(Director().TimerPortalCoinRecharge->HasStarted);
+}
+
 bool Contains(const std::array<const char*, 2>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
