@@ -78,7 +78,8 @@ constexpr AttributeValue LastingKinds[] = {
 /// What a battle must never do, watched frame by frame, and what a pause must pay.
 class Watch {
 public:
-    Watch(BattleController& battle, Stat& gold, EffectTally& effects) : battle(battle), effects(effects) {
+    /// The tally outlives the game.
+    Watch(BattleController& battle, Stat& gold, EffectTally& effects) : battle(battle), gold(gold), effects(effects) {
         battle.OnBattleEnd.Add(battle, [this](BattleController& sender, bool) {
             EXPECT_FALSE(sender.IsBattleActive) << "an end is reported while the next battle runs";
             ++endsOfThisBattle;
@@ -86,11 +87,18 @@ public:
         gold.OnValueIncreased.Add(gold, [this](Stat&, double before, double after) { credited += after - before; });
     }
 
+    ~Watch() {
+        if (battle)
+            battle->OnBattleEnd.RemoveAll(*battle);
+        if (gold)
+            gold->OnValueIncreased.RemoveAll(*gold);
+    }
+
     int Battles = 0;
 
     /// Called after every frame.
     void Check(const Party& heroes, const Party& enemies) {
-        if (battle.IsBattleActive && !wasActive) {
+        if (battle->IsBattleActive && !wasActive) {
             if (Battles > 0) {
                 EXPECT_EQ(endsOfThisBattle, 1) << "battle " << Battles << " ended that many times";
             }
@@ -98,21 +106,19 @@ public:
             ++Battles;
             endsOfThisBattle = 0;
         }
-        wasActive = battle.IsBattleActive;
-        wasBossLevel = battle.IsBossLevel;
+        wasActive = battle->IsBattleActive;
+        wasBossLevel = battle->IsBossLevel;
 
         for (const Party* party : {&heroes, &enemies})
             for (const Ref<PartyMember>& member : party->PartyMembers()) {
                 Leveler& unit = *member->Leveler;
                 ASSERT_GE(GetCurrentHP(unit), 0) << unit.Id;
                 ASSERT_LE(GetCurrentHP(unit), GetMaxHP(unit) * (1 + Tolerance)) << unit.Id;
-                if (!battle.IsBattleActive && Battles > 0) { // the director readies the units for the first
+                if (!battle->IsBattleActive && Battles > 0) { // the director readies the units for the first
                     const Timer* coolDown = unit.TimerInfo.CoolDownTimer.Get();
                     ASSERT_TRUE(!coolDown || !coolDown->HasStarted || coolDown->IsPaused)
-                        << unit.Id << " is still counting down to an attack between battles " << Battles << " ended "
-                        << battle.BattleEnded << " raised " << battle.BattleEndEventRaised << " left "
-                        << coolDown->TimeLeft();
-                    if (party == &heroes && battle.BattleEnded) {
+                        << unit.Id << " is still counting down to an attack between battles";
+                    if (party == &heroes && battle->BattleEnded) {
                         ASSERT_EQ(member->ProjectilesMovingTowardsMe, 0) << unit.Id;
                     }
                 }
@@ -124,12 +130,12 @@ public:
     /// Before and after a pause: the save that it makes must hold every pickup, once.
     void Pause(Runtime& game) {
         notePickups();
-        const bool endWaiting = battle.BattleEnded && !battle.BattleEndEventRaised;
+        const bool endWaiting = battle->BattleEnded && !battle->BattleEndEventRaised;
         game.SetPaused(true);
-        EXPECT_TRUE(battle.ActiveLoot().empty()) << "a pickup was left out of the save";
+        EXPECT_TRUE(battle->ActiveLoot().empty()) << "a pickup was left out of the save";
         EXPECT_NEAR(credited, promised, Tolerance * std::max(1.0, promised));
         if (endWaiting) {
-            EXPECT_TRUE(battle.BattleEndEventRaised);
+            EXPECT_TRUE(battle->BattleEndEventRaised);
             ++endsOfThisBattle; // the director took the result over
         }
         game.SetPaused(false);
@@ -157,7 +163,7 @@ private:
     /// Every gold pickup is counted when it first shows up on the field. Pickups are pooled: one that is collected
     /// can be thrown again within the same frame.
     void notePickups() {
-        for (const Ref<LootController>& pickup : battle.ActiveLoot()) {
+        for (const Ref<LootController>& pickup : battle->ActiveLoot()) {
             if (!seen->insert(pickup.Get()).second)
                 continue;
             if (pickup->Contents.Currency() == StatCode::Gold)
@@ -183,14 +189,13 @@ private:
                     count(effects, kinds, &EffectTally::Counts::Applied);
                     // Taking an effect off ends its timer as if it had run out, but early.
                     if (Timer* duration = effect->TimerInfo.DurationTimer.Get())
-                        duration->OnElapsed.Add(*duration,
-                                                [tally = &effects, kinds, battle = Ref(battle)](Timer& timer) {
-                                                    count(*tally, kinds,
-                                                          timer.TimeLeft() > StepSeconds
-                                                              ? battle->IsBattleActive ? &EffectTally::Counts::TakenOff
-                                                                                       : &EffectTally::Counts::Cleared
-                                                              : &EffectTally::Counts::Expired);
-                                                });
+                        duration->OnElapsed.Add(*duration, [tally = &effects, kinds, battle = battle](Timer& timer) {
+                            count(*tally, kinds,
+                                  timer.TimeLeft() > StepSeconds ? battle->IsBattleActive
+                                                                       ? &EffectTally::Counts::TakenOff
+                                                                       : &EffectTally::Counts::Cleared
+                                                                 : &EffectTally::Counts::Expired);
+                        });
                 }
             }
         std::erase_if(carrying, [&](const Unlockable* effect) { return !now.contains(effect); });
@@ -202,7 +207,8 @@ private:
                 ++(tally.Kinds[kind].*field);
     }
 
-    BattleController& battle;
+    Ref<BattleController> battle;
+    Ref<Stat> gold;
     EffectTally& effects;
     std::set<const Unlockable*> carrying;
     std::map<const Leveler*, Ref<Leveler>> listened; // a unit that is gone may leave its place to another
@@ -304,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(MixedParties, SeededBattles, testing::ValuesIn(Cases));
 TEST_F(BattlefieldTest, APauseAtAnyMomentOfAnEndHandsTheResultOverOnceAndTheNextBattleStartsClean) {
     for (std::string_view id : MixedParty)
         Recruit(id, 10);
-    EffectTally effects;
+    static EffectTally effects;
     Watch watch(Battle(), Gold(), effects);
     for (const double after : {0.0, 0.05, 0.3, 0.6, 0.7, 1.0, 2.0, 4.0}) {
         SCOPED_TRACE(after);
