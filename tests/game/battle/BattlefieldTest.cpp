@@ -1,6 +1,7 @@
 // Real battles in the game's own scene, one after the other, with the player meddling at random moments.
 
 #include "engine/core/Random.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "framework/gamesystems/stats/Stat.h"
 #include "framework/utilities/Timer.h"
@@ -353,7 +354,9 @@ TEST_F(BattlefieldTest, APaymentInACurrencyOrOfAnItemThatThePlayerCannotHoldDrop
     EXPECT_EQ(Battle().ActiveLoot().size(), lying);
 
     Battle().SpawnCurrency(Gold(), 100, 0);
-    EXPECT_GT(Battle().ActiveLoot().size(), lying) << "a real currency does drop";
+    ASSERT_GT(Battle().ActiveLoot().size(), lying) << "a real currency does drop";
+    for (const Ref<LootController>& pickup : Battle().ActiveLoot())
+        EXPECT_NE(pickup->Sprite->Picture, nullptr) << "a pickup that cannot be seen";
 }
 
 } // namespace
