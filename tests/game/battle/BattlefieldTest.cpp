@@ -107,7 +107,7 @@ public:
             ++Battles;
             endsOfThisBattle = 0;
         }
-        wasActive = battle->IsBattleActive;
+        const bool wasFighting = std::exchange(wasActive, battle->IsBattleActive);
         wasBossLevel = battle->IsBossLevel;
 
         for (const Party* party : {&heroes, &enemies})
@@ -123,6 +123,8 @@ public:
                         ASSERT_EQ(member->ProjectilesMovingTowardsMe, 0) << unit.Id;
                     }
                 }
+                ASSERT_GE(member->ProjectilesMovingTowardsMe, 0) << unit.Id;
+                checkActing(*member, wasFighting);
             }
         notePickups();
         noteEffects(heroes, enemies);
@@ -148,6 +150,20 @@ public:
     }
 
 private:
+    /// An attack or a cast marks its unit busy. Nobody acts between battles, nor when dead or stunned.
+    void checkActing(PartyMember& member, bool wasFighting) {
+        Leveler& unit = *member.Leveler;
+        Unit& before = units[&member];
+        if (before.Member == &member && member.BusyUntilTicks != before.BusyUntilTicks) {
+            EXPECT_TRUE(battle->IsBattleActive || wasFighting) << unit.Id << " acts between battles";
+            EXPECT_FALSE(before.WasDead) << unit.Id << " acts after its death";
+            EXPECT_FALSE(before.WasStunned && unit.HasTemporaryUnlockable(AttributeValue::EffectType_Stun))
+                << unit.Id << " acts while stunned";
+        }
+        before = {member, member.BusyUntilTicks, !member.IsAlive(),
+                  unit.HasTemporaryUnlockable(AttributeValue::EffectType_Stun)};
+    }
+
     void checkStart(const Party& heroes) {
         for (const Ref<Leveler>& hero : heroes.Levelers())
             for (const Ref<Unlockable>& effect : hero->GetTemporaryUnlockables()) {
@@ -208,8 +224,16 @@ private:
                 ++(tally.Kinds[kind].*field);
     }
 
+    struct Unit {
+        Ref<PartyMember> Member; // empty once it has left, when another may take its place
+        std::int64_t BusyUntilTicks = 0;
+        bool WasDead = false;
+        bool WasStunned = false;
+    };
+
     Ref<BattleController> battle;
     Ref<Stat> gold;
+    std::map<const PartyMember*, Unit> units;
     EffectTally& effects;
     std::set<const Unlockable*> carrying;
     std::map<const Leveler*, Ref<Leveler>> listened; // a unit that is gone may leave its place to another
