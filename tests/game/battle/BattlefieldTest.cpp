@@ -83,6 +83,7 @@ public:
     Watch(BattleController& battle, Stat& gold, EffectTally& effects) : battle(battle), gold(gold), effects(effects) {
         battle.OnBattleEnd.Add(battle, [this](BattleController& sender, bool) {
             EXPECT_FALSE(sender.IsBattleActive) << "an end is reported while the next battle runs";
+            EXPECT_FALSE(brokenOff) << "a battle that was broken off is reported";
             ++endsOfThisBattle;
         });
         gold.OnValueIncreased.Add(gold, [this](Stat&, double before, double after) { credited += after - before; });
@@ -101,8 +102,10 @@ public:
     void Check(const Party& heroes, const Party& enemies) {
         if (battle->IsBattleActive && !wasActive) {
             if (Battles > 0) {
-                EXPECT_EQ(endsOfThisBattle, 1) << "battle " << Battles << " ended that many times";
+                EXPECT_EQ(endsOfThisBattle, brokenOff ? std::min(endsOfThisBattle, 1) : 1)
+                    << "battle " << Battles << " ended that many times";
             }
+            brokenOff = false;
             checkStart(heroes);
             ++Battles;
             endsOfThisBattle = 0;
@@ -142,6 +145,12 @@ public:
             ++endsOfThisBattle; // the director took the result over
         }
         game.SetPaused(false);
+    }
+
+    /// The player retreats, or moves on, at once: the battle is never reported, unless it already was.
+    void BreakOff(GameManager& director, bool retreat) {
+        brokenOff = true;
+        director.Retreat(retreat);
     }
 
     void CheckAllPaid() {
@@ -240,6 +249,7 @@ private:
     bool wasActive = false;
     bool wasBossLevel = false;
     int endsOfThisBattle = 0;
+    bool brokenOff = false;
     double promised = 0;
     double credited = 0;
     std::shared_ptr<std::set<const LootController*>> seen = std::make_shared<std::set<const LootController*>>();
@@ -321,6 +331,8 @@ TEST_P(SeededBattles, EachEndsOnceKeepsHealthInBoundsAndPaysEveryPickupOnce) {
         }
         if (meddling.Value() < soak.PauseChance)
             watch.Pause(Game());
+        if (meddling.Range(0, 600) == 0)
+            watch.BreakOff(Director(), meddling.Range(0, 2) == 0);
     }
     watch.Pause(Game());
     watch.CheckAllPaid();
