@@ -90,8 +90,10 @@ public:
     }
 
     ~Watch() {
-        if (battle)
+        if (battle) {
             battle->OnBattleEnd.RemoveAll(*battle);
+            battle->OnPartyMemberDied.RemoveAll(*battle);
+        }
         if (gold)
             gold->OnValueIncreased.RemoveAll(*gold);
     }
@@ -394,6 +396,62 @@ TEST_F(BattlefieldTest, APaymentInACurrencyOrOfAnItemThatThePlayerCannotHoldDrop
     for (const Ref<LootController>& pickup : Battle().ActiveLoot())
         EXPECT_NE(pickup->Sprite->Picture, nullptr) << "a pickup that cannot be seen";
 }
+
+} // namespace
+} // namespace Ravelnor::CurrentGame
+
+namespace Ravelnor::CurrentGame {
+namespace {
+
+struct Rescue {
+    const char* Guardian;
+    const char* Hero;
+    bool Saves; ///< the guardian who saves from death, for a hero of its faction
+};
+
+class GuardianRescue : public BattlefieldTest, public testing::WithParamInterface<Rescue> {};
+
+TEST_P(GuardianRescue, SavesOnlyTheHeroesOfItsFactionNowAndThenFromAKillingBlow) {
+    const Rescue rescue = GetParam();
+    Heroes().RemoveAll(false, false, true);
+    Recruit(rescue.Hero, 1);
+    Leveler& guardian = Require(FindById(Director().Guardians, rescue.Guardian));
+    for (const Ref<Unlockable>& upgrade : guardian.Unlockables)
+        if (!upgrade->Unlocked)
+            upgrade->Unlock(true);
+    Director().GuardiansActive->Add(guardian, 0, true, true);
+    GameManager::MainWorldLevel().SetLevel(40, true, true); // where a new hero falls at once
+    Battle().LogBattleMessages = true;
+
+    int saves = 0;
+    int deaths = 0;
+    Leveler& hero = Hero(rescue.Hero);
+    static EffectTally effects;
+    Watch watch(Battle(), Gold(), effects); // which lets go of the battle's events at the end
+    Battle().OnPartyMemberDied.Add(Battle(), [&](PartyMember& fallen) { deaths += fallen.Leveler == &hero; });
+    for (int step = 0; step < 240 / StepSeconds; ++step) {
+        const std::size_t told = Messages.size();
+        Step();
+        watch.Check(Heroes(), *Battle().Enemies);
+        for (std::size_t i = told; i < Messages.size(); ++i)
+            if (Messages[i].starts_with("Vuzez Saves")) {
+                ++saves;
+                EXPECT_TRUE(IsAlive(hero));
+            }
+    }
+    EXPECT_GT(deaths, 10) << "the stage is too easy to show anything";
+    if (rescue.Saves) {
+        EXPECT_GT(saves, 0);
+        EXPECT_LT(saves, deaths) << "only now and then";
+    } else {
+        EXPECT_EQ(saves, 0);
+    }
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Guardians, GuardianRescue,
+                         testing::Values(Rescue{"gu1", "HU3", true}, Rescue{"gu1", "HE1", false},
+                                         Rescue{"gu2", "HU3", false}));
 
 } // namespace
 } // namespace Ravelnor::CurrentGame
