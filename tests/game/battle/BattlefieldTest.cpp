@@ -99,6 +99,7 @@ public:
     }
 
     int Battles = 0;
+    int HandedOver = 0; ///< by a pause, while the end routine was still waiting
 
     /// Called after every frame.
     void Check(const Party& heroes, const Party& enemies) {
@@ -145,6 +146,7 @@ public:
         if (endWaiting) {
             EXPECT_TRUE(battle->BattleEndEventRaised);
             ++endsOfThisBattle; // the director took the result over
+            ++HandedOver;
         }
         game.SetPaused(false);
     }
@@ -378,6 +380,7 @@ TEST_F(BattlefieldTest, APauseAtAnyMomentOfAnEndHandsTheResultOverOnceAndTheNext
     }
     watch.Pause(Game());
     watch.CheckAllPaid();
+    EXPECT_GE(watch.HandedOver, 4) << "the pauses that fell before the end was reported";
     EXPECT_TRUE(TakeFailures().empty());
     EXPECT_EQ(Warnings, std::vector<std::string>{});
 }
