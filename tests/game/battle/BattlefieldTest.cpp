@@ -11,6 +11,7 @@
 #include "game/director/DirectorTest.h"
 #include "game/world/WorldManager.h"
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -399,12 +400,6 @@ TEST_F(BattlefieldTest, APaymentInACurrencyOrOfAnItemThatThePlayerCannotHoldDrop
     for (const Ref<LootController>& pickup : Battle().ActiveLoot())
         EXPECT_NE(pickup->Sprite->Picture, nullptr) << "a pickup that cannot be seen";
 }
-
-} // namespace
-} // namespace Ravelnor::CurrentGame
-
-namespace Ravelnor::CurrentGame {
-namespace {
 
 struct Rescue {
     const char* Guardian;
