@@ -142,7 +142,9 @@ public:
         notePickups();
         const bool endWaiting = battle->BattleEnded && !battle->BattleEndEventRaised;
         game.SetPaused(true);
-        EXPECT_TRUE(battle->ActiveLoot().empty()) << "a pickup was left out of the save";
+        // An item is credited before its flight to the counter ends, so it may still be listed, but paid.
+        for (const Ref<LootController>& pickup : battle->ActiveLoot())
+            EXPECT_TRUE(pickup->Collected) << "a pickup was left out of the save";
         EXPECT_NEAR(credited, promised, Tolerance * std::max(1.0, promised));
         if (endWaiting) {
             EXPECT_TRUE(battle->BattleEndEventRaised);
