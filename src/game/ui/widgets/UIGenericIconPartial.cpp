@@ -1,4 +1,5 @@
 #include "game/ui/widgets/UIGenericIconPartial.h"
+#include "game/ui/widgets/WidgetParts.h"
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -20,31 +21,13 @@
 
 namespace Ravelnor::CurrentGame {
 
+using namespace WidgetParts;
+
 namespace {
 
 constexpr const char* NotCloned = "Icon not cloned";
 constexpr const char* HiddenQuestMark = "?";
 constexpr const char* FaceSlot = "face";
-
-std::string lowerCased(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-void show(const Ref<Label>& label, bool visible) {
-    if (label)
-        label->Owner().SetActive(visible);
-}
-
-void show(const Ref<Image>& image, bool visible) {
-    if (image)
-        image->Owner().SetActive(visible);
-}
 
 LevelerBase* prestige(Leveler& leveler, std::size_t index) {
     return index < leveler.PrestigeLevelers.size() ? leveler.PrestigeLevelers[index].Get() : nullptr;
@@ -71,7 +54,7 @@ void UIGenericIconPartial::Initialize() {
     UIPartialView::Initialize();
     if (Container)
         defaultColorContainer = Container->Tint;
-    show(Badge, false);
+    SetShown(Badge, false);
 }
 
 // Binding
@@ -110,16 +93,15 @@ void UIGenericIconPartial::subscribeToLeveler(bool subscribe) {
 
 void UIGenericIconPartial::SetLeveler(GameSystems::Leveler& leveler) {
     refuseUnlessCloned();
-    const std::string id = lowerCased(leveler.Id);
-    iconType = startsWith(id, "ge")   ? IconType::Gear
-               : startsWith(id, "ch") ? IconType::Chest
-               : startsWith(id, "gu") ? IconType::Guardian
-                                      : IconType::Hero;
+    iconType = HasIdPrefix(leveler.Id, "ge")   ? IconType::Gear
+               : HasIdPrefix(leveler.Id, "ch") ? IconType::Chest
+               : HasIdPrefix(leveler.Id, "gu") ? IconType::Guardian
+                                               : IconType::Hero;
     Leveler = leveler;
     subscribedMode = SelectModeType;
     subscribeToLeveler(true);
     if (iconType == IconType::Guardian)
-        show(TxtUpperRight, false);
+        SetShown(TxtUpperRight, false);
     hideAllStars();
     if (Icon)
         Icon->Owner().SetLocalScale({PictureScale, PictureScale});
@@ -137,20 +119,20 @@ void UIGenericIconPartial::SetUnlockable(GameSystems::Unlockable& unlockable,
                                          CurrentGame::SelectModeType selectModeType) {
     refuseUnlessCloned();
     const Ref<GameSystems::Leveler> root = unlockable.RootLeveler();
-    if (root && startsWith(lowerCased(root->Id), "b"))
+    if (root && HasIdPrefix(root->Id, "b"))
         unlockable.OnUseTypeChanged.Add(*this, &UIGenericIconPartial::onUnlockableUseTypeChanged);
     iconType = IconType::Upgrade;
     if (!unlockable.Leveler) {
-        show(TxtUpperLeft, false);
+        SetShown(TxtUpperLeft, false);
     } else {
-        show(TxtUpperLeft, true);
+        SetShown(TxtUpperLeft, true);
         if (selectModeType != SelectModeType::Plain) {
             unlockable.Leveler->OnLevelUp.Add(*this, &UIGenericIconPartial::onLevelerLevelUp);
             subscribedUnlockableLeveler = unlockable.Leveler;
         }
     }
-    show(TxtUpperRight, false);
-    show(StarsContainer, false);
+    SetShown(TxtUpperRight, false);
+    SetShown(StarsContainer, false);
     if (Icon)
         Icon->Owner().SetLocalScale(Icon->Owner().LocalScale() * PictureScale);
     setContainerColor(unlockable.Attributes);
@@ -171,9 +153,9 @@ void UIGenericIconPartial::SetQuest(GameSystems::Quest& quest) {
     refuseUnlessCloned();
     quest.OnQuestComplete.Add(*this, &UIGenericIconPartial::onQuestComplete);
     iconType = IconType::Quest;
-    show(TxtUpperLeft, false);
-    show(TxtUpperRight, false);
-    show(StarsContainer, false);
+    SetShown(TxtUpperLeft, false);
+    SetShown(TxtUpperRight, false);
+    SetShown(StarsContainer, false);
     if (Icon)
         Icon->Owner().SetLocalScale(Icon->Owner().LocalScale() * PictureScale);
     Quest = quest;
@@ -189,9 +171,9 @@ void UIGenericIconPartial::RemoveQuest() {
 void UIGenericIconPartial::SetIapProduct(GameSystems::IAPProduct& product) {
     refuseUnlessCloned();
     iconType = IconType::IAP;
-    show(TxtUpperLeft, false);
-    show(TxtUpperRight, false);
-    show(StarsContainer, false);
+    SetShown(TxtUpperLeft, false);
+    SetShown(TxtUpperRight, false);
+    SetShown(StarsContainer, false);
     if (Icon)
         Icon->Owner().SetLocalScale(Icon->Owner().LocalScale() * PictureScale);
     IapProduct = product;
@@ -236,20 +218,20 @@ void UIGenericIconPartial::Refresh() {
 }
 
 void UIGenericIconPartial::refreshQuest() {
-    show(StarsContainer, false);
-    show(TxtUpperLeft, false);
-    show(TxtUpperRight, false);
+    SetShown(StarsContainer, false);
+    SetShown(TxtUpperLeft, false);
+    SetShown(TxtUpperRight, false);
     if (Icon && !Quest->QuestLevels.empty() && Quest->QuestLevels.front())
         Icon->Picture = Quest->QuestLevels.front()->Icon;
     if (Quest->HiddenBeforeComplete && TxtCenter)
         TxtCenter->SetText(HiddenQuestMark);
-    show(TxtCenter, Quest->HiddenBeforeComplete);
+    SetShown(TxtCenter, Quest->HiddenBeforeComplete);
 }
 
 void UIGenericIconPartial::refreshUnlockable() {
-    show(StarsContainer, false);
-    show(TxtUpperRight, false);
-    show(TxtCenter, false);
+    SetShown(StarsContainer, false);
+    SetShown(TxtUpperRight, false);
+    SetShown(TxtCenter, false);
     if (Icon && Unlockable->AssetsUI.Icon) {
         Icon->Picture = Unlockable->AssetsUI.Icon;
         Icon->Tint = Color{};
@@ -257,7 +239,7 @@ void UIGenericIconPartial::refreshUnlockable() {
     const bool showLevel = Unlockable->Leveler && Unlockable->Unlocked;
     if (showLevel && TxtUpperLeft)
         TxtUpperLeft->SetText(std::to_string(Unlockable->Leveler->CurrentLevel));
-    show(TxtUpperLeft, showLevel);
+    SetShown(TxtUpperLeft, showLevel);
 }
 
 void UIGenericIconPartial::refreshIapProduct() {
@@ -265,10 +247,10 @@ void UIGenericIconPartial::refreshIapProduct() {
         Icon->Picture = IapProduct->Icon;
         Icon->Tint = IapProduct->IconColor;
     }
-    show(TxtCenter, false);
-    show(StarsContainer, false);
-    show(TxtUpperLeft, false);
-    show(TxtUpperRight, false);
+    SetShown(TxtCenter, false);
+    SetShown(StarsContainer, false);
+    SetShown(TxtUpperLeft, false);
+    SetShown(TxtUpperRight, false);
 }
 
 void UIGenericIconPartial::refreshTemplateBoss() {
@@ -276,9 +258,9 @@ void UIGenericIconPartial::refreshTemplateBoss() {
         Icon->Picture = TemplateBoss->Icon;
         Icon->Tint = Color{};
     }
-    show(TxtCenter, false);
-    show(TxtUpperLeft, false);
-    show(TxtUpperRight, false);
+    SetShown(TxtCenter, false);
+    SetShown(TxtUpperLeft, false);
+    SetShown(TxtUpperRight, false);
     refreshStars(TemplateBoss->Stars);
 }
 
@@ -291,7 +273,7 @@ void UIGenericIconPartial::refreshLeveler() {
             HideUpperRight = true;
     }
 
-    show(TxtCenter, false);
+    SetShown(TxtCenter, false);
     if (Icon) {
         Icon->Picture = leveler.AssetsUI().Icon;
         const auto& attachments = leveler.AssetsGame().SkelvaneAttachments;
@@ -307,7 +289,7 @@ void UIGenericIconPartial::refreshLeveler() {
     const bool showLevel = leveler.IsActive && !HideUpperLeft;
     if (showLevel && TxtUpperLeft)
         TxtUpperLeft->SetText(level >= 2 && special ? "1" : std::to_string(level));
-    show(TxtUpperLeft, showLevel);
+    SetShown(TxtUpperLeft, showLevel);
 
     LevelerBase* stars = prestige(leveler, 0);
     refreshStars(stars ? stars->CurrentLevel : 0);
@@ -316,13 +298,13 @@ void UIGenericIconPartial::refreshLeveler() {
     if (iconType == IconType::Hero && rank && rank->CurrentLevel >= 1 && !HideUpperRight) {
         if (TxtUpperRight)
             TxtUpperRight->SetText(std::to_string(rank->CurrentLevel));
-        show(TxtUpperRight, true);
+        SetShown(TxtUpperRight, true);
     } else if (level >= 2 && special) {
         if (TxtUpperRight)
             TxtUpperRight->SetText(std::to_string(level - 1));
-        show(TxtUpperRight, true);
+        SetShown(TxtUpperRight, true);
     } else {
-        show(TxtUpperRight, false);
+        SetShown(TxtUpperRight, false);
     }
 
     if (!Container)
@@ -335,10 +317,10 @@ void UIGenericIconPartial::refreshLeveler() {
 
 void UIGenericIconPartial::refreshStars(int count) {
     if (count <= 0) {
-        show(StarsContainer, false);
+        SetShown(StarsContainer, false);
         return;
     }
-    show(StarsContainer, true);
+    SetShown(StarsContainer, true);
     const bool gold = (TemplateBoss && !TemplateBoss->IsNormalEnemy) || isSpecial();
     // A count beyond the images shows them all; those beyond a count that fell are hidden, so no star stays lit.
     for (std::size_t index = 0; index < Stars.size(); ++index) {
@@ -356,7 +338,7 @@ void UIGenericIconPartial::refreshStars(int count) {
 
 void UIGenericIconPartial::hideAllStars() {
     for (const Ref<Image>& star : Stars)
-        show(star, false);
+        SetShown(star, false);
 }
 
 // Animation
@@ -383,7 +365,7 @@ void UIGenericIconPartial::AnimateStar(float delay) {
     const int index = stars->CurrentLevel - 1;
     if (index < 0 || index >= static_cast<int>(Stars.size()) || !Stars[static_cast<std::size_t>(index)])
         return;
-    show(StarsContainer, true);
+    SetShown(StarsContainer, true);
     Image& star = *Stars[static_cast<std::size_t>(index)];
     star.Owner().SetActive(true);
     RenderManager::ScaleTransform(star.Owner(), 0, StarPopSeconds, delay, true, Ease::OutBack, false, false);
@@ -427,7 +409,7 @@ void UIGenericIconPartial::OnPointerClick(const PointerEvent&) {
             game.HideHandIcon();
             if (handWasShowing)
                 game.ShowHand(HandSpot::RankButton);
-            show(Badge, false);
+            SetShown(Badge, false);
             if (taps)
                 taps->OpenHeroDetail(*Leveler);
         } else if (TemplateBoss && taps) {
@@ -440,7 +422,7 @@ void UIGenericIconPartial::OnPointerClick(const PointerEvent&) {
         break;
     case IconType::Gear:
         if (Leveler) {
-            show(Badge, false);
+            SetShown(Badge, false);
             openGearDetail();
         }
         break;

@@ -3,6 +3,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/Fields.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/store/IAPProduct.h"
@@ -14,22 +15,15 @@
 #include "game/battle/party/Party.h"
 #include "game/director/GameManager.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
+#include "game/ui/widgets/WidgetParts.h"
 
 #include <algorithm>
 
 namespace Ravelnor::CurrentGame {
 
+using namespace WidgetParts;
+
 namespace {
-
-std::string lowerCased(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
 
 /// Prices that no balance of the player's holds: a video, real money, experience.
 bool isFollowedCurrency(StatCode code) {
@@ -88,7 +82,7 @@ void UIGenericInfoBarPartial::Initialize() {
 
 void UIGenericInfoBarPartial::initializeUnlockable(GameSystems::Unlockable& unlockable) {
     const Ref<GameSystems::Leveler> root = unlockable.RootLeveler();
-    if (root && startsWith(lowerCased(root->Id), "b")) {
+    if (root && HasIdPrefix(root->Id, "b")) {
         infoBarType = InfoBarType::Boost;
         GameSystems::Unlockable& boost = *At(Leveler->Unlockables, 0);
         boost.OnUseTypeChanged.Add(*this, &UIGenericInfoBarPartial::handleUnlockableEventsUseChanged);
@@ -122,10 +116,9 @@ void UIGenericInfoBarPartial::initializeUnlockable(GameSystems::Unlockable& unlo
 
 void UIGenericInfoBarPartial::initializeLeveler(GameSystems::Leveler& leveler) {
     GenericIcon->SetLeveler(leveler);
-    const std::string id = lowerCased(leveler.Id);
-    infoBarType = startsWith(id, "h")    ? InfoBarType::Hero
-                  : startsWith(id, "ge") ? InfoBarType::Item
-                                         : InfoBarType::Boost;
+    infoBarType = HasIdPrefix(leveler.Id, "h")    ? InfoBarType::Hero
+                  : HasIdPrefix(leveler.Id, "ge") ? InfoBarType::Item
+                                                  : InfoBarType::Boost;
     if (infoBarType != InfoBarType::Hero)
         return;
     GameManager& game = *GameManager::Instance();
@@ -150,7 +143,9 @@ void UIGenericInfoBarPartial::SetSelected(bool isSelected) {
 // Drawing
 
 void UIGenericInfoBarPartial::Refresh() {
-    // Each kind's own drawing is added beside this, in a file of its own.
+    // The drawing of the other kinds is added beside the hero's, each in a file of its own.
+    if (infoBarType == InfoBarType::Hero)
+        refreshHero();
     GenericIcon->Refresh();
     const bool realMoney = infoBarType == InfoBarType::IAP && IapProduct && IapProduct->CostsRealMoney();
     if (!realMoney)

@@ -124,6 +124,17 @@ protected:
     void handleStatChangeEvents(Stat& stat, double oldValue, double newValue);
 
 private:
+    /// Buy count that stands for as many levels as the wallet pays for.
+    static constexpr int BuyMaximum = 100000;
+    static constexpr int PartySize = 5;
+
+    // Each kind's drawing, in infobar/
+    void refreshHero();
+    void setHeroBuyFace();
+    void setHeroNumbers(GameSystems::Leveler& hero);
+    void setHeroAvailability(GameSystems::Leveler& hero);
+    void setHeroGuardian(GameSystems::Leveler& hero);
+
     bool isShown() const;
     void refreshWhenShown();
     void followCurrency(bool follow);
