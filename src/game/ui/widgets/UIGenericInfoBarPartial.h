@@ -111,7 +111,7 @@ public:
     /// Changes the row and its icon for their next refresh, and nothing else.
     void SetSelected(bool isSelected);
 
-protected:
+    // Shared by the drawings of the kinds and by the buy action
     /// Moves a short price and its currency icon to the right.
     void adjustPricePosition();
 
@@ -121,9 +121,8 @@ protected:
     /// Books spent gold or gems in the statistics, without raising their events.
     void increaseCurrencySpentStat(StatCode statCode, double amount);
 
-    void handleStatChangeEvents(Stat& stat, double oldValue, double newValue);
-
 private:
+    void handleStatChangeEvents(Stat& stat, double oldValue, double newValue);
     /// Buy count that stands for as many levels as the wallet pays for.
     static constexpr int BuyMaximum = 100000;
     static constexpr int PartySize = 5;
