@@ -8,14 +8,14 @@
 #include "game/director/GameManager.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
-#include "game/world/ConstantsManager.h"
 
 namespace Ravelnor {
 
 using namespace CurrentGame;
 
 void RowShelf::Describe(Fields& fields) {
-    fields("view", View)("rows", Rows)("icons", Icons)("heroRows", HeroRows)("heroIcons", HeroIcons);
+    fields("view", View)("row", Row)("icon", Icon)("rows", Rows)("icons", Icons)("heroRows", HeroRows)("heroIcons",
+                                                                                                       HeroIcons);
 }
 
 void RowShelf::OnStart() {
@@ -26,16 +26,13 @@ Routine RowShelf::fill() {
     // The director gathers its lists in its first frames.
     co_await WaitForNextFrame();
     GameManager& game = *GameManager::Instance();
-    ConstantsManager& constants = *ConstantsManager::Instance();
     MonoFactoryManager& factory = *MonoFactoryManager::Instance();
 
     int made = 0;
     for (const Ref<Leveler>& hero : game.Heroes) {
         if (made++ == HeroRows)
             break;
-        auto& row =
-            factory.Clone(Require(constants.DefaultUIGenericInfoBarPartialForCloning->Get<UIGenericInfoBarPartial>()),
-                          &*Rows, true, false, "");
+        auto& row = factory.Clone(*Row, &*Rows, true, false, "");
         row.Leveler = hero;
         row.Currencies = &game.Currencies;
         row.Guardians = &game.Guardians;
@@ -48,7 +45,7 @@ Routine RowShelf::fill() {
         row.Initialize();
     }
 
-    const auto& iconTemplate = Require(constants.DefaultUIGenericIconPartialForCloning->Get<UIGenericIconPartial>());
+    const UIGenericIconPartial& iconTemplate = *Icon;
     std::vector<Ref<Leveler>> shown(game.Heroes.begin(),
                                     game.Heroes.begin() + std::min<std::ptrdiff_t>(HeroIcons, Count(game.Heroes)));
     shown.insert(shown.end(), game.Guardians.begin(), game.Guardians.end());
