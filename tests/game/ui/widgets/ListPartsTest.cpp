@@ -181,6 +181,32 @@ TEST_F(ListPartsTest, APulseNeedsAVisibleViewAndHalfASecondSinceTheLast) {
     EXPECT_EQ(icon.Icon->Owner().LocalScale(), rest);
 }
 
+TEST_F(ListPartsTest, ANewStarPopsAndAnyOtherLevelUpOnlyPulses) {
+    Leveler& guardian = leveler("Guardian");
+    UIGenericIconPartial& icon = newIcon();
+    icon.SetLeveler(guardian);
+    icon.Initialize();
+    Leveler& stars = *guardian.PrestigeLevelers.at(0);
+    stars.CurrentLevel = 2;
+    icon.Refresh();
+    const Vec2 rest = icon.Icon->Owner().LocalScale();
+    SceneObject& second = icon.Stars.at(1)->Owner();
+    const Vec2 starRest = second.LocalScale();
+
+    stars.OnLevelUp.Raise(stars, 1, 2);
+    Play(0.05);
+    EXPECT_GT(icon.Icon->Owner().LocalScale().X, rest.X);
+    EXPECT_LT(second.LocalScale().X, starRest.X) << "the second star grows from nothing";
+    Play(0.6);
+    EXPECT_EQ(second.LocalScale(), starRest);
+    EXPECT_EQ(icon.Icon->Owner().LocalScale(), rest);
+
+    guardian.OnLevelUp.Raise(guardian, 1, 2);
+    Play(0.05);
+    EXPECT_GT(icon.Icon->Owner().LocalScale().X, rest.X);
+    EXPECT_EQ(second.LocalScale(), starRest);
+}
+
 TEST_F(ListPartsTest, AShortPriceMovesRightWithItsCurrency) {
     UIGenericInfoBarPartial& row = newRow(leveler("Relic"));
     const struct {
