@@ -169,6 +169,32 @@ TEST_F(HeroRowTest, AHeroNotYetHiredShowsItsHirePriceAndItsDamageOverItsCoolDown
     EXPECT_EQ(row.StatPrice->Code(), StatCode::Gold);
 }
 
+TEST_F(HeroRowTest, TheCoinAndTheGuardianBesideAHeroAreTheOnesThatMatchIt) {
+    Leveler& stranger = hero("HU1");
+    UIGenericInfoBarPartial& row = rowFor(stranger);
+    row.Refresh();
+    EXPECT_EQ(row.IconCurrency->Picture, stranger.Cost().StatType->Icon);
+
+    const auto faction = std::find_if(stranger.Attributes.begin(), stranger.Attributes.end(),
+                                      [](const Attribute& each) { return each.Name == AttributeName::Faction; });
+    ASSERT_NE(faction, stranger.Attributes.end());
+    Leveler* guardian = nullptr;
+    for (const Ref<Leveler>& each : director().Guardians)
+        if (!guardian && HasAttribute(each->Attributes, AttributeName::Faction, faction->Value))
+            guardian = each.Get();
+    ASSERT_TRUE(guardian);
+    EXPECT_TRUE(shown(*row.IconGuardian));
+    EXPECT_EQ(row.IconGuardian->Picture, guardian->AssetsUI().Icon);
+
+    // A hire price of an unknown currency shows no coin, and a hero of no faction no guardian; the rest stays.
+    stranger.Cost().StatType = nullptr;
+    faction->Name = AttributeName::Null;
+    row.Refresh();
+    EXPECT_EQ(row.IconCurrency->Picture, nullptr);
+    EXPECT_FALSE(shown(*row.IconGuardian));
+    EXPECT_EQ(row.TxtName->Text(), stranger.ReferenceName);
+}
+
 TEST_F(HeroRowTest, ARowOfTheLoadoutSelectionChoosesAndNamesTheArmour) {
     UIGenericInfoBarPartial& row = rowFor(hero("HU3"), SelectModeType::Heroes);
     row.Refresh();
