@@ -195,6 +195,29 @@ TEST_F(HeroRowTest, TheCoinAndTheGuardianBesideAHeroAreTheOnesThatMatchIt) {
     EXPECT_EQ(row.TxtName->Text(), stranger.ReferenceName);
 }
 
+TEST_F(HeroRowTest, AHeroHiredInAnotherCurrencyIsThenPricedAndFollowedInItsLevelsCurrency) {
+    Leveler& stranger = hero("HO2");
+    const StatCode hiredWith = stranger.Cost().Code();
+    ASSERT_NE(hiredWith, StatCode::Gold);
+    UIGenericInfoBarPartial& row = rowFor(stranger);
+    row.Refresh();
+    const auto follows = [&](StatCode code) {
+        const auto subscribers = director().Balance(code).OnValueChanged.Subscribers();
+        return std::count(subscribers.begin(), subscribers.end(), &row);
+    };
+    EXPECT_EQ(row.StatPrice->Code(), hiredWith);
+    EXPECT_EQ(follows(hiredWith), 1);
+
+    hire("HO2");
+    EXPECT_EQ(row.StatPrice->Code(), StatCode::Gold);
+    EXPECT_EQ(follows(hiredWith), 0);
+    EXPECT_EQ(follows(StatCode::Gold), 1);
+
+    UIGenericInfoBarPartial& chooser = rowFor(hero("HO2"), SelectModeType::Heroes);
+    stranger.OnIsActive.Raise(stranger);
+    EXPECT_FALSE(chooser.StatPrice) << "a row of the loadout selection has no wallet to follow";
+}
+
 TEST_F(HeroRowTest, ARowOfTheLoadoutSelectionChoosesAndNamesTheArmour) {
     UIGenericInfoBarPartial& row = rowFor(hero("HU3"), SelectModeType::Heroes);
     row.Refresh();
