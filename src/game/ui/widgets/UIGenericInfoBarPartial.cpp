@@ -147,7 +147,8 @@ void UIGenericInfoBarPartial::Refresh() {
     if (infoBarType == InfoBarType::Hero)
         refreshHero();
     GenericIcon->Refresh();
-    const bool realMoney = infoBarType == InfoBarType::IAP && IapProduct && IapProduct->CostsRealMoney();
+    const bool realMoney =
+        infoBarType == InfoBarType::IAP && IapProduct && IapProduct->Cost && IapProduct->CostsRealMoney();
     if (!realMoney)
         adjustPricePosition();
 }

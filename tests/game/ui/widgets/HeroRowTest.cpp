@@ -169,6 +169,55 @@ TEST_F(HeroRowTest, AHeroNotYetHiredShowsItsHirePriceAndItsDamageOverItsCoolDown
     EXPECT_EQ(row.StatPrice->Code(), StatCode::Gold);
 }
 
+TEST_F(HeroRowTest, TheCoinAndTheGuardianBesideAHeroAreTheOnesThatMatchIt) {
+    Leveler& stranger = hero("HU1");
+    UIGenericInfoBarPartial& row = rowFor(stranger);
+    row.Refresh();
+    EXPECT_EQ(row.IconCurrency->Picture, stranger.Cost().StatType->Icon);
+
+    const auto faction = std::find_if(stranger.Attributes.begin(), stranger.Attributes.end(),
+                                      [](const Attribute& each) { return each.Name == AttributeName::Faction; });
+    ASSERT_NE(faction, stranger.Attributes.end());
+    Leveler* guardian = nullptr;
+    for (const Ref<Leveler>& each : director().Guardians)
+        if (!guardian && HasAttribute(each->Attributes, AttributeName::Faction, faction->Value))
+            guardian = each.Get();
+    ASSERT_TRUE(guardian);
+    EXPECT_TRUE(shown(*row.IconGuardian));
+    EXPECT_EQ(row.IconGuardian->Picture, guardian->AssetsUI().Icon);
+
+    // A hire price of an unknown currency shows no coin, and a hero of no faction no guardian; the rest stays.
+    stranger.Cost().StatType = nullptr;
+    faction->Name = AttributeName::Null;
+    row.Refresh();
+    EXPECT_EQ(row.IconCurrency->Picture, nullptr);
+    EXPECT_FALSE(shown(*row.IconGuardian));
+    EXPECT_EQ(row.TxtName->Text(), stranger.ReferenceName);
+}
+
+TEST_F(HeroRowTest, AHeroHiredInAnotherCurrencyIsThenPricedAndFollowedInItsLevelsCurrency) {
+    Leveler& stranger = hero("HO2");
+    const StatCode hiredWith = stranger.Cost().Code();
+    ASSERT_NE(hiredWith, StatCode::Gold);
+    UIGenericInfoBarPartial& row = rowFor(stranger);
+    row.Refresh();
+    const auto follows = [&](StatCode code) {
+        const auto subscribers = director().Balance(code).OnValueChanged.Subscribers();
+        return std::count(subscribers.begin(), subscribers.end(), &row);
+    };
+    EXPECT_EQ(row.StatPrice->Code(), hiredWith);
+    EXPECT_EQ(follows(hiredWith), 1);
+
+    hire("HO2");
+    EXPECT_EQ(row.StatPrice->Code(), StatCode::Gold);
+    EXPECT_EQ(follows(hiredWith), 0);
+    EXPECT_EQ(follows(StatCode::Gold), 1);
+
+    UIGenericInfoBarPartial& chooser = rowFor(hero("HO2"), SelectModeType::Heroes);
+    stranger.OnIsActive.Raise(stranger);
+    EXPECT_FALSE(chooser.StatPrice) << "a row of the loadout selection has no wallet to follow";
+}
+
 TEST_F(HeroRowTest, ARowOfTheLoadoutSelectionChoosesAndNamesTheArmour) {
     UIGenericInfoBarPartial& row = rowFor(hero("HU3"), SelectModeType::Heroes);
     row.Refresh();

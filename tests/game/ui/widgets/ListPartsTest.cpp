@@ -207,6 +207,42 @@ TEST_F(ListPartsTest, ANewStarPopsAndAnyOtherLevelUpOnlyPulses) {
     EXPECT_EQ(second.LocalScale(), starRest);
 }
 
+TEST_F(ListPartsTest, APlainIconStillFollowsItsOwnLevelerAndLetsGoOfExactlyWhatItFollowed) {
+    const auto follows = [](const LevelerBase& leveler, const UIGenericIconPartial& icon) {
+        const auto subscribers = leveler.OnLevelUp.Subscribers();
+        return std::count(subscribers.begin(), subscribers.end(), &icon);
+    };
+    const struct {
+        const char* Path;
+        SelectModeType Mode;
+        long Own;
+        long Stars;
+    } cases[] = {
+        {"Chest", SelectModeType::Plain, 1, 0},
+        {"Relic", SelectModeType::Plain, 1, 0},
+        {"Guardian", SelectModeType::Plain, 1, 0},
+        {"Guardian", SelectModeType::Null, 1, 1},
+    };
+    for (const auto& each : cases) {
+        Leveler& shown = leveler(each.Path);
+        const LevelerBase* stars = shown.PrestigeLevelers.empty() ? nullptr : shown.PrestigeLevelers[0].Get();
+        UIGenericIconPartial& icon = newIcon();
+        icon.SelectModeType = each.Mode;
+        icon.SetLeveler(shown);
+        EXPECT_EQ(follows(shown, icon), each.Own) << each.Path;
+        if (stars) {
+            EXPECT_EQ(follows(*stars, icon), each.Stars) << each.Path;
+        }
+
+        icon.SelectModeType = each.Mode == SelectModeType::Plain ? SelectModeType::Null : SelectModeType::Plain;
+        icon.RemoveLeveler();
+        EXPECT_EQ(follows(shown, icon), 0) << each.Path;
+        if (stars) {
+            EXPECT_EQ(follows(*stars, icon), 0) << each.Path;
+        }
+    }
+}
+
 TEST_F(ListPartsTest, AShortPriceMovesRightWithItsCurrency) {
     UIGenericInfoBarPartial& row = newRow(leveler("Relic"));
     const struct {

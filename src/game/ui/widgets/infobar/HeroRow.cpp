@@ -141,8 +141,9 @@ void UIGenericInfoBarPartial::setHeroNumbers(GameSystems::Leveler& hero) {
 
 void UIGenericInfoBarPartial::setHeroAvailability(GameSystems::Leveler& hero) {
     if (!hero.IsActive || IsHeroInActiveParty) {
-        if (IconCurrency && StatPrice && StatPrice->StatType.Get()) {
-            IconCurrency->Picture = StatPrice->StatType->Icon;
+        // A price of no known currency shows no coin rather than the template's.
+        if (IconCurrency) {
+            IconCurrency->Picture = StatPrice && StatPrice->StatType ? StatPrice->StatType->Icon : nullptr;
             IconCurrency->Tint = Color{};
         }
         const int levels = hero.IsActive ? costForNumberOfLevelsToUse : 1;
