@@ -110,6 +110,7 @@ TEST_F(CloudTest, WhileEveryRequestFailsNeitherSaveIsHarmed) {
 
     Wire().Restore();
     LogIn();
+    ASSERT_TRUE(Cloud().IsLoggedIn());
     EXPECT_EQ(CloudSave(), saved);
     EXPECT_TRUE(TakeFailures().empty());
 }

@@ -44,7 +44,7 @@ protected:
     void OpenDevice(Utilities::GamePlatform edition) {
         Restart(60);
         Settings = StoredSettings();
-        Utilities::PlatformUtility::OverridePlatform() = edition;
+        this->edition = edition;
         start();
     }
     void CloseAndReopenHere(double secondsAway = 0) {
@@ -97,7 +97,10 @@ protected:
     TestPortal Portal;
 
 private:
+    Utilities::GamePlatform edition = Utilities::GamePlatform::Android;
+
     void start() {
+        Utilities::PlatformUtility::OverridePlatform() = edition;
         Game().Provide<Services::CloudStorage>(Storage);
         Game().Provide<Services::PageScript>(Portal);
         Stage().Load("Scene_1");
