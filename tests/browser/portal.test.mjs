@@ -45,3 +45,22 @@ test('the game runs in a page without a portal', async (t) => {
   await page.evaluate(() => ravelnor.send('SetAdWatchedString', true));
   await until(() => page.evaluate(() => localStorage.getItem('ravelnor.settings')), /__pm_gameData/);
 });
+
+test('in the shipped game the page logs the player in and hears the statistics', async (t) => {
+  const page = await newPage(t);
+  await page.goto(addressOf('site/'));
+  await gameShows(page);
+  await until(() => page.evaluate(() => brastovane.stats.submitted.get('loaded')), /^1$/);
+  // The backend takes the game's figures only while the portal's login holds.
+  await until(() => page.evaluate(() => localStorage.getItem('ravelnor.settings')), /Total Stages/);
+  await until(() => page.evaluate(() => brastovane.stats.submitted.get('Highest Stage')), /^\d+$/);
+});
+
+test('the shipped game plays in a page without a portal', async (t) => {
+  const page = await newPage(t);
+  await page.route('**/portal.js?*', (route) => route.fulfill({ contentType: 'text/javascript', body: '' }));
+  await page.goto(addressOf('site/'));
+  await gameShows(page);
+  assert.equal(await page.evaluate(() => typeof brastovane), 'undefined');
+  await until(() => page.evaluate(() => localStorage.getItem('ravelnor.settings')), /__pm_gameData/);
+});

@@ -45,7 +45,8 @@ void GameManager::getCurrencyFromAdmin() {
         Log::LogMessage("GameManager: getCurrencyFromAdmin() - GetUserInventory success");
         if (!balances)
             return;
-        for (const auto& [code, amount] : *balances) {
+        for (const auto& [code, balance] : *balances) {
+            const int amount = balance;
             const BackendCurrency* currency = findCurrency(code);
             if (!currency || amount <= 0)
                 continue;
@@ -54,8 +55,8 @@ void GameManager::getCurrencyFromAdmin() {
                 if (pays == StatCode::ExtraCurrency6) {
                     portalSlotsBought += amount;
                     setMaxPortalCoinSlots();
-                } else if (Stat* balance = FindStat(Currencies, pays)) {
-                    WorldManager::Instance()->BattleController->SpawnCurrency(*balance, amount, 0);
+                } else if (Stat* paid = FindStat(Currencies, pays)) {
+                    WorldManager::Instance()->BattleController->SpawnCurrency(*paid, amount, 0);
                 }
                 PersistManager::Instance()->PersistData(SaveAfterGrantSeconds);
             };
