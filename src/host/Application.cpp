@@ -10,6 +10,7 @@
 #include "framework/utilities/UtilitiesComponents.h"
 #include "game/battle/visuals/VisualsComponents.h"
 #include "game/director/DirectorComponents.h"
+#include "game/ui/widgets/WidgetsComponents.h"
 #include "services/ServicesComponents.h"
 #include "services/local/FolderCloudStorage.h"
 
@@ -25,6 +26,7 @@ void registerComponents(const Product& product) {
     UI::RegisterUIComponents();
     CurrentGame::RegisterVisualsComponents();
     CurrentGame::RegisterDirectorComponents();
+    CurrentGame::RegisterWidgetsComponents();
     if (product.RegisterOwnComponents)
         product.RegisterOwnComponents();
 }

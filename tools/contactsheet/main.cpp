@@ -6,6 +6,7 @@
 #include "engine/core/StoredSettings.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -19,9 +20,10 @@ using namespace Ravelnor;
 
 namespace {
 
-constexpr const char* Usage = R"(usage: contactsheet PACK OUT.png SKELETON [SHEET...]
+constexpr const char* Usage = R"(usage: contactsheet PACK OUT.png SKELETON [SHEET | SLOT=SPRITE...]
 Each SHEET, such as units/heroes/tamric, dresses the slots that its sprites are named after: "arm" goes on armFar and
-armNear. Later sheets lie over earlier ones.
+armNear, and "face" takes "face-1" if there is no "face". SLOT=SPRITE, such as weapon=units/weapons/sword-3, dresses
+every slot whose name begins with SLOT. Later ones lie over earlier ones.
 )";
 
 constexpr int Moments = 9;
@@ -30,14 +32,30 @@ constexpr float CellUnits = 1.8f;
 constexpr float FeetBelowMiddle = 0.65f;
 constexpr float CaptionUnits = 0.2f;
 constexpr Color Background{0.36f, 0.45f, 0.42f};
+// As the battlefield lays it under every unit, so that feet can be seen to stay on it.
+constexpr const char* ShadowSprite = "effects/world/shadow";
+constexpr Color ShadowTint{1, 1, 1, 0.6f};
+
+// An enemy's sheet has numbered faces, of which the game picks one.
+constexpr const char* FirstVariant = "-1";
 
 void dress(SkeletonAnimation& figure, const std::string& sheet) {
     Assets& pack = Assets::Current();
     bool isUsed = false;
+    const std::size_t equals = sheet.find('=');
     for (const SkeletonData::Slot& slot : figure.Data()->Slots) {
+        if (equals != std::string::npos) {
+            if (slot.Name.starts_with(sheet.substr(0, equals)))
+                isUsed |= figure.Dress(slot.Name, slot.Name, pack.Get<Sprite>(sheet.substr(equals + 1)));
+            continue;
+        }
         const Sprite* sprite = nullptr;
-        for (std::size_t length = slot.Name.size(); length > 0 && !sprite; --length)
-            sprite = pack.Find<Sprite>(sheet + "/" + slot.Name.substr(0, length));
+        for (std::size_t length = slot.Name.size(); length > 0 && !sprite; --length) {
+            const std::string name = sheet + "/" + slot.Name.substr(0, length);
+            sprite = pack.Find<Sprite>(name);
+            if (!sprite && length == slot.Name.size())
+                sprite = pack.Find<Sprite>(name + FirstVariant);
+        }
         isUsed |= sprite && figure.Dress(slot.Name, slot.Name, *sprite);
     }
     if (!isUsed)
@@ -56,9 +74,14 @@ void addRow(Runtime& game, const SkeletonAnimation& model, const Animation& anim
     caption.Owner().SetPosition(middleOfCell(0, row));
 
     for (int moment = Moments - 1; moment >= 0; --moment) {
+        const Vec2 feet = middleOfCell(static_cast<float>(moment + 1), row) - Vec2{0, FeetBelowMiddle};
+        auto& shadow = game.GetScene().Create("Shadow").Add<SpriteRenderer>();
+        shadow.Picture = &Assets::Current().Get<Sprite>(ShadowSprite);
+        shadow.Tint = ShadowTint;
+        shadow.Owner().SetPosition(feet);
         SkeletonAnimation& figure = Clone(model, nullptr);
         figure.Owner().SetActive(true);
-        figure.Owner().SetPosition(middleOfCell(static_cast<float>(moment + 1), row) - Vec2{0, FeetBelowMiddle});
+        figure.Owner().SetPosition(feet);
         figure.SetAnimation(animation.Name, false);
         game.TimeScale = animation.Duration / (Moments - 1) / static_cast<float>(FrameTiming::LongestStep);
         if (moment > 0)

@@ -96,6 +96,9 @@ public:
     /// Drops what is still waiting out its delay, so that a collection before the game is put away misses nothing.
     void DropDelayedPayments();
 
+    /// The pickups that have not been credited yet, and those whose flight to their counter is still under way.
+    const std::vector<Ref<LootController>>& ActiveLoot() const { return activeLoot; }
+
     // Combat
 
     void RemoveTargetedTimers(Leveler& leveler, bool removeGood, bool removeBad, bool removeDots);

@@ -50,6 +50,7 @@ void Loading::Describe(Fields& fields) {
 
 void Loading::OnStart() {
     fitScreenShape();
+    txtLoadingNumber->SetText("0%");
     txtVersionNumber->SetText(Format("version {}", GameConstants::VersionNumber));
     StartRoutine(LoadMainLevel());
 }

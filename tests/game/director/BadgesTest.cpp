@@ -1,6 +1,9 @@
 #include "game/director/DirectorTest.h"
 #include "game/director/screens/DirectorScreens.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace Ravelnor::CurrentGame {
 namespace {
 
@@ -26,13 +29,20 @@ protected:
 };
 
 TEST_F(BadgesTest, APortalIsAnnouncedWhenTheHighestStageReachesItsOwnStage) {
+    // Quests and rumours of the road are announced along the way too; only the portals matter here.
+    const auto portals = [this] {
+        std::vector<std::string> found;
+        std::copy_if(board.Badges.begin(), board.Badges.end(), std::back_inserter(found),
+                     [](const std::string& badge) { return badge.starts_with("Portal "); });
+        return found;
+    };
     Stat& highest = GameManager::HighestStageThisLife();
     highest.SetValue(49, true, false);
     highest.SetValue(51, true, false);
-    EXPECT_TRUE(board.Badges.empty()) << "passing over 50 is not reaching it";
+    EXPECT_TRUE(portals().empty()) << "passing over 50 is not reaching it";
     highest.SetValue(49, false, false);
     highest.SetValue(50, true, false);
-    EXPECT_EQ(board.Badges, (std::vector<std::string>{"Portal prestige"}));
+    EXPECT_EQ(portals(), (std::vector<std::string>{"Portal prestige"}));
 }
 
 TEST_F(BadgesTest, AHeroUpgradeThatBecomesAvailableIsAnnouncedByTheHeroAndItsOwnId) {

@@ -12,6 +12,8 @@
 #include "game/world/ConstantsManager.h"
 #include "game/world/WorldManager.h"
 
+#include <cmath>
+
 namespace Ravelnor::CurrentGame {
 
 namespace {
@@ -62,6 +64,14 @@ Stat& lastSessionOf(const StatList& gameStats) {
     return Require(FindStat(gameStats, StatCode::TimeLastSession));
 }
 
+/// The statistic keeps the instant as a double, which holds only every 128th tick of this century. Rounded to the
+/// nearest, the end could fall before the real one, and a start at once would pay gold for a sliver of time that
+/// never passed; rounded up, no time away is ever more than the time that went by.
+double storedSessionEnd(DateTime end) {
+    const double stored = static_cast<double>(end.Ticks);
+    return static_cast<std::int64_t>(stored) < end.Ticks ? std::nextafter(stored, HUGE_VAL) : stored;
+}
+
 } // namespace
 
 void GameManager::ProcessApplicationPause(bool pauseStatus) {
@@ -93,7 +103,7 @@ void GameManager::markPause(DateTime pausedAt) {
 }
 
 void GameManager::stampLastSession(DateTime end) {
-    lastSessionOf(GameStats).SetValue(static_cast<double>(end.Ticks), true, false);
+    lastSessionOf(GameStats).SetValue(storedSessionEnd(end), true, false);
 }
 
 void GameManager::resumeSession() {

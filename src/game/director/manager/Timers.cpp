@@ -39,7 +39,7 @@ void GameManager::startTimers() {
     if (!TimerDailyChest->HasStarted)
         TimerDailyChest->StartTimer(
             static_cast<float>(Time::ToUtc(Time::NextLocalMidnight()).SecondsSince(Time::UtcNow())));
-    keepPortalCoinsRecharging();
+    setMaxPortalCoinSlots(); // a new game has no record to bring the cap, and without one the coins never recharge
     if (!TimerRaidExpires->HasStarted)
         setRaidTimer(false);
 }

@@ -12,13 +12,6 @@ namespace {
 
 using Value = AttributeValue;
 
-constexpr std::string_view RacePrefix = "RaceType_";
-constexpr std::string_view ClassPrefix = "ClassType_";
-constexpr std::string_view ArmorPrefix = "ArmorType_";
-constexpr std::string_view DamagePrefix = "DamageType_";
-constexpr std::string_view WeaponPrefix = "WeaponType_";
-constexpr std::string_view FactionPrefix = "Faction_";
-
 constexpr std::string_view AllHeroes = " for all heroes";
 constexpr std::string_view NewLine = "\n";
 

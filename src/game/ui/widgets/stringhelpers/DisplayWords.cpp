@@ -13,12 +13,6 @@ namespace {
 
 using Value = AttributeValue;
 
-constexpr std::string_view RacePrefix = "RaceType_";
-constexpr std::string_view ClassPrefix = "ClassType_";
-constexpr std::string_view ArmorPrefix = "ArmorType_";
-constexpr std::string_view DamagePrefix = "DamageType_";
-constexpr std::string_view WeaponPrefix = "WeaponType_";
-
 constexpr int LordStars = 5;
 constexpr int HighLordStars = 6;
 

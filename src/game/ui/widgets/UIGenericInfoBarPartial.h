@@ -1,0 +1,163 @@
+#pragma once
+
+#include "framework/gamesystems/stats/Attribute.h"
+#include "framework/gamesystems/stats/StatCode.h"
+#include "framework/ui/UIPartialView.h"
+#include "game/Rules.h"
+#include "game/ui/widgets/InfoBarType.h"
+#include "game/ui/widgets/SelectModeType.h"
+
+namespace Ravelnor::Engine {
+class Button;
+class Image;
+class Label;
+} // namespace Ravelnor::Engine
+
+namespace Ravelnor::GameSystems {
+class IAPProduct;
+enum class InUseType;
+} // namespace Ravelnor::GameSystems
+
+namespace Ravelnor::Utilities {
+class Timer;
+}
+
+namespace Ravelnor::CurrentGame {
+
+class GameManager;
+class Party;
+class UIGenericIconPartial;
+
+/// The one list row of the game: a hero, an upgrade, a boost, a store product or an item, with its name, a line of
+/// description, its icon, a price in a currency beside a buy button and, for a boost in use, a countdown and a pause
+/// button. What it shows is decided once, by Initialize, from what its view gave it; so are the events it follows,
+/// which refresh it only while its view is visible and it lies in the list that the view shows.
+///
+/// Rows are plain copies of the row template, made once and kept for the life of the interface. The owning view sets
+/// the model and View, places the row, then calls CloneIcon and Initialize, in that order.
+class UIGenericInfoBarPartial : public UI::UIPartialView {
+public:
+    /// How far a short price and its currency icon move right, by the characters of the price: 1, 2 and 3.
+    static constexpr float ShortPriceOffsets[] = {12, 10, 8};
+    static constexpr float DimmedAlpha = 0.5f;
+
+    // The template's parts
+
+    Ref<Image> Container;
+    Ref<Image> IconContainer;
+    Ref<Image> ExpiresContainer;
+    Ref<Image> DpsContainer;
+    Ref<Image> IconGuardian;
+    Ref<Image> LockedOverlay;
+    Ref<Button> BtnPause;
+    Ref<Button> BtnBuy;
+    Ref<Image> BtnBuyImage;
+    Ref<Label> TxtDps;
+    Ref<Label> TxtHP;
+    Ref<Label> TxtName;
+    Ref<Label> TxtDescription;
+    Ref<Label> TxtPrice;
+    Ref<Label> TxtMisc;
+    Ref<Label> TxtDamageType;
+    Ref<Label> TxtClass;
+    Ref<Label> TxtExpires;
+    Ref<Image> IconCurrency;
+    Ref<Image> IconMisc;
+    Ref<Image> ImgPause;
+    Ref<Image> ImgPlay;
+    Ref<Label> TxtBuyCount;
+    /// Before CloneIcon, the icon template; after it, the row's own icon.
+    Ref<UIGenericIconPartial> GenericIcon;
+
+    // The model, set by the owning view before Initialize
+
+    Ref<GameSystems::Leveler> Leveler; ///< for an upgrade, the root leveler of the unlockable
+    Ref<GameSystems::Unlockable> Unlockable;
+    Ref<GameSystems::IAPProduct> IapProduct;
+    Ref<Stat> StatPrice; ///< chosen by Initialize; a hero row's by its first priced refresh
+    const std::vector<Ref<Stat>>* Currencies = nullptr;
+    const std::vector<Ref<Stat>>* GameStats = nullptr;
+    const std::vector<Ref<GameSystems::Leveler>>* Guardians = nullptr;
+    Ref<Party> HeroesActive;
+    bool IsHeroInActiveParty = false;
+    /// Levels per tap; 100000 buys as many as can be paid.
+    int CostForNumberOfLevels = 1;
+    bool SubViewVisible = false;
+    CurrentGame::SelectModeType SelectModeType = SelectModeType::Null;
+    bool Selectable = true;
+
+    /// The player toggled the row in a selection mode.
+    Event<UIGenericInfoBarPartial&, bool> OnSelected;
+
+    void Describe(Fields& fields) override;
+
+    InfoBarType Kind() const { return infoBarType; }
+    bool Selected() const { return selected; }
+    /// The number of levels that the shown price buys.
+    int CostForNumberOfLevelsToUse() const { return costForNumberOfLevelsToUse; }
+    /// The price last shown.
+    double CurrentPrice() const { return currentPrice; }
+    Vec2 DefaultPositionTxtPrice() const { return defaultPositionTxtPrice; }
+    Vec2 DefaultPositionIconCurrency() const { return defaultPositionIconCurrency; }
+
+    /// Once, after SelectModeType and View and before Initialize: a copy of the icon template becomes the row's own.
+    void CloneIcon(bool clickable);
+
+    /// Once: chooses the kind, the price and the events to follow, and initialises the icon.
+    void Initialize() override;
+
+    void Refresh() override;
+
+    /// Changes the row and its icon for their next refresh, and nothing else.
+    void SetSelected(bool isSelected);
+
+    // Shared by the drawings of the kinds and by the buy action
+    /// Moves a short price and its currency icon to the right.
+    void adjustPricePosition();
+
+    /// Enables the buy button, and shows the price at full strength, exactly when the player can pay.
+    void makePriceAvailable(bool available);
+
+    /// Books spent gold or gems in the statistics, without raising their events.
+    void increaseCurrencySpentStat(StatCode statCode, double amount);
+
+private:
+    void handleStatChangeEvents(Stat& stat, double oldValue, double newValue);
+    /// Buy count that stands for as many levels as the wallet pays for.
+    static constexpr int BuyMaximum = 100000;
+    static constexpr int PartySize = 5;
+
+    // Each kind's drawing, in infobar/
+    void refreshHero();
+    void setHeroBuyFace();
+    void setHeroNumbers(GameSystems::Leveler& hero);
+    void setHeroAvailability(GameSystems::Leveler& hero);
+    void setHeroGuardian(GameSystems::Leveler& hero);
+
+    bool isShown() const;
+    void refreshWhenShown();
+    void followCurrency(bool follow);
+    void initializeUnlockable(GameSystems::Unlockable& unlockable);
+    void initializeLeveler(GameSystems::Leveler& leveler);
+
+    void onRankOnlyModeChanged(GameManager& gameManager, bool rankOnlyMode);
+    void onCacheInvalidated(GameManager& gameManager, bool affectsGlobal);
+    void onStatsAndCostsRecalculated(LevelerBase& leveler, bool affectsGlobal);
+    void onLevelerLevelUp(LevelerBase& leveler, int oldLevel, int newLevel);
+    void onHeroIsActive(LevelerBase& leveler);
+    void handleUnlockableEvents(GameSystems::Unlockable& unlockable, bool unlocked);
+    void handleUnlockableLevelUpEvents(GameSystems::Unlockable& unlockable);
+    void handleUnlockableTimerEvents(GameSystems::Unlockable& unlockable);
+    void handleUnlockableEventsUseChanged(GameSystems::Unlockable& unlockable, GameSystems::InUseType inUseType);
+    void refreshExpires(Utilities::Timer& timer);
+    void onAdWatched(const std::string& placement);
+
+    InfoBarType infoBarType = InfoBarType::Hero;
+    int costForNumberOfLevelsToUse = 1;
+    Vec2 defaultPositionTxtPrice;
+    Vec2 defaultPositionIconCurrency;
+    double currentPrice = 0;
+    bool selected = false;
+};
+
+} // namespace Ravelnor::CurrentGame

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <string_view>
+
+// Small aids that rows and icons share.
+
+namespace Ravelnor::CurrentGame::WidgetParts {
+
+/// Switches a part of a template on or off; a part that the template leaves out is skipped.
+template <class T>
+void SetShown(const Ref<T>& part, bool shown) {
+    if (part)
+        part->Owner().SetActive(shown);
+}
+
+/// Whether an id begins so, in any case: "B14" is a boost's.
+inline bool HasIdPrefix(std::string_view id, std::string_view lowerPrefix) {
+    if (id.size() < lowerPrefix.size())
+        return false;
+    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
+        const char c = id[i] >= 'A' && id[i] <= 'Z' ? static_cast<char>(id[i] - 'A' + 'a') : id[i];
+        if (c != lowerPrefix[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace Ravelnor::CurrentGame::WidgetParts

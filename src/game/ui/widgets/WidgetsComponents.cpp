@@ -1,0 +1,14 @@
+#include "game/ui/widgets/WidgetsComponents.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "game/ui/widgets/UIGenericIconPartial.h"
+#include "game/ui/widgets/UIGenericInfoBarPartial.h"
+
+namespace Ravelnor::CurrentGame {
+
+void RegisterWidgetsComponents() {
+    ComponentTypes::Add<UIGenericIconPartial>("UIGenericIconPartial");
+    ComponentTypes::Add<UIGenericInfoBarPartial>("UIGenericInfoBarPartial");
+}
+
+} // namespace Ravelnor::CurrentGame
