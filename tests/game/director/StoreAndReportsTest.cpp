@@ -14,24 +14,12 @@ using Utilities::GamePlatform;
 
 class StoreAndReportsTest : public ServicesTest {
 protected:
-    /// The game's content has no chests yet; the director holds these. None of them drops as a pickup, since the
-    /// battlefield knows only the chests that the content gives it.
-    void HoldPremiumChests() {
-        for (const char* id : {"chest_10", "chest_11", "chest_12"}) {
-            auto& chest = Make<Leveler>(id);
-            chest.Id = id;
-            chest.MaxLevels = 1000;
-            Director().Chests.push_back(chest);
-        }
-    }
-
     double Held(StatCode code) { return Director().Balance(code).Value(); }
     int Chests(std::string_view id) { return Require(FindById(Director().Chests, id)).CurrentLevel; }
 };
 
 TEST_F(StoreAndReportsTest, EveryProductFamilyPaysOnceAndSurvivesARestart) {
     Play(20);
-    HoldPremiumChests();
     struct Case {
         StatCode Gives;
         double Amount;
@@ -39,11 +27,10 @@ TEST_F(StoreAndReportsTest, EveryProductFamilyPaysOnceAndSurvivesARestart) {
         double PortalCoins;
         int Chests10, Chests11, Chests12;
     };
-    // The chests that a package raises at once; the one more that it drops is not in this content.
     const Case cases[] = {
         {StatCode::Gems, 1010, 1025, 0, 0, 0, 0},           {StatCode::ExtraCurrency4, 3, 0, 3, 0, 0, 0},
-        {StatCode::ExtraCurrency11, 0, 10000, 10, 1, 0, 0}, {StatCode::ExtraCurrency8, 0, 12500, 25, 1, 1, 0},
-        {StatCode::ExtraCurrency9, 0, 30000, 50, 2, 2, 1},  {StatCode::ExtraCurrency10, 0, 60000, 100, 3, 3, 2},
+        {StatCode::ExtraCurrency11, 0, 10000, 10, 2, 0, 0}, {StatCode::ExtraCurrency8, 0, 12500, 25, 1, 1, 1},
+        {StatCode::ExtraCurrency9, 0, 30000, 50, 2, 2, 2},  {StatCode::ExtraCurrency10, 0, 60000, 100, 3, 3, 3},
         {StatCode::ExtraCurrency6, 0, 0, 1, 0, 0, 0},       {StatCode::Null, 5, 0, 0, 0, 0, 0},
     };
     for (const Case& each : cases) {
@@ -69,6 +56,7 @@ TEST_F(StoreAndReportsTest, EveryProductFamilyPaysOnceAndSurvivesARestart) {
     EXPECT_GE(Held(StatCode::Gems), gems);
     EXPECT_EQ(Held(StatCode::ExtraCurrency4), coins);
     EXPECT_EQ(Director().Balance(StatCode::ExtraCurrency4).ValueComputed(), 3) << "the slot bought";
+    EXPECT_EQ(Chests("chest_10"), 8);
     EXPECT_FALSE(Director().CanShowStarterOffer);
     EXPECT_TRUE(TakeFailures().empty());
 }
