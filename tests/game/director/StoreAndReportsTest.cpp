@@ -133,5 +133,37 @@ TEST_F(StoreAndReportsTest, EachTipShowsOnceAndTheStarterOfferWaitsForItsMoment)
     EXPECT_FALSE(Director().CanWeShowStarterOffer());
 }
 
+TEST_F(StoreAndReportsTest, ItemsFoundReachTheGamesServiceAndTheBackend) {
+    auto& games = Game().Use<Services::LocalGamesService>();
+    Play(2);
+    LogIn();
+    ASSERT_TRUE(games.IsAuthenticated());
+    const auto owned = [this] {
+        return static_cast<int>(std::count_if(Director().Gear.begin(), Director().Gear.end(),
+                                              [](const Ref<Leveler>& item) { return item->IsActive; }));
+    };
+    for (const Ref<Leveler>& item : Director().Gear)
+        if (!item->IsActive && owned() < 10)
+            item->SetLevel(1, true, true);
+    ASSERT_EQ(owned(), 10);
+    Play(5);
+    EXPECT_TRUE(games.Achievements().contains("items_10"));
+    EXPECT_FALSE(games.Achievements().contains("items_25"));
+    EXPECT_EQ(Cloud().Statistics().at("Items Found"), 10);
+
+    Require(FindById(Director().Chests, "chest_11")).SetLevel(1, true, true);
+    Play(1);
+    EXPECT_EQ(Cloud().Statistics().at("Chests Bought"), 1);
+}
+
+TEST_F(StoreAndReportsTest, TheFreeGemsBoostPaysEvenWithoutALogin) {
+    Play(5);
+    const double gems = Held(StatCode::Gems);
+    Unlockable& effect = *Require(FindById(Director().Boosts, "B15")).Unlockables.front();
+    effect.OnUseTypeChanged.Raise(effect, InUseType::InUse);
+    Play(20);
+    EXPECT_GE(Held(StatCode::Gems), gems + 100);
+}
+
 } // namespace
 } // namespace Ravelnor::CurrentGame
