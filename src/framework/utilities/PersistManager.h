@@ -41,6 +41,9 @@ public:
 
     /// Runs once, just before a verified document's records are handed out.
     std::function<void()> OnBeforeReplaceDataWithPersisted;
+    /// Raised for every cloud document that is taken, just before its records are handed out, so that what they
+    /// subscribe to the cloud's one-shot list comes after what the handlers add.
+    Event<> OnBeforeReplaceDataWithPersistedCloud;
 
     /// The document is older than CompatibilityVersion. A handler drops it by resetting its Data.
     Event<PersistableDataContainer&> OnCompatibilityVersionNotMatch;

@@ -2,6 +2,7 @@
 
 #include "framework/gamesystems/stats/AttributeValue.h"
 #include "framework/gamesystems/stats/StatCode.h"
+#include "framework/gamesystems/unlockables/Unlockable.h"
 #include "framework/utilities/MonoSingleton.h"
 #include "framework/utilities/PlatformUtility.h"
 #include "game/director/OfflineGains.h"
@@ -19,6 +20,9 @@ class Timer;
 }
 namespace Ravelnor::GameSystems {
 class IAPProduct;
+}
+namespace Ravelnor::Services {
+struct ServiceError;
 }
 
 namespace Ravelnor::CurrentGame {
@@ -158,6 +162,10 @@ public:
     // Services
     void CheckHighestGameStat(AttributeValue attributeValue, int value);
     void GooglePlayGameServicesAuthenticateThenCloudLogin();
+    /// Logs in to the cloud backend with what the edition signs in with. The credentials are a secret.
+    void CloudLogin(const std::string& credentials);
+    /// Whether the offer for new players may be shown now.
+    bool CanWeShowStarterOffer() const;
 
 protected:
     void OnStart() override;
@@ -300,12 +308,34 @@ private:
     void subscribeToEventsForBadges();
     void subscribeToEventsForBadgesBoosts();
     void setAnalytics();
+    void uploadAnalytic(const Stat& stat, double newValue);
+    void onHighestStageRaised(double reached);
+    void analyticsBoostUsed(const Unlockable& unlockable, InUseType inUseType);
+    void analyticsPurchaseSuccessful(const IAPProduct& product);
+    void analyticsRewardVideoWatched(const std::string& placementId);
+    void reportItemsFound(const Leveler& item);
+    void reportChestGained(const Leveler& chest);
+    void reportQuestsCompleted();
+    void subscribeToCloud();
+    void nimbrelOnLoginResult(const std::string& playerId);
+    void nimbrelOnError(const Services::ServiceError& error);
+    void prepareForCloudDocument();
+    void applyCloudSave();
+    void equipItemsOfCloudSave();
+    void getCurrencyFromAdmin();
     void handdlePurchaseSuccess(IAPProduct& product);
+    void grantPermanentBoosts();
+    void grantPackage(StatCode code);
+    double goldPackAmount() const;
+    Routine showTip(ShowTipType showTipType);
+    Routine persistAfterDelay(float delay, bool saveToCloud);
     Routine monitorTimeSinceLastCloudSave();
     Routine monitorEmergencyPersist();
     Routine monitorEmergencyPersistCloud();
-    /// Sends the save, and counts the time since from 0 again.
+    /// Sends the save, and counts the time since from 0 again. Skipped until a cloud load has answered, so that a fresh
+    /// game cannot overwrite the player's own save in the cloud.
     void persistToCloud();
+    static bool mayPersistToCloud();
 
     // Authored
     int gameVersionCode = 0;

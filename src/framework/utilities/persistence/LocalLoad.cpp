@@ -52,6 +52,8 @@ PersistManager::Reading PersistManager::readDocument(std::string_view text, Sour
 
     if (const auto prepare = std::exchange(OnBeforeReplaceDataWithPersisted, nullptr))
         Guarded("Before a saved document is applied", prepare);
+    if (source == Source::Cloud)
+        OnBeforeReplaceDataWithPersistedCloud.Raise();
     for (const DocumentEntry& entry : *document.Data)
         handOut(entry);
     return Reading::Read;

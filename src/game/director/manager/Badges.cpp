@@ -71,13 +71,19 @@ void GameManager::subscribeToEventsForBadges() {
             if (HasValue(item->Attributes, AttributeValue::ItemType_Ward))
                 setHeroMaxLevels();
             addBadge(BadgeType::Gear, item->Id);
+            reportItemsFound(*item);
         });
     for (const Ref<Leveler>& chest : Chests)
-        chest->OnLevelUp.Add(*this, [chest](LevelerBase&, int, int) { addBadge(BadgeType::Chest, chest->Id); });
+        chest->OnLevelUp.Add(*this, [this, chest](LevelerBase&, int, int) {
+            addBadge(BadgeType::Chest, chest->Id);
+            reportChestGained(*chest);
+        });
     for (const Ref<Quest>& quest : AllQuests)
-        quest->OnQuestComplete.Add(*this, [](Quest& done) {
-            if (!done.HiddenOnComplete)
-                addBadge(BadgeType::Quest, questId(done));
+        quest->OnQuestComplete.Add(*this, [this](Quest& done) {
+            if (done.HiddenOnComplete)
+                return;
+            addBadge(BadgeType::Quest, questId(done));
+            reportQuestsCompleted();
         });
 
     const auto watchFactionUpgrades = [this](const Ref<Leveler>& leveler) {

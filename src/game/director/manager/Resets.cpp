@@ -187,7 +187,7 @@ void GameManager::countReset(bool trueDeath) {
 Routine GameManager::concludeReset(bool trueDeath, double reward) {
     co_await passage;
     PersistManager::Instance()->PersistData();
-    if (IsBrowserEdition())
+    if (IsBrowserEdition() && mayPersistToCloud())
         PersistManager::Instance()->PersistDataToCloud();
 
     co_await Wait(SettleSeconds);

@@ -8,7 +8,9 @@ namespace Ravelnor::CurrentGame {
 namespace {
 
 constexpr float SaveAfterEvolvingSeconds = 5;
-constexpr double CloudTickSeconds = 1;
+constexpr std::int64_t CloudTickSeconds = 5;
+constexpr double EmergencySaveSeconds = 1800;
+constexpr double EmergencyCloudSaveSeconds = 3000;
 
 } // namespace
 
@@ -34,31 +36,45 @@ void GameManager::CheckHighestGameStat(AttributeValue attributeValue, int value)
         highest->SetValue(value, true, false);
 }
 
-// Analytics, the cloud login, purchases and tips belong to the game services, which are built apart from the
-// director. The director calls them at the right moments, and plays the same without them.
-void GameManager::setAnalytics() {}
-void GameManager::handdlePurchaseSuccess(IAPProduct&) {}
-void GameManager::ShowTip(ShowTipType) {}
-void GameManager::GooglePlayGameServicesAuthenticateThenCloudLogin() {}
-
 void GameManager::persistToCloud() {
+    if (!mayPersistToCloud())
+        return;
+    Log::LogMessage("Persisting to cloud");
     PersistManager::Instance()->PersistDataToCloud();
     lastTimePersistedToCloud = 0;
+}
+
+bool GameManager::mayPersistToCloud() {
+    return PersistManager::Instance()->LoadedFromPersistedCloud;
+}
+
+Routine GameManager::persistAfterDelay(float delay, bool saveToCloud) {
+    co_await Wait(delay);
+    PersistManager::Instance()->PersistData();
+    if (saveToCloud)
+        persistToCloud();
 }
 
 Routine GameManager::monitorTimeSinceLastCloudSave() {
     while (true) {
         co_await WaitRealTime(CloudTickSeconds);
-        ++lastTimePersistedToCloud;
+        lastTimePersistedToCloud += CloudTickSeconds;
     }
 }
 
 Routine GameManager::monitorEmergencyPersist() {
-    co_return;
+    while (true) {
+        co_await WaitRealTime(EmergencySaveSeconds);
+        PersistManager::Instance()->PersistData();
+    }
 }
 
 Routine GameManager::monitorEmergencyPersistCloud() {
-    co_return;
+    while (true) {
+        co_await WaitRealTime(EmergencyCloudSaveSeconds);
+        if (mayPersistToCloud())
+            PersistManager::Instance()->PersistDataToCloud();
+    }
 }
 
 } // namespace Ravelnor::CurrentGame

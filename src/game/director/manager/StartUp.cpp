@@ -81,6 +81,7 @@ void GameManager::Init() {
     subscribeToPersistence();
     subscribeToBoosts();
     setAnalytics();
+    subscribeToCloud();
     loadSave();
 
     DirectorScreens& screens = DirectorScreens::Current();

@@ -33,6 +33,8 @@ public:
     virtual void ShowRetreat(bool /*show*/) {}
     virtual void ShowVersion(std::string_view /*version*/) {}
     virtual void ShowOfflineStagingAllowed(bool /*allowed*/) {}
+    /// The player's id in the cloud backend, in place of the settings' "not logged in".
+    virtual void ShowPlayerId(const std::string& /*playerId*/) {}
 
     // Badges and the tutorial hand
     virtual void AddBadge(BadgeType, const std::string& /*id*/) {}
@@ -57,6 +59,11 @@ public:
     /// The hand goes to the spot when the player leaves the dialog.
     virtual void ShowNewGuardian(Leveler& /*guardian*/, HandSpot) {}
     virtual void ShowTip(ShowTipType) {}
+
+    // The store
+    virtual void RefreshStore() {}
+    virtual void RefreshStoreIfVisible() {}
+    virtual void HideStarterOffer() {}
 };
 
 } // namespace Ravelnor::CurrentGame

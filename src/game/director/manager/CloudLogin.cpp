@@ -1,0 +1,112 @@
+#include "framework/utilities/PersistManager.h"
+#include "game/battle/BattleController.h"
+#include "game/director/GameManager.h"
+#include "game/director/screens/DirectorScreens.h"
+#include "game/world/ConstantsManager.h"
+#include "game/world/WorldManager.h"
+#include "services/CloudBackend.h"
+#include "services/GamesService.h"
+#include "services/PortalPage.h"
+
+namespace Ravelnor::CurrentGame {
+
+namespace {
+
+using Services::CloudBackend;
+using Services::LoginRequest;
+using Services::ServiceError;
+
+// The portal hands over "user id|unused|ticket".
+constexpr char PortalFieldSeparator = '|';
+constexpr std::size_t PortalFields = 3;
+
+std::vector<std::string> splitFields(const std::string& text) {
+    std::vector<std::string> fields(1);
+    for (const char each : text)
+        if (each == PortalFieldSeparator)
+            fields.emplace_back();
+        else
+            fields.back() += each;
+    return fields;
+}
+
+} // namespace
+
+void GameManager::subscribeToCloud() {
+    Services::PortalPage::Current().OnCloudLogin.Add(
+        *this, [this](const std::string& credentials) { CloudLogin(credentials); });
+    PersistManager::Instance()->OnBeforeReplaceDataWithPersistedCloud.Add(*this, &GameManager::prepareForCloudDocument);
+}
+
+void GameManager::GooglePlayGameServicesAuthenticateThenCloudLogin() {
+    Services::GamesService::Current().Authenticate(
+        {*this,
+         [this] {
+             Log::LogMessage("GameManager: signed in to the games service");
+             Services::GamesService& games = Services::GamesService::Current();
+             // Game Center has no code to give: the player's id stands in.
+             CloudLogin(GamePlatform == Utilities::GamePlatform::IOS ? games.PlayerId() : games.ServerAuthCode());
+         },
+         [](const ServiceError&) {}});
+}
+
+void GameManager::CloudLogin(const std::string& credentials) {
+    Log::LogMessage("GameManager: CloudLogin called - ");
+    LoginRequest request{.TitleId = ConstantsManager::NimbrelTitleId(), .CreateAccount = true};
+    switch (GamePlatform) {
+    case Utilities::GamePlatform::Android:
+        Log::LogMessage("GameManager: CloudLogin - logging in with the games service account");
+        request.With = LoginRequest::Account::PlatformGames;
+        request.Proof = credentials;
+        break;
+    case Utilities::GamePlatform::IOS:
+        request.With = LoginRequest::Account::GameCenter;
+        request.UserId = credentials;
+        break;
+    case Utilities::GamePlatform::Brastovane: {
+        PersistManager::Instance()->LoadedFromPersistedCloud = false;
+        const std::vector<std::string> fields = splitFields(credentials);
+        if (fields.size() < PortalFields)
+            return;
+        request.With = LoginRequest::Account::Portal;
+        request.UserId = fields[0];
+        request.Proof = fields[2];
+        break;
+    }
+    default: return;
+    }
+    try {
+        CloudBackend::Current().Login(request, {*this, [this](const std::string& id) { nimbrelOnLoginResult(id); },
+                                                [this](const ServiceError& error) { nimbrelOnError(error); }});
+    } catch (const std::exception& failure) {
+        nimbrelOnError({.Code = 0, .Message = failure.what()});
+    }
+}
+
+void GameManager::nimbrelOnLoginResult(const std::string& playerId) {
+    Log::LogMessage("GameManager: nimbrelOnLoginResult raised");
+    if (IsBrowserEdition())
+        PersistManager::Instance()->LoadFromPersistedDataCloud();
+    DirectorScreens::Current().ShowPlayerId(playerId);
+    getCurrencyFromAdmin();
+}
+
+void GameManager::nimbrelOnError(const ServiceError& error) {
+    Log::LogMessage("GameManager: nimbrelOnError raised - " + error.Message);
+    if (!error.NeedsNewLogin())
+        return;
+    if (GamePlatform == Utilities::GamePlatform::Android)
+        GooglePlayGameServicesAuthenticateThenCloudLogin();
+    else if (IsBrowserEdition())
+        Services::PortalPage::Current().RequestLogin();
+}
+
+// Runs for each cloud document that is taken, and for no local one: a second cloud load is repaired as well as the
+// first, and two logins do not repair one load twice.
+void GameManager::prepareForCloudDocument() {
+    if (BattleController* battle = WorldManager::Instance()->BattleController.Get())
+        battle->AutoCollect(false);
+    PersistManager::Instance()->OnLoadFromPersistedDataCloudComplete.Add(*this, &GameManager::applyCloudSave);
+}
+
+} // namespace Ravelnor::CurrentGame

@@ -1,0 +1,205 @@
+#include "framework/gamesystems/levelers/LevelerExtensions.h"
+#include "game/director/ServicesTest.h"
+#include "game/world/ConstantsManager.h"
+#include "game/world/World.h"
+#include "game/world/WorldManager.h"
+
+namespace Ravelnor::CurrentGame {
+namespace {
+
+using Services::Request;
+using Utilities::GamePlatform;
+
+class CloudTest : public ServicesTest {
+protected:
+    /// A first device that has played a while and put its save in the cloud, as the settings' button does.
+    int PlayAndSaveToCloud(double seconds) {
+        Play(seconds);
+        LogIn();
+        Persistence().PersistDataToCloud();
+        Play(1);
+        return StageNow();
+    }
+    void LoadFromCloud() {
+        Persistence().LoadFromPersistedDataCloud();
+        Play(3);
+    }
+};
+
+TEST_F(CloudTest, ProgressMovesToAFreshDeviceAndAnOlderCloudSaveIsRefused) {
+    const int reached = PlayAndSaveToCloud(45);
+    ASSERT_GT(reached, 2);
+    const std::string saved = CloudSave();
+    ASSERT_FALSE(saved.empty());
+
+    OpenDevice(GamePlatform::Android);
+    Play(1);
+    LogIn();
+    EXPECT_EQ(StageNow(), 1) << "a phone loads from the cloud only when asked";
+    LoadFromCloud();
+    EXPECT_GE(StageNow(), reached);
+    EXPECT_EQ(WorldManager::Instance()->ThisWorld, WorldManager::Instance()->World);
+
+    Play(40);
+    const int further = StageNow();
+    ASSERT_GT(further, reached);
+    LoadFromCloud();
+    EXPECT_GE(StageNow(), further) << "the cloud's save is older than this game";
+
+    // A second load of a newer document is repaired too, and only once.
+    OpenDevice(GamePlatform::Android);
+    Play(1);
+    LogIn();
+    LogIn();
+    LoadFromCloud();
+    EXPECT_GE(StageNow(), reached);
+    Play(20);
+    EXPECT_GT(StageNow(), reached) << "the battle was restarted once and goes on";
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
+TEST_F(CloudTest, ACloudLoadInTheMiddleOfADungeonLeavesASoundGameInTheMainWorld) {
+    const int reached = PlayAndSaveToCloud(45);
+
+    OpenDevice(GamePlatform::Android);
+    Play(5);
+    for (const Ref<Leveler>& item : Director().Gear) // worn here, but not owned in the cloud's save
+        if (!GetItemEquipUnlockable(*item).empty()) {
+            item->SetLevel(1, true, true);
+            ConstantsManager::EquipItem(*item, true);
+        }
+    Director().PortalToLocation(ConstantsManager::Dungeons::One_DeathAbyss);
+    Play(4);
+    ASSERT_TRUE(Director().RankOnlyMode);
+    LogIn();
+    LoadFromCloud();
+
+    EXPECT_FALSE(Director().RankOnlyMode);
+    EXPECT_FALSE(Director().HeroesActive->PartyLocked);
+    EXPECT_EQ(WorldManager::Instance()->ThisWorld, WorldManager::Instance()->World);
+    int worn = 0;
+    for (const Ref<Leveler>& item : Director().Gear) {
+        const int tags = static_cast<int>(std::count_if(item->Attributes.begin(), item->Attributes.end(), [](auto& a) {
+            return a.Value == AttributeValue::ObjectType_Equipped;
+        }));
+        EXPECT_LE(tags, 1) << item->Id;
+        if (tags > 0) {
+            ++worn;
+            EXPECT_TRUE(item->IsActive) << item->Id << " is worn but not owned";
+        }
+    }
+    EXPECT_LE(worn, 5);
+    Play(20);
+    EXPECT_GE(StageNow(), reached);
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
+TEST_F(CloudTest, WhileEveryRequestFailsNeitherSaveIsHarmed) {
+    const int reached = PlayAndSaveToCloud(45);
+    const std::string saved = CloudSave();
+
+    CloseAndReopenHere();
+    Wire().Fail(Request::Any);
+    LogIn();
+    LoadFromCloud();
+    Persistence().PersistDataToCloud();
+    Play(30);
+    CloseAndReopenHere();
+    Play(1);
+    EXPECT_GE(StageNow(), reached) << "the local save";
+
+    Wire().Restore();
+    LogIn();
+    ASSERT_TRUE(Cloud().IsLoggedIn());
+    EXPECT_EQ(CloudSave(), saved);
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
+TEST_F(CloudTest, ABrowserGameSavesToTheCloudOnItsOwnOnlyOnceALoadHasAnswered) {
+    OpenDevice(GamePlatform::Brastovane);
+    LogIn();
+    ASSERT_TRUE(Persistence().LoadedFromPersistedCloud) << "the login starts the load";
+    Play(45);
+    const int reached = StageNow();
+    Buy(Product(StatCode::Gems, 100));
+    Play(6);
+    const std::string saved = CloudSave();
+    ASSERT_FALSE(saved.empty()) << "a gem pack saves to the cloud";
+
+    // A fresh browser whose cloud load fails must not overwrite the player's save with a new game.
+    OpenDevice(GamePlatform::Brastovane);
+    Wire().Fail(Request::GetPlayerData);
+    LogIn();
+    EXPECT_FALSE(Persistence().LoadedFromPersistedCloud);
+    Buy(Product(StatCode::Gems, 100));
+    Play(6);
+    Wire().Restore();
+    EXPECT_EQ(CloudSave(), saved);
+
+    // The load tries again; this time it answers, and the save comes over.
+    LogIn();
+    Play(20);
+    EXPECT_GE(StageNow(), reached);
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
+TEST_F(CloudTest, ThePortalsCredentialsNeedThreeFieldsAndTheTicketIsNeverLogged) {
+    OpenDevice(GamePlatform::Brastovane);
+    Director().CloudLogin("player-1|secret");
+    Play(2);
+    EXPECT_FALSE(Cloud().IsLoggedIn());
+    Director().CloudLogin("player-1|anything|secret|more");
+    Play(2);
+    EXPECT_TRUE(Cloud().IsLoggedIn());
+    for (const std::string& message : Messages)
+        EXPECT_EQ(message.find("secret"), std::string::npos) << message;
+}
+
+TEST_F(CloudTest, AnExpiredLoginOnTheWebAsksThePageToLogInAgain) {
+    OpenDevice(GamePlatform::Brastovane);
+    Wire().Fail(Request::Login, Services::ServiceError::InvalidSessionTicket);
+    Portal.Calls.clear();
+    Director().CloudLogin("player-1|x|secret");
+    Play(2);
+    EXPECT_NE(std::find(Portal.Calls.begin(), Portal.Calls.end(),
+                        "if (typeof brastovane !== 'undefined' && brastovane !== null) cloudLogin()"),
+              Portal.Calls.end());
+}
+
+TEST_F(CloudTest, CurrenciesGrantedOnTheBackendArePaidOnceAndKept) {
+    LogIn();
+    Cloud().Grant("GE", 100);
+    Cloud().Grant("SL", 2);
+    Cloud().Grant("XX", 5);
+    const auto gems = [this] { return Director().Balance(StatCode::Gems).Value(); };
+    const double before = gems();
+    LogIn();
+    Play(20);
+    EXPECT_GE(gems(), before + 100);
+    EXPECT_LT(gems(), before + 200);
+    EXPECT_EQ(Director().Balance(StatCode::ExtraCurrency4).ValueComputed(), 4) << "two slots more than the two given";
+
+    CloseAndReopenHere();
+    LogIn();
+    Play(20);
+    EXPECT_GE(gems(), before + 100);
+    EXPECT_LT(gems(), before + 200) << "paid once";
+    EXPECT_EQ(Director().Balance(StatCode::ExtraCurrency4).ValueComputed(), 4);
+}
+
+TEST_F(CloudTest, AGrantWhoseSubtractionFailsWaitsOnTheBackend) {
+    LogIn();
+    Cloud().Grant("GE", 100);
+    Wire().Fail(Request::SubtractVirtualCurrency);
+    const double before = Director().Balance(StatCode::Gems).Value();
+    LogIn();
+    Play(10);
+    EXPECT_LT(Director().Balance(StatCode::Gems).Value(), before + 100);
+    Wire().Restore();
+    LogIn();
+    Play(10);
+    EXPECT_GE(Director().Balance(StatCode::Gems).Value(), before + 100);
+}
+
+} // namespace
+} // namespace Ravelnor::CurrentGame

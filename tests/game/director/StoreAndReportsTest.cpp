@@ -1,0 +1,169 @@
+#include "engine/core/Strings.h"
+#include "framework/gamesystems/Ids.h"
+#include "framework/utilities/Timer.h"
+#include "game/director/ServicesTest.h"
+#include "game/director/screens/DirectorScreens.h"
+#include "game/world/ConstantsManager.h"
+#include "services/local/LocalGamesService.h"
+#include "services/local/LocalLog.h"
+
+namespace Ravelnor::CurrentGame {
+namespace {
+
+using Utilities::GamePlatform;
+
+class StoreAndReportsTest : public ServicesTest {
+protected:
+    double Held(StatCode code) { return Director().Balance(code).Value(); }
+    int Chests(std::string_view id) { return Require(FindById(Director().Chests, id)).CurrentLevel; }
+};
+
+TEST_F(StoreAndReportsTest, EveryProductFamilyPaysOnceAndSurvivesARestart) {
+    Play(20);
+    struct Case {
+        StatCode Gives;
+        double Amount;
+        double Gems;
+        double PortalCoins;
+        int Chests10, Chests11, Chests12;
+    };
+    const Case cases[] = {
+        {StatCode::Gems, 1010, 1025, 0, 0, 0, 0},           {StatCode::ExtraCurrency4, 3, 0, 3, 0, 0, 0},
+        {StatCode::ExtraCurrency11, 0, 10000, 10, 2, 0, 0}, {StatCode::ExtraCurrency8, 0, 12500, 25, 1, 1, 1},
+        {StatCode::ExtraCurrency9, 0, 30000, 50, 2, 2, 2},  {StatCode::ExtraCurrency10, 0, 60000, 100, 3, 3, 3},
+        {StatCode::ExtraCurrency6, 0, 0, 1, 0, 0, 0},       {StatCode::Null, 5, 0, 0, 0, 0, 0},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.Gives));
+        const double gems = Held(StatCode::Gems);
+        const double coins = Held(StatCode::ExtraCurrency4);
+        const int chests[] = {Chests("chest_10"), Chests("chest_11"), Chests("chest_12")};
+        Buy(Product(each.Gives, each.Amount));
+        Play(30);
+        EXPECT_GE(Held(StatCode::Gems) - gems, each.Gems);
+        EXPECT_LT(Held(StatCode::Gems) - gems, each.Gems + 50) << "beyond the odd gem that a battle drops";
+        EXPECT_EQ(Held(StatCode::ExtraCurrency4) - coins, each.PortalCoins);
+        EXPECT_EQ(Chests("chest_10") - chests[0], each.Chests10);
+        EXPECT_EQ(Chests("chest_11") - chests[1], each.Chests11);
+        EXPECT_EQ(Chests("chest_12") - chests[2], each.Chests12);
+    }
+    EXPECT_FALSE(Director().CanShowStarterOffer);
+
+    const double gems = Held(StatCode::Gems);
+    const double coins = Held(StatCode::ExtraCurrency4);
+    CloseAndReopenHere();
+    Play(1);
+    EXPECT_GE(Held(StatCode::Gems), gems);
+    EXPECT_EQ(Held(StatCode::ExtraCurrency4), coins);
+    EXPECT_EQ(Director().Balance(StatCode::ExtraCurrency4).ValueComputed(), 3) << "the slot bought";
+    EXPECT_EQ(Chests("chest_10"), 8);
+    EXPECT_FALSE(Director().CanShowStarterOffer);
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
+TEST_F(StoreAndReportsTest, AGoldPackIsWorthTheNextLevelsOfTheStrongestHeroAndNothingWithoutOne) {
+    Play(10);
+    Leveler& hero = *Director().HeroesActive->Levelers().front();
+    const double price = ConstantsManager::GetCostToLevelUpHero(hero, 35);
+    const double gold = Gold().Value();
+    Buy(Product(StatCode::Gold));
+    Play(20);
+    EXPECT_GE(Gold().Value() - gold, price);
+    EXPECT_EQ(Director().GoldBuysThisReset, 1);
+
+    Director().HeroesActive->RemoveAll(false, false, false);
+    Buy(Product(StatCode::Gold));
+    Play(1);
+    EXPECT_EQ(Director().GoldBuysThisReset, 2);
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
+TEST_F(StoreAndReportsTest, SpendingGemsReportsAtItsPointsAndAlwaysToTheBackend) {
+    Play(5);
+    Stat& gems = Director().Balance(StatCode::Gems);
+    gems.SetValue(3e12, false, true);
+    LogIn();
+    gems.SetValue(37, true, false);
+    Play(1);
+    EXPECT_EQ(Services::LocalLog::Text().find("current_gems"), std::string::npos) << "37 is no analytics point";
+    EXPECT_EQ(Cloud().Statistics().at("Current Gems"), 37);
+    gems.SetValue(0, true, false);
+    Play(1);
+    EXPECT_NE(Services::LocalLog::Text().find("current_gems"), std::string::npos);
+}
+
+TEST_F(StoreAndReportsTest, FiguresBeyondThirtyTwoBitsReachTheBackendSaturated) {
+    Play(5);
+    LogIn();
+    Stat& gems = Director().Balance(StatCode::Gems);
+    gems.SetValue(1e13, false, true);
+    gems.SetValue(9e12, true, false);
+    Play(1);
+    EXPECT_EQ(Cloud().Statistics().at("Current Gems"), std::numeric_limits<int>::max());
+}
+
+TEST_F(StoreAndReportsTest, EachTipShowsOnceAndTheStarterOfferWaitsForItsMoment) {
+    struct TipBoard : DirectorScreens {
+        void ShowTip(ShowTipType type) override { Shown.push_back(type); }
+        std::vector<ShowTipType> Shown;
+    } board;
+    Game().Provide<DirectorScreens>(board);
+    Director().ShowTip(ShowTipType::Dungeon);
+    Director().ShowTip(ShowTipType::Dungeon);
+    Director().ShowTip(ShowTipType::EnemyInfo);
+    Director().ShowTip(ShowTipType::PortalOfRenewal);
+    Play(0.5);
+    EXPECT_EQ(board.Shown, (std::vector{ShowTipType::Dungeon}));
+    Play(1);
+    EXPECT_EQ(board.Shown, (std::vector{ShowTipType::Dungeon, ShowTipType::PortalOfRenewal}));
+    EXPECT_EQ(Director().TipsShown.Dungeon, 1);
+
+    GameManager::MainWorldLevel().SetLevel(51, true, false);
+    Director().TimeFirstSession = Calendar.Now.AddSeconds(-216000).Ticks;
+    Director().LastTimeShownStarterOffer = {};
+    EXPECT_TRUE(Director().CanWeShowStarterOffer());
+    Director().TimeFirstSession -= DateTime::TicksPerSecond;
+    EXPECT_FALSE(Director().CanWeShowStarterOffer());
+    Director().TimeFirstSession += DateTime::TicksPerSecond;
+    Director().LastTimeShownStarterOffer = Calendar.Now.AddSeconds(-5 * 3600);
+    EXPECT_FALSE(Director().CanWeShowStarterOffer());
+    Director().LastTimeShownStarterOffer = Calendar.Now.AddSeconds(-7 * 3600);
+    EXPECT_TRUE(Director().CanWeShowStarterOffer());
+    GameManager::MainWorldLevel().SetLevel(50, true, false);
+    EXPECT_FALSE(Director().CanWeShowStarterOffer());
+}
+
+TEST_F(StoreAndReportsTest, ItemsFoundReachTheGamesServiceAndTheBackend) {
+    auto& games = Game().Use<Services::LocalGamesService>();
+    Play(2);
+    LogIn();
+    ASSERT_TRUE(games.IsAuthenticated());
+    const auto owned = [this] {
+        return static_cast<int>(std::count_if(Director().Gear.begin(), Director().Gear.end(),
+                                              [](const Ref<Leveler>& item) { return item->IsActive; }));
+    };
+    for (const Ref<Leveler>& item : Director().Gear)
+        if (!item->IsActive && owned() < 10)
+            item->SetLevel(1, true, true);
+    ASSERT_EQ(owned(), 10);
+    Play(5);
+    EXPECT_TRUE(games.Achievements().contains("items_10"));
+    EXPECT_FALSE(games.Achievements().contains("items_25"));
+    EXPECT_EQ(Cloud().Statistics().at("Items Found"), 10);
+
+    Require(FindById(Director().Chests, "chest_11")).SetLevel(1, true, true);
+    Play(1);
+    EXPECT_EQ(Cloud().Statistics().at("Chests Bought"), 1);
+}
+
+TEST_F(StoreAndReportsTest, TheFreeGemsBoostPaysEvenWithoutALogin) {
+    Play(5);
+    const double gems = Held(StatCode::Gems);
+    Unlockable& effect = *Require(FindById(Director().Boosts, "B15")).Unlockables.front();
+    effect.OnUseTypeChanged.Raise(effect, InUseType::InUse);
+    Play(20);
+    EXPECT_GE(Held(StatCode::Gems), gems + 100);
+}
+
+} // namespace
+} // namespace Ravelnor::CurrentGame
