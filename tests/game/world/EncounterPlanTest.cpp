@@ -7,6 +7,7 @@
 #include "framework/gamesystems/stats/StatType.h"
 #include "game/battle/TestAbility.h"
 #include "game/world/Area.h"
+#include "game/world/NewStat.h"
 #include "game/world/World.h"
 #include "game/world/templates/TemplateBoss.h"
 #include "support/ProgressionTest.h"
@@ -20,7 +21,7 @@ class EncounterPlanTest : public ProgressionTest {
 protected:
     EncounterPlanTest() {
         Leveler& level = NewEnemy();
-        level.GameStats = {newStat(level, StatCode::HighestLevelReached, Tag::ObjectType_Boss)};
+        level.GameStats = {NewStat(level, StatCode::HighestLevelReached, Tag::ObjectType_Boss)};
         Place.Id = "areas_01";
         Place.Level = level;
         HighestStage.Attributes = AttributeList{Attribute(AttributeName::ObjectType, Tag::ObjectType_Stage)};
@@ -47,20 +48,8 @@ protected:
 
     World& Place = Make<World>("World");
     Area& Spot = Make<Area>("Area");
-    Stat& HighestStage = newStat(Place.Owner().AddChild("Statistics").Add<Leveler>(), StatCode::Highest);
+    Stat& HighestStage = NewStat(Place.Owner().AddChild("Statistics").Add<Leveler>(), StatCode::Highest);
     std::vector<SpecialBosses> Specials;
-
-private:
-    Stat& newStat(Leveler& owner, StatCode code, Tag tag = Tag::Null) {
-        StatType& type = owner.Owner().AddChild("Type").Add<StatType>([code](StatType& each) {
-            each.StatCode = code;
-            each.StatName = EnumName(code);
-        });
-        Stat& stat = owner.Owner().AddChild("Stat").Add<Stat>([&](Stat& each) { each.StatType = type; });
-        if (tag != Tag::Null)
-            stat.Attributes = AttributeList{Attribute(AttributeName::ObjectType, tag)};
-        return stat;
-    }
 };
 
 TEST_F(EncounterPlanTest, TheCycleSetsTheBossAndTheCompanions) {

@@ -7,6 +7,7 @@
 #include "game/battle/TestAbility.h"
 #include "game/world/Area.h"
 #include "game/world/Curves.h"
+#include "game/world/NewStat.h"
 #include "game/world/World.h"
 #include "game/world/encounters/EncounterSite.h"
 #include "support/ProgressionTest.h"
@@ -21,8 +22,8 @@ protected:
     EnemyScalingTest() {
         for (World* world : {&Main, &Place}) {
             Leveler& level = NewEnemy();
-            level.GameStats = {newStat(level, StatCode::HighestLevelReached),
-                               newStat(level, StatCode::HighestLevelReached, Tag::ObjectType_Boss)};
+            level.GameStats = {NewStat(level, StatCode::HighestLevelReached),
+                               NewStat(level, StatCode::HighestLevelReached, Tag::ObjectType_Boss)};
             level.CurveInfo.CostCurve = Curves::worldCostCurve;
             level.CurveInfo.StatCurve = Curves::worldStatCurve;
             level.BaseLevelForCurveCosts = 175;
@@ -46,17 +47,6 @@ protected:
     static double Damage(const Leveler& enemy) { return FindStat(enemy.Stats, StatCode::Damage)->BaseValue; }
     static int Stars(const Leveler& enemy) { return enemy.PrestigeLevelers[0]->CurrentLevel; }
     static int Rank(const Leveler& enemy) { return enemy.PrestigeLevelers[1]->CurrentLevel; }
-
-    Stat& newStat(Leveler& owner, StatCode code, Tag tag = Tag::Null) {
-        StatType& type = owner.Owner().AddChild("Type").Add<StatType>([code](StatType& each) {
-            each.StatCode = code;
-            each.StatName = EnumName(code);
-        });
-        Stat& stat = owner.Owner().AddChild("Stat").Add<Stat>([&](Stat& each) { each.StatType = type; });
-        if (tag != Tag::Null)
-            stat.Attributes = AttributeList{Attribute(AttributeName::ObjectType, tag)};
-        return stat;
-    }
 
     World& Main = Make<World>("Main");
     World& Place = Make<World>("Place");
@@ -136,7 +126,7 @@ TEST_F(EnemyScalingTest, ImmunitiesComeFromTheAreaAndFromTheWorldsRangesBothEnds
     const auto resistances = [&](int level) {
         Leveler& enemy = NewEnemy();
         for (const StatCode code : {StatCode::ResistanceMelee, StatCode::ResistanceIce, StatCode::ResistanceFire})
-            enemy.Stats.push_back(newStat(enemy, code));
+            enemy.Stats.push_back(NewStat(enemy, code));
         AddRequiredImmunities(enemy, {AreaType::Dungeon, Place, Spot, Main, level, 0});
         std::vector<double> values;
         for (const Ref<Stat>& stat : enemy.Stats)

@@ -7,6 +7,7 @@
 #include "framework/gamesystems/stats/StatType.h"
 #include "game/battle/TestAbility.h"
 #include "game/world/ChallengeRules.h"
+#include "game/world/NewStat.h"
 #include "game/world/RaidRules.h"
 #include "game/world/World.h"
 #include "support/ProgressionTest.h"
@@ -22,7 +23,7 @@ protected:
     World& NewDungeon(const std::string& id, double timesDrawn) {
         Leveler& level = NewEnemy();
         level.Id = id;
-        level.GameStats = {newStat(level, StatCode::Kills), newStat(level, StatCode::Total)};
+        level.GameStats = {NewStat(level, StatCode::Kills), NewStat(level, StatCode::Total)};
         level.Initialize();
 
         World& world = Make<World>(id);
@@ -43,15 +44,6 @@ protected:
     }
 
     std::vector<Ref<World>> Dungeons;
-
-private:
-    Stat& newStat(Leveler& owner, StatCode code) {
-        StatType& type = owner.Owner().AddChild("Type").Add<StatType>([code](StatType& each) {
-            each.StatCode = code;
-            each.StatName = EnumName(code);
-        });
-        return owner.Owner().AddChild("Statistic").Add<Stat>([&](Stat& stat) { stat.StatType = type; });
-    }
 };
 
 TEST_F(SchedulesTest, DungeonsNeverDrawnComeFirstAndTheOldOneIsThrownBack) {

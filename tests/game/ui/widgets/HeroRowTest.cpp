@@ -13,11 +13,11 @@
 #include "game/battle/party/Party.h"
 #include "game/director/DirectorComponents.h"
 #include "game/director/GameManager.h"
+#include "game/ui/widgets/HeroRowsScene.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
 #include "game/ui/widgets/WidgetsComponents.h"
 #include "services/ServicesComponents.h"
-#include "support/GameTest.h"
 
 #include <gmock/gmock.h>
 
@@ -27,24 +27,8 @@ namespace {
 using testing::EndsWith;
 
 /// The game's scene, whose first hero is in the party, with hero rows made as the hero list makes them.
-class HeroRowTest : public GameTest {
+class HeroRowTest : public HeroRowsScene {
 protected:
-    HeroRowTest() {
-        Services::RegisterServicesComponents();
-        RegisterUtilitiesComponents();
-        RegisterGameSystemsComponents();
-        UI::RegisterUIComponents();
-        RegisterDirectorComponents();
-        RegisterWidgetsComponents();
-        PlatformUtility::OverridePlatform() = GamePlatform::Android;
-        Stage().Load("HeroRows");
-        Play(1);
-        list().Initialize();
-        list().Show();
-    }
-
-    GameManager& director() { return *GameManager::Instance(); }
-    UI::UIView& list() { return Find<UI::UIView>("Rows Canvas/List"); }
     Leveler& hero(std::string_view id) { return Require(FindById(director().Heroes, id)); }
     Stat& gold() { return director().Balance(StatCode::Gold); }
 

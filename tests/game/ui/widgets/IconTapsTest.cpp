@@ -8,10 +8,10 @@
 #include "framework/utilities/UtilitiesComponents.h"
 #include "game/director/DirectorComponents.h"
 #include "game/director/GameManager.h"
+#include "game/ui/widgets/HeroRowsScene.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/WidgetsComponents.h"
 #include "services/ServicesComponents.h"
-#include "support/GameTest.h"
 
 #include <gmock/gmock.h>
 
@@ -42,24 +42,9 @@ struct HeardTaps : IconTaps {
 };
 
 /// The game's scene, with icons copied from its icon template and a hub that only listens.
-class IconTapsTest : public GameTest {
+class IconTapsTest : public HeroRowsScene {
 protected:
-    IconTapsTest() {
-        Services::RegisterServicesComponents();
-        RegisterUtilitiesComponents();
-        RegisterGameSystemsComponents();
-        UI::RegisterUIComponents();
-        RegisterDirectorComponents();
-        RegisterWidgetsComponents();
-        Stage().Load("HeroRows");
-        Play(1);
-        list().Initialize();
-        list().Show();
-        Runtime::Current().Provide<IconTaps>(taps);
-    }
-
-    GameManager& director() { return *GameManager::Instance(); }
-    UI::UIView& list() { return Find<UI::UIView>("Rows Canvas/List"); }
+    IconTapsTest() { Runtime::Current().Provide<IconTaps>(taps); }
 
     UIGenericIconPartial& iconOf(Leveler& shown, bool clickable = true) {
         auto& icon = MonoFactoryManager::Instance()->Clone(Find<UIGenericIconPartial>("Interface Library/Icon"),
