@@ -60,6 +60,7 @@ Routine UIManager::showMainView(int view, float delay) {
     if (delay > 0)
         co_await WaitRealTime(delay);
 
+    const bool isMainView = view >= MainView::Heroes && view <= MainView::Store;
     for (const int each :
          {MainView::Heroes, MainView::Upgrades, MainView::Gear, MainView::Portal, MainView::Quests, MainView::Store}) {
         const Ref<UI::UIView> screen = mainView(each);
