@@ -27,6 +27,9 @@ constexpr float LandscapeSettingsShift = 410;
 constexpr float AndroidSettingsSide = 22;
 constexpr float NotchButtonHeight = 48;
 constexpr float NotchLabelMargin = 10;
+// The six buttons of a 9:16 and of an 18:39 screen share its whole width, 337.5 and 276.9 units.
+constexpr float NineSixteenButton = 56.2f;
+constexpr float TallestButton = 46.1f;
 
 /// Each screen's frame is its child "Container", and its scrolling list "Container/Scroll".
 RectTransform* frameOf(const Ref<UI::UIView>& view) {
@@ -75,7 +78,11 @@ PortraitRow portraitRow(AspectRatio ratio) {
     case AspectRatio::Ratio_10_16: return {.ButtonWidth = 62.5f};
     case AspectRatio::Ratio_3_4: return {.ButtonWidth = 75, .Flourishes = true};
     case AspectRatio::Ratio_18_39:
-        return {.ButtonWidth = 46.205f, .Scale = 0.82f, .AlsoCurrencyBar = true, .Height = TallHeight, .TallBlock = 1};
+        return {.ButtonWidth = TallestButton,
+                .Scale = 0.82f,
+                .AlsoCurrencyBar = true,
+                .Height = TallHeight,
+                .TallBlock = 1};
     case AspectRatio::Ratio_18_37:
         return {.ButtonWidth = 48.6f, .Scale = 0.86f, .AlsoCurrencyBar = true, .Height = TallHeight, .TallBlock = 2};
     case AspectRatio::Ratio_9_18:
