@@ -23,10 +23,12 @@ constexpr float TallHeight = 280;
 constexpr float Ratio919Height = 255;
 constexpr float LandscapeHeight = 435;
 constexpr float LandscapeScale = 0.93f;
-constexpr float LandscapeSettingsShift = 410;
+// Clear of the left panel, which the stage bar now reaches into only by the width it is moved right.
+constexpr float LandscapeSettingsShift = 130;
 constexpr float AndroidSettingsSide = 22;
 constexpr float NotchButtonHeight = 48;
 constexpr float NotchLabelMargin = 10;
+constexpr float TallListInset = 42; ///< the title above a list, and the frame's edge below it
 
 /// Each screen's frame is its child "Container", and its scrolling list "Container/Scroll".
 RectTransform* frameOf(const Ref<UI::UIView>& view) {
@@ -184,8 +186,10 @@ void UIManager::applyPortraitAspectRatio() {
 }
 
 void UIManager::tallScreenBlock(bool blockA) {
-    constexpr float Frame = 289.05f;
-    const float scroll = blockA ? 289.05f : 260;
+    // Under its scale the frame ends just above the row of main options: the container's top stands 280 above the
+    // foot of the screen, and the row, notched or not, is 48 or 44 high. The lists fill the frame below its title.
+    const float Frame = blockA ? 282 : 272;
+    const float scroll = Frame - TallListInset;
     const auto frameAndScroll = [](const Ref<UI::UIView>& view, float frame, float height, float down) {
         setHeight(frameOf(view), frame);
         if (RectTransform* area = scrollOf(view)) {
@@ -200,7 +204,7 @@ void UIManager::tallScreenBlock(bool blockA) {
     frameAndScroll(storeView, Frame, scroll, 5);
     frameAndScroll(upgradesView, Frame, scroll, 5);
     frameAndScroll(gearView, Frame, scroll, 5);
-    frameAndScroll(gearInfoView, Frame, blockA ? 289.05f : 204, 5);
+    frameAndScroll(gearInfoView, Frame, blockA ? scroll : 204, 5);
     frameAndScroll(questView, Frame, scroll, 5);
     frameAndScroll(questInfoView, Frame, scroll, 5);
     frameAndScroll(portalView, Frame, scroll, 5);
@@ -245,9 +249,11 @@ void UIManager::changeMainOptionsViewButtonForIPhoneX() {
         const std::vector<Ref<Label>> labels = button->Owner().GetAllInChildren<Label>();
         if (labels.empty())
             continue;
-        Rect inner = rect.LocalRect();
-        inner.Min.Y += NotchLabelMargin;
-        RectTransform::Of(labels.front()->Owner()).SetBox(inner.Min, inner.Size());
+        // The caption keeps its own height and rises to stand that far above the button's foot, clear of the
+        // rounded corner of the screen, rather than stretching over the picture.
+        RectTransform& caption = RectTransform::Of(labels.front()->Owner());
+        const Rect box = caption.Box();
+        caption.SetBox({box.Min.X, rect.LocalRect().Min.Y + NotchLabelMargin}, box.Size());
     }
 }
 
