@@ -15,11 +15,12 @@
 
 namespace Ravelnor::CurrentGame {
 
-/// The whole game scene, with its interface, on the tests' screen: a second in, the hub built and the heroes view
-/// shown.
+/// The whole game scene, with its interface, on the tests' screen or another: a second in, the hub built and the heroes
+/// view shown.
 class ShellScene : public GameTest {
 protected:
-    ShellScene() {
+    explicit ShellScene(Screen display = {}) {
+        Game().GetHost().Display = display;
         Services::RegisterServicesComponents();
         Utilities::RegisterUtilitiesComponents();
         GameSystems::RegisterGameSystemsComponents();
