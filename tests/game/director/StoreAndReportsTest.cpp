@@ -1,3 +1,4 @@
+#include "engine/core/Host.h"
 #include "engine/core/Strings.h"
 #include "framework/gamesystems/Ids.h"
 #include "framework/utilities/Timer.h"
@@ -131,6 +132,79 @@ TEST_F(StoreAndReportsTest, EachTipShowsOnceAndTheStarterOfferWaitsForItsMoment)
     EXPECT_TRUE(Director().CanWeShowStarterOffer());
     GameManager::MainWorldLevel().SetLevel(50, true, false);
     EXPECT_FALSE(Director().CanWeShowStarterOffer());
+}
+
+TEST_F(StoreAndReportsTest, TheClosingOfflineDialogLeadsToTheRatingPromptFirstAndToTheOfferOnlyWhereItIsSold) {
+    GameManager::MainWorldLevel().SetLevel(51, true, false);
+    Director().LastTimeShownStarterOffer = {};
+    ASSERT_TRUE(Director().CanWeShowStarterOffer());
+    struct Case {
+        GamePlatform Edition;
+        bool RatingDue;
+        OfflineGainsFollowUp FollowUp;
+    };
+    const Case cases[] = {
+        {GamePlatform::Android, true, OfflineGainsFollowUp::RatingPrompt},
+        {GamePlatform::Android, false, OfflineGainsFollowUp::StarterOffer},
+        {GamePlatform::IOS, false, OfflineGainsFollowUp::StarterOffer},
+        {GamePlatform::Editor, false, OfflineGainsFollowUp::StarterOffer},
+        {GamePlatform::Brastovane, false, OfflineGainsFollowUp::Nothing},
+        {GamePlatform::Brastovane, true, OfflineGainsFollowUp::RatingPrompt},
+        {GamePlatform::Windows, false, OfflineGainsFollowUp::Nothing},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(EnumName(each.Edition));
+        Director().GamePlatform = each.Edition;
+        EXPECT_EQ(Director().FollowUpToOfflineGains(each.RatingDue), each.FollowUp);
+    }
+    Director().GamePlatform = GamePlatform::Android;
+    Director().CanShowStarterOffer = false;
+    EXPECT_EQ(Director().FollowUpToOfflineGains(false), OfflineGainsFollowUp::Nothing);
+}
+
+TEST_F(StoreAndReportsTest, PermanentBoostsStartTheBoostsOfTheScreenInUseForGoodAndLeaveTheFreeAndVideoOnesAlone) {
+    Play(2);
+    constexpr float Forever = 5000.0f * 86400;
+    const auto effect = [this](std::string_view id) -> Unlockable& {
+        return *Require(FindById(Director().Boosts, id)).Unlockables.front();
+    };
+    const auto timeLeft = [&](std::string_view id) { return effect(id).TimerInfo.DurationTimer->TimeLeft(); };
+    struct Case {
+        Screen Display;
+        const char* Started;   ///< this screen's own
+        const char* LeftAlone; ///< the other screen's
+    };
+    const Case cases[] = {{{1080, 1920}, "B10", "B09"}, {{1920, 1080}, "B09", "B10"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Started);
+        OpenDevice(GamePlatform::Android);
+        Game().GetHost().Display = each.Display;
+        Play(2);
+        effect("B08").Use();
+        effect("B08").Pause(true);
+        const float freeGemsLeft = timeLeft("B15");
+        Buy(Product(StatCode::ExtraCurrency12));
+        Play(1);
+
+        EXPECT_TRUE(Director().HasPermanentBoosts);
+        EXPECT_EQ(effect(each.Started).CurrentUseType, InUseType::InUse);
+        EXPECT_EQ(timeLeft(each.Started), Forever);
+        EXPECT_NE(effect(each.LeftAlone).CurrentUseType, InUseType::InUse);
+        EXPECT_LT(timeLeft(each.LeftAlone), Forever);
+        EXPECT_EQ(effect("B08").CurrentUseType, InUseType::Paused) << "a paused boost stays paused";
+        EXPECT_EQ(timeLeft("B08"), Forever);
+        EXPECT_NE(effect("B03").CurrentUseType, InUseType::InUse) << "paid with a video";
+        EXPECT_NE(effect("B14").CurrentUseType, InUseType::InUse);
+        EXPECT_LE(timeLeft("B15"), freeGemsLeft);
+        EXPECT_EQ(timeLeft("B04"), Forever);
+    }
+
+    CloseAndReopenHere();
+    Play(1);
+    EXPECT_TRUE(Director().HasPermanentBoosts);
+    EXPECT_EQ(effect("B04").CurrentUseType, InUseType::InUse);
+    EXPECT_GT(timeLeft("B04"), Forever - 3600);
+    EXPECT_TRUE(TakeFailures().empty());
 }
 
 TEST_F(StoreAndReportsTest, ItemsFoundReachTheGamesServiceAndTheBackend) {
