@@ -143,6 +143,66 @@ TEST_F(CloudTest, ABrowserGameSavesToTheCloudOnItsOwnOnlyOnceALoadHasAnswered) {
     EXPECT_TRUE(TakeFailures().empty());
 }
 
+TEST_F(CloudTest, TheBrowserSavesToTheCloudAfterGemPacksAtNewAreasEveryFiveMinutesAndOnItsLongPeriod) {
+    OpenDevice(GamePlatform::Brastovane);
+    LogIn();
+    ASSERT_TRUE(Persistence().LoadedFromPersistedCloud);
+    const auto cloudSaves = [this] { return Wire().SentCount(Request::UpdatePlayerData); };
+    const auto moveTo = [this](const std::string& location) {
+        Director().PortalToLocation(location);
+        Play(4);
+    };
+    const std::string mainWorld = WorldManager::Instance()->World->Id;
+    int saves = cloudSaves();
+
+    Buy(Product(StatCode::ExtraCurrency4, 1));
+    Play(6);
+    EXPECT_EQ(cloudSaves(), saves) << "only a gem pack";
+    Buy(Product(StatCode::Gems, 100));
+    Play(6);
+    EXPECT_EQ(cloudSaves(), ++saves);
+
+    moveTo(ConstantsManager::Dungeons::One_DeathAbyss);
+    moveTo(mainWorld);
+    EXPECT_EQ(cloudSaves(), saves) << "the gem pack's save was a moment ago";
+    Play(300);
+    Messages.clear();
+    moveTo(ConstantsManager::Dungeons::One_DeathAbyss);
+    EXPECT_EQ(cloudSaves(), ++saves);
+    EXPECT_NE(std::find(Messages.begin(), Messages.end(), "Persisting to cloud"), Messages.end());
+    moveTo(mainWorld);
+    EXPECT_EQ(cloudSaves(), saves);
+
+    Frame(3000);
+    Play(1);
+    EXPECT_EQ(cloudSaves(), ++saves);
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
+TEST_F(CloudTest, PhonesAndABrowserWhoseLoadHasNotAnsweredNeverSaveToTheCloudByThemselves) {
+    for (const GamePlatform edition : {GamePlatform::Android, GamePlatform::Brastovane}) {
+        SCOPED_TRACE(EnumName(edition));
+        OpenDevice(edition);
+        if (edition == GamePlatform::Brastovane)
+            Wire().Fail(Request::GetPlayerData);
+        LogIn();
+        if (edition == GamePlatform::Android)
+            LoadFromCloud();
+        const int saves = Wire().SentCount(Request::UpdatePlayerData);
+
+        Buy(Product(StatCode::Gems, 100));
+        Play(310);
+        Director().PortalToLocation(ConstantsManager::Dungeons::One_DeathAbyss);
+        Play(4);
+        Frame(3000);
+        Play(1);
+        Director().Reset(false, false, false);
+        Play(10);
+        EXPECT_EQ(Wire().SentCount(Request::UpdatePlayerData), saves);
+        EXPECT_TRUE(TakeFailures().empty());
+    }
+}
+
 TEST_F(CloudTest, ThePortalsCredentialsNeedThreeFieldsAndTheTicketIsNeverLogged) {
     OpenDevice(GamePlatform::Brastovane);
     Director().CloudLogin("player-1|secret");
