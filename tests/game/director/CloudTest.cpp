@@ -228,23 +228,35 @@ TEST_F(CloudTest, AnExpiredLoginOnTheWebAsksThePageToLogInAgain) {
 
 TEST_F(CloudTest, CurrenciesGrantedOnTheBackendArePaidOnceAndKept) {
     LogIn();
-    Cloud().Grant("GE", 100);
+    const std::pair<const char*, StatCode> paidAsLoot[] = {{"DC", StatCode::ExtraCurrency2},
+                                                           {"GE", StatCode::Gems},
+                                                           {"RC", StatCode::ExtraCurrency3},
+                                                           {"ES", StatCode::ExtraCurrency5},
+                                                           {"SH", StatCode::ExtraCurrency1}};
+    std::map<StatCode, double> before;
+    for (const auto& [code, currency] : paidAsLoot) {
+        Cloud().Grant(code, 100);
+        before[currency] = Director().Balance(currency).Value();
+    }
     Cloud().Grant("SL", 2);
     Cloud().Grant("XX", 5);
-    const auto gems = [this] { return Director().Balance(StatCode::Gems).Value(); };
-    const double before = gems();
+    const auto expectPaidOnce = [&] {
+        for (const auto& [code, currency] : paidAsLoot) {
+            SCOPED_TRACE(code);
+            EXPECT_GE(Director().Balance(currency).Value(), before[currency] + 100);
+            EXPECT_LT(Director().Balance(currency).Value(), before[currency] + 200);
+        }
+        EXPECT_EQ(Director().Balance(StatCode::ExtraCurrency4).ValueComputed(), 4)
+            << "two slots more than the two given";
+    };
     LogIn();
     Play(20);
-    EXPECT_GE(gems(), before + 100);
-    EXPECT_LT(gems(), before + 200);
-    EXPECT_EQ(Director().Balance(StatCode::ExtraCurrency4).ValueComputed(), 4) << "two slots more than the two given";
+    expectPaidOnce();
 
     CloseAndReopenHere();
     LogIn();
     Play(20);
-    EXPECT_GE(gems(), before + 100);
-    EXPECT_LT(gems(), before + 200) << "paid once";
-    EXPECT_EQ(Director().Balance(StatCode::ExtraCurrency4).ValueComputed(), 4);
+    expectPaidOnce();
 }
 
 TEST_F(CloudTest, AGrantWhoseSubtractionFailsWaitsOnTheBackend) {
