@@ -1,13 +1,16 @@
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "game/director/ServicesTest.h"
+#include "game/director/screens/DirectorScreens.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
+#include "services/local/LocalGamesService.h"
 
 namespace Ravelnor::CurrentGame {
 namespace {
 
 using Services::Request;
+using Services::ServiceError;
 using Utilities::GamePlatform;
 
 class CloudTest : public ServicesTest {
@@ -200,6 +203,50 @@ TEST_F(CloudTest, PhonesAndABrowserWhoseLoadHasNotAnsweredNeverSaveToTheCloudByT
         Play(10);
         EXPECT_EQ(Wire().SentCount(Request::UpdatePlayerData), saves);
         EXPECT_TRUE(TakeFailures().empty());
+    }
+}
+
+TEST_F(CloudTest, FromTheSecondSessionOnThePhoneLogsInByItselfAndShowsOnlyTheBackendId) {
+    struct Settings : DirectorScreens {
+        void ShowPlayerId(const std::string& id) override { Shown.push_back(id); }
+        std::vector<std::string> Shown;
+    } settings;
+    Play(3);
+    EXPECT_FALSE(Cloud().IsLoggedIn()) << "the first session never signs in by itself";
+
+    CloseAndReopenHere();
+    Game().Provide<DirectorScreens>(settings);
+    Play(3);
+    ASSERT_TRUE(Cloud().IsLoggedIn());
+    ASSERT_EQ(settings.Shown.size(), 1u);
+    EXPECT_FALSE(settings.Shown.front().empty());
+    const std::string code = Game().Use<Services::LocalGamesService>().ServerAuthCode();
+    ASSERT_FALSE(code.empty());
+    for (const std::string& message : Messages)
+        EXPECT_EQ(message.find(code), std::string::npos) << message;
+}
+
+TEST_F(CloudTest, APhoneSignsInAgainWhenItsLoginHasLapsedAndOnlyThen) {
+    struct Case {
+        int Error;
+        bool SignsInAgain;
+    };
+    for (const Case each : {Case{ServiceError::InvalidSessionTicket, true}, Case{ServiceError::NotAuthenticated, true},
+                            Case{1001, false}}) {
+        SCOPED_TRACE(each.Error);
+        OpenDevice(GamePlatform::Android);
+        Wire().Fail(Request::Login, each.Error);
+        Director().GooglePlayGameServicesAuthenticateThenCloudLogin();
+        Play(0.1);
+        Wire().Restore();
+        Play(2);
+        EXPECT_EQ(Wire().SentCount(Request::Authenticate) > 1, each.SignsInAgain);
+        EXPECT_EQ(Cloud().IsLoggedIn(), each.SignsInAgain);
+        EXPECT_NE(std::find_if(Messages.begin(), Messages.end(),
+                               [](const std::string& message) {
+                                   return message.starts_with("GameManager: nimbrelOnError raised - ");
+                               }),
+                  Messages.end());
     }
 }
 
