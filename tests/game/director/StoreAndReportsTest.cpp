@@ -1,10 +1,13 @@
 #include "engine/core/Host.h"
 #include "engine/core/Strings.h"
 #include "framework/gamesystems/Ids.h"
+#include "framework/gamesystems/quests/Quest.h"
 #include "framework/utilities/Timer.h"
 #include "game/director/ServicesTest.h"
 #include "game/director/screens/DirectorScreens.h"
 #include "game/world/ConstantsManager.h"
+#include "game/world/constants/GameIdentifiers.h"
+#include "services/PortalPage.h"
 #include "services/local/LocalGamesService.h"
 #include "services/local/LocalLog.h"
 
@@ -228,6 +231,62 @@ TEST_F(StoreAndReportsTest, ItemsFoundReachTheGamesServiceAndTheBackend) {
     Require(FindById(Director().Chests, "chest_11")).SetLevel(1, true, true);
     Play(1);
     EXPECT_EQ(Cloud().Statistics().at("Chests Bought"), 1);
+}
+
+TEST_F(StoreAndReportsTest, QuestsCompletedReachTheGamesServiceOfTheEditionThePortalAndTheBackend) {
+    using Identifiers = GameIdentifiers;
+    struct Case {
+        GamePlatform Edition;
+        int Active; ///< complete and tracked; one more is complete but no longer tracked
+    };
+    for (const Case each :
+         {Case{GamePlatform::Android, 12}, Case{GamePlatform::IOS, 30}, Case{GamePlatform::Brastovane, 7}}) {
+        SCOPED_TRACE(EnumName(each.Edition));
+        OpenDevice(each.Edition);
+        Play(1);
+        LogIn();
+        auto& games = Game().Use<Services::LocalGamesService>();
+        Portal.Calls.clear();
+
+        std::vector<Quest*> shown;
+        Quest* hidden = nullptr;
+        for (const Ref<Quest>& quest : Director().AllQuests) {
+            quest->IsComplete = false;
+            if (Count(shown) <= each.Active)
+                shown.push_back(quest.Get());
+            else
+                hidden = quest.Get();
+        }
+        ASSERT_EQ(Count(shown), each.Active + 1);
+        for (Quest* quest : shown)
+            quest->IsComplete = quest->IsActive = true;
+        shown.back()->IsActive = false;
+        shown.front()->OnQuestComplete.Raise(*shown.front());
+        Play(1);
+
+        EXPECT_EQ(Cloud().Statistics().at("Total Quests"), each.Active + 1);
+        const auto score = [&](const std::string& board) {
+            return games.Scores().contains(board) ? games.Scores().at(board) : -1;
+        };
+        if (each.Edition == GamePlatform::Android) {
+            EXPECT_EQ(score(Identifiers::AndroidConstants::LeaderboardTotalQuestsCompleted()), each.Active);
+            EXPECT_TRUE(games.Achievements().contains("quests_10"));
+        } else if (each.Edition == GamePlatform::IOS) {
+            EXPECT_EQ(score(Identifiers::IOSConstants::LeaderboardTotalQuestsCompleted()), each.Active);
+        } else {
+            ASSERT_FALSE(Portal.Calls.empty());
+            EXPECT_EQ(Portal.Calls.front(), std::string(Services::PortalPage::SubmitStatisticFunction) +
+                                                "(\"Quests Completed\"," + std::to_string(each.Active) + ")");
+        }
+        EXPECT_FALSE(games.Achievements().contains("quests_25")) << "only the phone that counted 25 unlocks it";
+
+        // A quest that vanishes once done is no news to anyone.
+        ASSERT_NE(hidden, nullptr);
+        const int sent = Wire().SentCount(Services::Request::UpdatePlayerStatistics);
+        hidden->HiddenOnComplete = hidden->IsComplete = true;
+        hidden->OnQuestComplete.Raise(*hidden);
+        EXPECT_EQ(Wire().SentCount(Services::Request::UpdatePlayerStatistics), sent);
+    }
 }
 
 TEST_F(StoreAndReportsTest, TheFreeGemsBoostPaysEvenWithoutALogin) {
