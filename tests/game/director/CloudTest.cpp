@@ -97,6 +97,43 @@ TEST_F(CloudTest, ACloudLoadInTheMiddleOfADungeonLeavesASoundGameInTheMainWorld)
     EXPECT_TRUE(TakeFailures().empty());
 }
 
+TEST_F(CloudTest, ThisRunsOfflineGoldAndStageOutweighAPoorerCloudSaveAndStaleBadgesGo) {
+    const int reached = PlayAndSaveToCloud(45);
+    ASSERT_LT(reached, 150);
+
+    struct Board : DirectorScreens {
+        void AddBadge(BadgeType type, const std::string& id) override {
+            Calls.push_back("add " + std::string(EnumName(type)) + " " + id);
+        }
+        void ClearBadges(BadgeType type) override { Calls.push_back("clear " + std::string(EnumName(type))); }
+        std::vector<std::string> Calls;
+    } board;
+    OpenDevice(GamePlatform::Android);
+    Play(5);
+    Gold().SetValue(1e9, false, true);
+    GameManager::MainWorldLevel().SetLevel(150, true, false); // far ahead, though with few stages cleared
+    CloseAndReopenHere(3 * 3600);
+    Game().Provide<DirectorScreens>(board);
+    Play(3);
+    LogIn();
+    board.Calls.clear();
+    LoadFromCloud();
+
+    EXPECT_GE(Gold().Value(), 1e9);
+    EXPECT_GE(StageNow(), 150);
+    const std::vector<std::string> cleared = {"clear Hero",   "clear Upgrade", "clear Gear",
+                                              "clear Portal", "clear Quest",   "clear Shop"};
+    std::vector<std::string> clearing;
+    std::copy_if(board.Calls.begin(), board.Calls.end(), std::back_inserter(clearing),
+                 [](const std::string& call) { return call.starts_with("clear "); });
+    EXPECT_EQ(clearing, cleared);
+    const bool chestWaits =
+        !Director().TimerDailyChest->HasStarted || std::any_of(Director().Chests.begin(), Director().Chests.end(),
+                                                               [](auto& chest) { return chest->CurrentLevel > 0; });
+    EXPECT_EQ(std::count(board.Calls.begin(), board.Calls.end(), "add Chest 0"), chestWaits ? 1 : 0);
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
 TEST_F(CloudTest, WhileEveryRequestFailsNeitherSaveIsHarmed) {
     const int reached = PlayAndSaveToCloud(45);
     const std::string saved = CloudSave();
