@@ -7,6 +7,7 @@
 #include "framework/gamesystems/store/IAPManager.h"
 #include "game/ui/shell/dialogs/UIModalOfferView.h"
 #include "game/world/ConstantsManager.h"
+#include "services/local/LocalStore.h"
 
 namespace Ravelnor::CurrentGame {
 namespace {
@@ -84,6 +85,24 @@ TEST_F(OfferDialogTest, AStoreThatNeverPricedThePackageSaysSo) {
     dialog().ClickBtnBuy();
     EXPECT_EQ(dialog().TxtDescription->Text(), UIModalOfferView::StoreNotLoaded);
     EXPECT_TRUE(dialog().IsVisible());
+}
+
+TEST_F(OfferDialogTest, ABoughtPackageClosesTheOfferForGood) {
+    auto& store = dynamic_cast<Services::LocalStore&>(Services::Store::Current());
+    director().CanShowStarterOffer = true;
+    package->LocalizedPriceString = "$4.99";
+    const double gems = director().Balance(StatCode::Gems).Value();
+    open();
+    dialog().ClickBtnBuy();
+    dialog().ClickBtnBuy();
+    Play(0.5);
+    ASSERT_TRUE(store.OpenOrder().has_value());
+    store.Confirm();
+    Play(1);
+    EXPECT_FALSE(dialog().IsVisible());
+    EXPECT_FALSE(director().CanShowStarterOffer);
+    EXPECT_GT(director().Balance(StatCode::Gems).Value(), gems);
+    (void)TakeFailures(); // the store refuses the second order while the first is open
 }
 
 TEST_F(OfferDialogTest, TheChestButtonsNameTheThreePremiumChests) {

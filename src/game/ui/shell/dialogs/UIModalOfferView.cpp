@@ -79,12 +79,6 @@ std::string UIModalOfferView::HigherPriceText(const IAPProduct& product) {
 
 void UIModalOfferView::Show() {
     GameManager::Instance()->LastTimeShownStarterOffer = Time::UtcNow();
-    // A purchase that the store never answered must not keep the button dead at the next showing.
-    purchaseUnderWay = false;
-    if (!subscribed) {
-        subscribed = true;
-        GameSystems::IAPManager::Instance()->OnPurchaseSuccess.Add(*this, &UIModalOfferView::onPurchaseSuccess);
-    }
     UIView::Show();
 }
 
@@ -126,21 +120,16 @@ void UIModalOfferView::ClickBtnClose() {
 }
 
 void UIModalOfferView::ClickBtnBuy() {
-    if (!IsVisible() || purchaseUnderWay)
+    if (!IsVisible())
         return;
-    // The store is ready once it has priced the package.
+    // The store is ready once it has priced the package. It holds one order at a time and refuses another while that
+    // is open, which is what keeps a second press from buying twice.
     if (IapProduct && IapProduct->CostsRealMoney() && !IapProduct->LocalizedPriceString.empty()) {
-        purchaseUnderWay = true;
         GameSystems::IAPManager::Instance()->Purchase(*IapProduct);
     } else if (TxtDescription) {
         TxtDescription->SetText(StoreNotLoaded);
     }
     clickFeedback(BtnBuy, ConstantsManager::Instance()->Audio.Purchase);
-}
-
-void UIModalOfferView::onPurchaseSuccess(IAPProduct& product) {
-    if (IapProduct && &product == IapProduct.Get())
-        purchaseUnderWay = false;
 }
 
 Leveler* UIModalOfferView::PremiumChest(int chestId) const {

@@ -67,11 +67,8 @@ public:
 
 private:
     Routine countdown();
-    void onPurchaseSuccess(GameSystems::IAPProduct& product);
 
     RoutineHandle countdownRoutine;
-    bool purchaseUnderWay = false;
-    bool subscribed = false;
 };
 
 } // namespace Ravelnor::CurrentGame
