@@ -6,6 +6,7 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/stats/Stat.h"
 #include "framework/gamesystems/store/IAPManager.h"
+#include "framework/utilities/AdManager.h"
 #include "framework/utilities/NumberText.h"
 #include "game/director/OfflineGains.h"
 #include "game/ui/shell/dialogs/UIModalOfferView.h"
@@ -106,6 +107,25 @@ TEST_F(OfflineDialogTest, GemsTripleTheGoldOnceHoweverOftenTheButtonIsPressed) {
     EXPECT_DOUBLE_EQ(gems().Value(), 1000 - 300);
     Play(5);
     EXPECT_NEAR(gold().Value(), goldBefore + 3e12, 1e6);
+    EXPECT_FALSE(dialog().IsVisible());
+}
+
+TEST_F(OfflineDialogTest, AWatchedVideoDoublesTheGoldAndASkippedOneGrantsNothing) {
+    AdManager& ads = *AdManager::Instance();
+    ads.SetAdsAvailable(true);
+    const double goldBefore = gold().Value();
+    dialog().ShowGains(gainsOf(1e12, 5 * Hour));
+    Play(0.5);
+    dialog().ClickBtnGetBonusGold(1);
+    ads.SetAdWatched(false, std::string(AdManager::PlacementOffline));
+    Play(2);
+    EXPECT_NEAR(gold().Value(), goldBefore + 1e12, 1e6);
+    EXPECT_TRUE(dialog().IsVisible());
+
+    dialog().ClickBtnGetBonusGold(1);
+    ads.SetAdWatched(true, std::string(AdManager::PlacementOffline));
+    Play(5);
+    EXPECT_NEAR(gold().Value(), goldBefore + 2e12, 1e6);
     EXPECT_FALSE(dialog().IsVisible());
 }
 
