@@ -16,6 +16,8 @@
 #include "framework/utilities/MonoFactoryManager.h"
 #include "framework/utilities/PersistManager.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
@@ -75,11 +77,11 @@ void UIManager::Describe(Fields& fields) {
     fields("badgeGearDesktop", badgeGearDesktop)("badgePortalsDesktop", badgePortalsDesktop);
     fields("badgeQuestsDesktop", badgeQuestsDesktop)("badgeShopDesktop", badgeShopDesktop);
 
-    fields("heroView", heroView)("upgradesView", upgradesView)("gearView", gearView)("portalView", portalView);
+    fields.Required("heroView", heroView)("upgradesView", upgradesView)("gearView", gearView)("portalView", portalView);
     fields("questView", questView)("storeView", storeView)("heroInfoView", heroInfoView);
     fields("portalInfoView", portalInfoView)("gearInfoView", gearInfoView)("questInfoView", questInfoView);
     fields("statsInfoView", statsInfoView)("essenceUpgradesView", essenceUpgradesView);
-    fields("portalInfoBattleView", portalInfoBattleView)("selectLoadoutView", selectLoadoutView);
+    fields("portalInfoBattleView", portalInfoBattleView).Required("selectLoadoutView", selectLoadoutView);
     fields("statInfoView", statInfoView).Required("stageView", stageView).Required("offlineView", offlineView);
     fields.Required("settingsView", settingsView).Required("guardianView", guardianView);
     fields.Required("postResetView", postResetView).Required("offerView", offerView).Required("tipsView", tipsView);
@@ -277,8 +279,8 @@ void UIManager::buildEssenceRows() {
 }
 
 void UIManager::initializeScreens() {
-    // The screens of the hero, gear, quest, upgrade, portal, chest and loadout lists take their data here as they are
-    // added; until then they are plain frames.
+    // The screens of the gear, quest, upgrade, portal and chest lists take their data here as they are added; until
+    // then they are plain frames.
     if (rageBarView) {
         rageBarView->Initialize();
         rageBarView->Show();
@@ -287,7 +289,14 @@ void UIManager::initializeScreens() {
     currencyBarView->Initialize();
     currencyBarView->Show();
     stageView->Initialize();
-    for (const Ref<UI::UIView>& view : {heroView, gearView, gearInfoView, questView, questInfoView, storeView})
+    heroView->Heroes = heroes;
+    heroView->HeroesActive = heroesActive;
+    heroView->GuardiansActive = guardiansActive;
+    heroView->Currencies = currencies;
+    heroView->InfoBars = &infoBarsHeroes;
+    heroView->GameStats = gameStats;
+    heroView->Initialize();
+    for (const Ref<UI::UIView>& view : {gearView, gearInfoView, questView, questInfoView, storeView})
         if (view)
             view->Initialize();
     mainOptionsView->Initialize();
@@ -303,9 +312,12 @@ void UIManager::initializeScreens() {
     guardianView->Currencies = currencies;
     guardianView->Initialize();
     settingsView->Initialize();
-    for (const Ref<UI::UIView>& view : {statsInfoView, essenceUpgradesView, portalInfoBattleView, selectLoadoutView})
+    for (const Ref<UI::UIView>& view : {statsInfoView, essenceUpgradesView, portalInfoBattleView})
         if (view)
             view->Initialize();
+    selectLoadoutView->Guardians = guardians;
+    selectLoadoutView->GuardiansActive = guardiansActive;
+    selectLoadoutView->Initialize();
     postResetView->HeroesActive = heroesActive;
     postResetView->Heroes = heroes;
     postResetView->GameStats = gameStats;
@@ -326,7 +338,7 @@ void UIManager::subscribe() {
 }
 
 void UIManager::onCacheInvalidated(GameManager& /*manager*/, bool /*global*/) {
-    // The hero view's totals of damage and hit points follow here once it is added.
+    heroView->RefreshDpsHpInfo();
     if (upgradesView)
         upgradesView->RefreshIfVisible();
 }

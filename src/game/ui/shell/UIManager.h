@@ -6,6 +6,8 @@
 #include "game/Rules.h"
 #include "game/battle/BattleScreens.h"
 #include "game/director/screens/DirectorScreens.h"
+#include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/shell/BadgeItem.h"
 #include "game/ui/widgets/IconTaps.h"
 
@@ -79,7 +81,7 @@ public:
     Ref<UICurrencyBarView> CurrencyBarView() const { return currencyBarView; }
     Ref<UIStageView> StageView() const { return stageView; }
     Ref<UIMainOptionsView> MainOptionsView() const { return mainOptionsView; }
-    Ref<UI::UIView> HeroView() const { return heroView; }
+    Ref<UIHeroView> HeroView() const { return heroView; }
     Ref<UI::UIView> GearView() const { return gearView; }
     Ref<UI::UIView> PortalView() const { return portalView; }
     Ref<UI::UIView> QuestView() const { return questView; }
@@ -91,7 +93,7 @@ public:
     Ref<UI::UIView> StatsInfoView() const { return statsInfoView; }
     Ref<UI::UIView> EssenceUpgradesView() const { return essenceUpgradesView; }
     Ref<UI::UIView> PortalInfoBattleView() const { return portalInfoBattleView; }
-    Ref<UI::UIView> SelectLoadoutView() const { return selectLoadoutView; }
+    Ref<UISelectLoadoutView> SelectLoadoutView() const { return selectLoadoutView; }
     Ref<UIModalOfflineView> OfflineView() const { return offlineView; }
     Ref<UIModalSettingsView> SettingsView() const { return settingsView; }
     Ref<UIModalGuardianView> GuardianView() const { return guardianView; }
@@ -137,7 +139,8 @@ public:
     void ShowBadges(BadgeType badgeType);
     /// The number of pending badges of that type before the removal.
     int ClearBadge(BadgeType badgeType, const std::string& id);
-    int BuyCountHero() const { return buyCountHero; }
+    /// The hero list's, which the record keeps.
+    int BuyCountHero() const;
     int BuyCountRank() const { return buyCountRank; }
     void ClearBadges(BadgeType badgeType) override;
 
@@ -241,9 +244,11 @@ private:
     Ref<Image> badgeHeroes, badgeUpgrades, badgeGear, badgePortals, badgeQuests, badgeShop;
 
     // Screens
-    Ref<UI::UIView> heroView, upgradesView, gearView, portalView, questView, storeView;
+    Ref<UIHeroView> heroView;
+    Ref<UI::UIView> upgradesView, gearView, portalView, questView, storeView;
     Ref<UI::UIView> heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView,
-        portalInfoBattleView, selectLoadoutView, statInfoView;
+        portalInfoBattleView, statInfoView;
+    Ref<UISelectLoadoutView> selectLoadoutView;
     Ref<UIStageView> stageView;
     Ref<UIModalOfflineView> offlineView;
     Ref<UIModalSettingsView> settingsView;
@@ -284,8 +289,7 @@ private:
     std::vector<Ref<UIGenericIconPartial>> questIcons;
 
     std::vector<BadgeItem> badgeItems;
-    /// The buy counts of the heroes screen and of the hero detail, held for them.
-    int buyCountHero = 1;
+    /// The buy count of the hero detail, held for it.
     int buyCountRank = 1;
 
     bool directorLoaded = false;

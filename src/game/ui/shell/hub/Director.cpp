@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
+#include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -50,8 +51,9 @@ void UIManager::ShowPlayerId(const std::string& playerId) {
 }
 
 Vec2 UIManager::PositionOf(HandSpot spot) {
-    // The hero list's first icon, the hero detail's rank button and the portal view's essence button are added with
-    // their screens.
+    // The hero detail's rank button and the portal view's essence button are added with their screens.
+    if (spot == HandSpot::TopHeroIcon)
+        return heroView->GetTopHeroIconLocation();
     if (spot == HandSpot::PortalButton && mainOptionsView->BtnPortal)
         return mainOptionsView->BtnPortal->Owner().Position();
     return {};
@@ -74,8 +76,7 @@ Vec2 UIManager::PositionOf(LootTarget target) const {
 
 void UIManager::ShowHeroesView() {
     ShowMainView(MainView::Heroes, 0.0f);
-    if (heroView)
-        heroView->Refresh();
+    heroView->Refresh();
 }
 
 bool UIManager::IsShowingPortals() {

@@ -4,6 +4,8 @@
 #include "framework/ui/UIView.h"
 #include "framework/utilities/AudioManager.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
@@ -71,8 +73,9 @@ Routine UIManager::showMainView(int view, float delay) {
         else
             screen->Hide(0);
     }
-    for (const Ref<UI::UIView>& overlay : {heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView,
-                                           essenceUpgradesView, portalInfoBattleView, selectLoadoutView})
+    for (const Ref<UI::UIView>& overlay :
+         {heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView,
+          portalInfoBattleView, Ref<UI::UIView>(selectLoadoutView)})
         if (overlay && overlay->IsVisible())
             overlay->Hide(0);
 }
@@ -87,10 +90,8 @@ void UIManager::ShowViewStore(int storeViewType) {
 
 void UIManager::ShowViewHeroes(int heroViewType) {
     ShowMainView(MainView::Heroes, false);
-    // The hero view takes its tab once it is added.
-    static_cast<void>(heroViewType);
-    if (heroView)
-        heroView->Refresh();
+    heroView->HeroViewType = static_cast<HeroViewType>(heroViewType);
+    heroView->Refresh();
 }
 
 void UIManager::PauseRageWiggle(bool /*pause*/) {
