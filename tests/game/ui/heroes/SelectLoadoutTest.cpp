@@ -4,8 +4,8 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
-#include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/shell/MainView.h"
+#include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/world/ConstantsManager.h"
 
 namespace Ravelnor::CurrentGame {
