@@ -6,6 +6,7 @@
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "framework/utilities/DoubleExtensions.h"
 #include "framework/utilities/RecordMembers.h"
+#include "game/ui/shell/MainView.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 
 namespace Ravelnor::CurrentGame {
@@ -117,6 +118,17 @@ TEST_F(HeroListTest, TheRecruitTabCountsTheFoundHeroesAndListsTheCheapestFirst) 
     view().Refresh();
     EXPECT_EQ(note(), "There are currently no heroes available to recruit.\nKeep adventuring, more heroes are out "
                       "there to discover!");
+}
+
+TEST_F(HeroListTest, TheHubOpensTheListOnAGivenTab) {
+    hire("HU1");
+    hub().ShowViewHeroes(static_cast<int>(HeroViewType::Reserve));
+    EXPECT_EQ(view().HeroViewType, HeroViewType::Reserve);
+    EXPECT_EQ(listed(), (Names{"Note", "HU1"}));
+    EXPECT_FALSE(view().BtnReserve->Interactable());
+
+    hub().ShowMainView(MainView::Heroes);
+    EXPECT_EQ(view().HeroViewType, HeroViewType::Active) << "showing the list always starts on Active";
 }
 
 TEST_F(HeroListTest, TheBuyCountCyclesToMaxAndBackAndPricesTheRows) {
