@@ -6,6 +6,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/dialogs/UIModalGuardianView.h"
+#include "game/world/WorldManager.h"
 
 namespace Ravelnor::CurrentGame {
 namespace {
@@ -134,6 +135,20 @@ TEST_F(FormationTest, TheGuardiansSlotIsDimmedWithoutAGuardianAndOpensItsDialog)
     EXPECT_TRUE(hub().GuardianView()->IsVisible());
     EXPECT_EQ(hub().GuardianView()->Leveler().Get(), &guardian);
     EXPECT_EQ(hub().GuardianView()->TxtHeader->Text(), "Guardian Info");
+}
+
+TEST_F(FormationTest, InTheChallengeDungeonTheGuardiansSlotStaysEmptyAndDimmed) {
+    director().GuardiansActive->Add(*director().Guardians.front(), BattleSlot::Guardian, true, true);
+    WorldManager& world = *WorldManager::Instance();
+    const std::string home = world.CurrentLocation;
+    world.CurrentLocation = "areachall_01";
+    view().Refresh();
+    EXPECT_FALSE(slot(800).PartyMember);
+    EXPECT_FLOAT_EQ(slot(800).TxtBattleSlot->Tint.A, 0.5f);
+    slot(800).OnPointerClick({});
+    Play(0.3);
+    EXPECT_FALSE(hub().GuardianView()->IsVisible());
+    world.CurrentLocation = home;
 }
 
 TEST_F(FormationTest, AHeroLosingSomeHealthLeavesItsSlotAlone) {
