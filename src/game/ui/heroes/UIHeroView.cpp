@@ -115,6 +115,8 @@ void UIHeroView::Initialize() {
     }
     if (InfoBars)
         for (const Ref<UIGenericInfoBarPartial>& row : *InfoBars) {
+            // Named by its hero, so that a script can press the row it means.
+            row->Owner().Name = row->Leveler->Id;
             row->View = *this;
             placeInList(row->Owner());
             row->CloneIcon(true);
