@@ -1,5 +1,6 @@
 #include "HeroScreens.h"
 
+#include "engine/canvas/ScrollView.h"
 #include "framework/ui/ScreenLayout.h"
 
 namespace Ravelnor::CurrentGame {
@@ -34,6 +35,10 @@ protected:
 TEST_P(HeroScreensLayoutTest, EveryTabOfTheHeroListFits) {
     for (const HeroViewType tab : {HeroViewType::Active, HeroViewType::Reserve, HeroViewType::Recruit}) {
         showTab(tab);
+        EXPECT_EQ(UI::LayoutReport(), "") << static_cast<int>(tab);
+        // And at the foot of the list, where the party's commands are.
+        view().ScrollContainer->ScrollTo(view().ScrollContainer->MaxOffset());
+        Play(0.5);
         EXPECT_EQ(UI::LayoutReport(), "") << static_cast<int>(tab);
     }
 }
