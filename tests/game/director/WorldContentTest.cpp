@@ -1,0 +1,211 @@
+// The game's worlds as authored: the encounters of every place and level, the main road's upgrades, and that every
+// item can be had somewhere. Every fault names the place, the upgrade or the item.
+
+#include "engine/core/Format.h"
+#include "engine/graphics/Sprite.h"
+#include "framework/gamesystems/levelers/LevelerExtensions.h"
+#include "framework/gamesystems/quests/Quest.h"
+#include "framework/gamesystems/quests/QuestLevel.h"
+#include "framework/gamesystems/stats/StatType.h"
+#include "framework/gamesystems/unlockables/Unlockable.h"
+#include "game/battle/party/PartyMember.h"
+#include "game/director/DirectorTest.h"
+#include "game/world/Area.h"
+#include "game/world/ConstantsManager.h"
+#include "game/world/LootInfo.h"
+#include "game/world/World.h"
+#include "game/world/WorldManager.h"
+#include "game/world/templates/TemplateBoss.h"
+#include "game/world/units/UnitParts.h"
+
+#include <chrono>
+#include <map>
+#include <set>
+
+namespace Ravelnor::CurrentGame {
+namespace {
+
+constexpr int LastStageChecked = 3000;
+constexpr int SpecialBossEvery = 250;
+constexpr int DungeonLevelsChecked = 120; ///< every floor four times over, and each treasure's first level
+constexpr int RaidLevels = 5;
+constexpr int RaidRanksChecked[] = {1, 5, 40};
+constexpr int ChallengeLevels = 7;
+constexpr AttributeValue UpgradeFilters[] = {AttributeValue::ObjectType_Offense, AttributeValue::ObjectType_Defense,
+                                             AttributeValue::ObjectType_Economic, AttributeValue::ObjectType_Misc};
+/// A world upgrade costs about as much gold as so many stages of its own pay, neither a trifle nor out of reach.
+constexpr double FewestStagesOfGold = 4;
+constexpr double MostStagesOfGold = 40;
+
+class WorldContentTest : public DirectorTest {
+protected:
+    WorldContentTest() { Play(1); }
+
+    static WorldManager& Worlds() { return *WorldManager::Instance(); }
+
+    /// Puts the party at this level of a place, as the area loader would, and builds its enemies. What is wrong with
+    /// them, or nothing.
+    std::vector<std::string> Encounter(CurrentGame::World& world, int level) {
+        WorldManager& worlds = Worlds();
+        worlds.CurrentLocation = world.Id;
+        if (HasValue(world.Attributes, AttributeValue::ObjectType_Raid))
+            worlds.CurrentRaid = world.Id;
+        world.Level->SetLevel(level, true, false);
+        worlds.ThisWorld = world;
+        worlds.ThisArea = worlds.GetThisArea(world);
+        const std::size_t warned = Warnings.size();
+        const std::size_t told = Exceptions.size();
+        worlds.SpawnEnemies();
+
+        std::vector<std::string> faults;
+        const auto& members = worlds.Enemies->PartyMembers();
+        if (members.empty())
+            faults.push_back("nobody to fight");
+        for (const Ref<PartyMember>& member : members) {
+            Leveler& enemy = *member->Leveler;
+            if (!(GetDps(enemy) > 0) || !(GetMaxHP(enemy) > 0) || !std::isfinite(GetMaxHP(enemy)))
+                faults.push_back(enemy.ReferenceName + " cannot fight");
+            if (enemy.ReferenceName.empty())
+                faults.push_back("an enemy without a name");
+        }
+        Frame(); // as between two battles, which takes the last party away
+        for (std::size_t i = warned; i < Warnings.size(); ++i)
+            faults.push_back(Warnings[i]);
+        for (std::size_t i = told; i < Exceptions.size(); ++i)
+            faults.push_back(Exceptions[i]);
+        for (std::string& failure : TakeFailures())
+            faults.push_back(std::move(failure));
+        return faults;
+    }
+
+    void ExpectEncounters(CurrentGame::World& world, int fromLevel, int toLevel, const std::string& where) {
+        for (int level = fromLevel; level <= toLevel; ++level)
+            for (const std::string& fault : Encounter(world, level))
+                ADD_FAILURE() << where << " level " << level << ": " << fault;
+    }
+};
+
+TEST_F(WorldContentTest, EveryStageDungeonRaidAndChallengeLevelBuildsItsEnemiesWithoutAComplaint) {
+    const auto started = std::chrono::steady_clock::now();
+    WorldManager& worlds = Worlds();
+    ExpectEncounters(*worlds.World, 1, LastStageChecked, worlds.World->Id);
+    for (int stage = SpecialBossEvery; stage <= LastStageChecked; stage += SpecialBossEvery) {
+        const auto& specials = ConstantsManager::Instance()->SpecialBosses;
+        const auto special = std::find_if(specials.begin(), specials.end(), [&](const SpecialBosses& each) {
+            return each.WorldId == worlds.World->Id && each.Level == stage && each.TemplateBoss;
+        });
+        ASSERT_NE(special, specials.end()) << "stage " << stage << " has no special boss";
+        EXPECT_EQ(Encounter(*worlds.World, stage), std::vector<std::string>{});
+        const auto& members = worlds.Enemies->PartyMembers();
+        ASSERT_FALSE(members.empty());
+        EXPECT_EQ(MainCharacterOf(*members.front()->Leveler).ReferenceName, special->TemplateBoss->BossName)
+            << "stage " << stage;
+        EXPECT_EQ(members.size() == 1, special->BossAlone) << "stage " << stage;
+    }
+    for (const Ref<CurrentGame::World>& dungeon : worlds.Dungeons)
+        ExpectEncounters(*dungeon, 1, DungeonLevelsChecked, dungeon->Id);
+    for (const Ref<CurrentGame::World>& raid : worlds.Raids)
+        for (int rank : RaidRanksChecked) {
+            raid->Rank().SetLevel(rank, true, false);
+            ExpectEncounters(*raid, 1, RaidLevels, Format("{} rank {}", raid->Id, rank));
+        }
+    for (const Ref<CurrentGame::World>& challenge : worlds.ChallengeDungeons)
+        ExpectEncounters(*challenge, 1, ChallengeLevels, challenge->Id);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    RecordProperty("seconds", Format("{:.1f}", seconds));
+}
+
+TEST_F(WorldContentTest, TheMainRoadsUpgradesOpenByStageAreWorthTheirGoldAndComeDownAtARenewal) {
+    Leveler& road = GameManager::MainWorldLevel();
+    const UnlockableList upgrades = road.GetUnlockables();
+    ASSERT_GE(upgrades.size(), 10u);
+    std::set<std::string> ids;
+    std::set<const Sprite*> icons;
+    std::map<AttributeValue, int> rivals;
+    std::set<AttributeValue> filters;
+    for (const Ref<Unlockable>& upgrade : upgrades) {
+        const std::string& id = upgrade->Id;
+        EXPECT_TRUE(ids.insert(id).second) << id << " repeats an id";
+        EXPECT_TRUE(icons.insert(upgrade->AssetsUI.Icon).second && upgrade->AssetsUI.Icon)
+            << id << " has no icon of its own";
+        EXPECT_FALSE(upgrade->Unlocked || upgrade->AutoUnlock) << id << " is not for sale";
+        EXPECT_FALSE(upgrade->UnlockableName.empty() || upgrade->Description.empty()) << id;
+        EXPECT_TRUE(upgrade->StatModifier.StatType && upgrade->StatModifier.IsGlobal) << id << " helps nobody";
+        int filtersOn = 0;
+        for (AttributeValue filter : UpgradeFilters)
+            if (HasValue(upgrade->Attributes, filter)) {
+                ++filtersOn;
+                filters.insert(filter);
+            }
+        EXPECT_EQ(filtersOn, 1) << id << " is not under exactly one filter";
+        for (const Attribute& tag : upgrade->Attributes)
+            if (tag.Name == AttributeName::Faction)
+                ++rivals[tag.Value];
+        for (const Ref<Quest>& quest : upgrade->RequiredExternalQuests)
+            EXPECT_TRUE(quest && HasValue(quest->Attributes, AttributeValue::ItemType_World))
+                << id << " waits for a quest that is not the world's";
+
+        const StatList price = road.GetCostsForUnlockableGlobal(*upgrade);
+        ASSERT_EQ(price.size(), 1u) << id;
+        EXPECT_EQ(price.front()->Code(), StatCode::Gold) << id;
+        const double stages =
+            price.front()->ValueComputedGlobal() / road.StatForLevelGlobal(upgrade->UnlockLevel).ValueComputedGlobal();
+        EXPECT_TRUE(stages >= FewestStagesOfGold && stages <= MostStagesOfGold)
+            << id << " costs what " << stages << " stages pay at its stage " << upgrade->UnlockLevel;
+    }
+    EXPECT_EQ(filters.size(), std::size(UpgradeFilters)) << "a filter with no upgrade under it";
+    for (const auto& [choice, count] : rivals)
+        EXPECT_GE(count, 2) << EnumName(choice) << " is a choice with only one side";
+
+    // A banner for Aumery's heroes strengthens them, and a renewal pulls it down.
+    Unlockable& banner = Require(FindById(upgrades, "w05"));
+    const auto damageOf = [](Leveler& hero) {
+        return FindStat(hero.StatsGlobalLive(), StatCode::Damage)->ValueComputedGlobal();
+    };
+    Leveler* follower = nullptr;
+    Leveler* other = nullptr;
+    for (const Ref<Leveler>& hero : Director().Heroes) {
+        Leveler*& slot = HasValue(hero->Attributes, AttributeValue::Faction_1) ? follower : other;
+        if (!slot)
+            slot = hero.Get();
+    }
+    ASSERT_TRUE(follower && other);
+    const double followerBefore = damageOf(*follower);
+    const double otherBefore = damageOf(*other);
+    EXPECT_FALSE(banner.IsUnlockable());
+    road.SetLevel(banner.UnlockLevel, true, true);
+    ASSERT_TRUE(banner.IsUnlockable());
+    banner.Unlock(true);
+    EXPECT_GT(damageOf(*follower), followerBefore * 2.5) << follower->Id;
+    EXPECT_DOUBLE_EQ(damageOf(*other), otherBefore) << other->Id;
+    Director().Reset(false, false, false);
+    Play(5);
+    EXPECT_FALSE(banner.Unlocked);
+    EXPECT_DOUBLE_EQ(damageOf(*follower), followerBefore) << follower->Id;
+}
+
+// A unique item comes from no chest until it is held, and lore only from the road: each must drop somewhere or be a
+// quest's reward, or no player ever finds it.
+TEST_F(WorldContentTest, EveryItemCanBeFound) {
+    std::set<const Leveler*> given;
+    for (const Ref<Quest>& quest : Director().AllQuests)
+        for (const Ref<QuestLevel>& level : quest->QuestLevels)
+            if (level->RewardLeveler)
+                given.insert(level->RewardLeveler.Get());
+    WorldManager& worlds = Worlds();
+    for (const auto* list : {&worlds.Dungeons, &worlds.Raids})
+        for (const Ref<CurrentGame::World>& world : *list)
+            for (const auto& drop : world->LootInfo.SpecialItems)
+                given.insert(drop.Item.Get());
+    for (const Ref<Leveler>& item : Director().Gear) {
+        const bool unique = HasValue(item->Attributes, AttributeValue::ObjectType_Special);
+        const bool drawnByChests = !unique || HasValue(item->Attributes, AttributeValue::ItemType_Generic) ||
+                                   HasValue(item->Attributes, AttributeValue::ItemType_Ward);
+        const bool onTheRoad = HasValue(item->Attributes, AttributeValue::ObjectType_Lore) && !unique;
+        EXPECT_TRUE(drawnByChests || onTheRoad || given.contains(item.Get()))
+            << item->Id << " (" << item->ReferenceName << ") drops nowhere and no quest gives it";
+    }
+}
+
+} // namespace
+} // namespace Ravelnor::CurrentGame
