@@ -7,6 +7,8 @@
 #include "framework/gamesystems/stats/StatType.h"
 #include "framework/utilities/Timer.h"
 #include "game/director/DirectorTest.h"
+#include "game/world/ConstantsManager.h"
+#include "game/world/templates/TemplateClass.h"
 
 #include <map>
 #include <set>
@@ -106,11 +108,12 @@ std::vector<std::string> FaultsOf(Leveler& hero, const std::set<AttributeValue>&
         const bool grows = code == StatCode::Damage || code == StatCode::HP;
         if (stat->CurveDisabled == grows)
             fault(Format("stat {} {} the level", static_cast<int>(code), grows ? "does not follow" : "follows"));
-        if (stat->ValueComputed() < 0 || (!grows && stat->ValueComputed() >= Immune && code != StatCode::Rage))
+        if (stat->ValueComputed() <= 0 || (!grows && stat->ValueComputed() >= Immune && code != StatCode::Rage))
             fault(Format("stat {} is {}", static_cast<int>(code), stat->ValueComputed()));
     }
-    if (!hero.IsAutoUse || !hero.TimerInfo.CoolDownTimer || !hero.CostInfo.CoolDownTimeCost)
-        fault("no attack that repeats on its own");
+    if (!hero.IsAutoUse || !hero.TimerInfo.CoolDownTimer || !hero.CostInfo.CoolDownTimeCost ||
+        hero.TimerInfo.CoolDownTimer->TimeTickRate != Utilities::TimeTickRate::TenTimesPerSecond)
+        fault("no attack that repeats on its own ten times a second");
     for (auto [code, tag] : HeroStatistics)
         if (!FindStat(hero.GameStats, code, tag))
             fault(Format("no statistic {} tagged {}", static_cast<int>(code), EnumName(tag)));
@@ -195,6 +198,50 @@ TEST_F(DirectorTest, EveryHeroTakesItsPlaceInThePartyAndFights) {
         EXPECT_GT(GetMaxHP(*hero), 0) << hero->Id;
     }
     EXPECT_EQ(Warnings, std::vector<std::string>{});
+}
+
+// A class gives its heroes four upgrades for gold, four abilities by rank and six star bonuses.
+TEST_F(DirectorTest, EveryClassTemplateHasItsUpgradesAbilitiesAndStarBonuses) {
+    for (const Ref<TemplateClass>& unitClass : ConstantsManager::Instance()->TemplateClasses) {
+        const std::string who = unitClass->Owner().Name;
+        EXPECT_EQ(unitClass->UpgradesBase.size(), 4u) << who;
+        EXPECT_EQ(unitClass->UpgradesRank.size(), 4u) << who;
+        for (const auto& ability : unitClass->UpgradesRank)
+            EXPECT_NE(ability->UnlockableType, UnlockType::Passive) << who << ": " << ability->Id;
+        EXPECT_EQ(unitClass->UpgradesStars.size(), std::size_t{StarTiers}) << who;
+        for (const auto& star : unitClass->UpgradesStars)
+            EXPECT_EQ(star->UnlockableType, UnlockType::Passive) << who << ": " << star->Id;
+    }
+}
+
+// Each guardian leads a faction of heroes and ascends six times for raid coins.
+TEST_F(DirectorTest, BothGuardiansHaveAFactionAGiftBonusesAndSixAscensions) {
+    ASSERT_EQ(Director().Guardians.size(), 2u);
+    for (auto [id, gift] : {std::pair{"gu1", "gu11"}, std::pair{"gu2", "gu21"}}) {
+        Leveler& guardian = Require(FindById(Director().Guardians, id));
+        EXPECT_NE(FirstNamed(guardian.Attributes, AttributeName::Faction), AttributeValue::Null) << id;
+        EXPECT_GE(guardian.MaxLevels, 80) << id;
+        EXPECT_EQ(guardian.Cost().Code(), StatCode::XP) << id;
+        const UnlockableList unlockables = guardian.GetUnlockables();
+        EXPECT_TRUE(FindById(unlockables, gift)) << id << " has no gift " << gift;
+        for (StatCode code : {StatCode::Damage, StatCode::HP})
+            EXPECT_TRUE(std::any_of(unlockables.begin(), unlockables.end(),
+                                    [code](const Ref<Unlockable>& each) {
+                                        const StatModifier& modifier = each->StatModifier;
+                                        return modifier.StatType && modifier.StatType.Code() == code &&
+                                               modifier.IsGlobal && !modifier.Attributes.empty() &&
+                                               modifier.Attributes[0].Name == AttributeName::BonusFor;
+                                    }))
+                << id << " strengthens nobody's " << static_cast<int>(code);
+        ASSERT_FALSE(guardian.PrestigeLevelers.empty()) << id;
+        Leveler& ascensions = *guardian.PrestigeLevelers[0];
+        EXPECT_EQ(ascensions.MaxLevels, 6) << id;
+        EXPECT_EQ(ascensions.Cost().Code(), StatCode::ExtraCurrency3) << id;
+        std::vector<int> levels;
+        for (const Ref<Unlockable>& each : ascensions.GetUnlockables())
+            levels.push_back(each->UnlockLevel);
+        EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4, 5, 6})) << id;
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/battle/party/PartyMember.h"
 #include "game/director/DirectorTest.h"
 #include "game/world/Area.h"
+#include "game/world/AreaLevelBosses.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/LootInfo.h"
 #include "game/world/World.h"
@@ -182,6 +183,92 @@ TEST_F(WorldContentTest, TheMainRoadsUpgradesOpenByStageAreWorthTheirGoldAndCome
     Play(5);
     EXPECT_FALSE(banner.Unlocked);
     EXPECT_DOUBLE_EQ(damageOf(*follower), followerBefore) << follower->Id;
+}
+
+// What the world manager, the schedules and the portal screens take for granted of each kind of world.
+TEST_F(WorldContentTest, EveryWorldIsBuiltAsItsKindRequires) {
+    WorldManager& worlds = Worlds();
+    const auto faults = [](CurrentGame::World& world, std::string_view kind) {
+        std::vector<std::string> found;
+        const auto fault = [&found](std::string text) { found.push_back(std::move(text)); };
+        if (world.Id != world.Level->Id || world.Id.find(kind) == std::string::npos)
+            fault("its id is not its level leveler's, or not of its kind");
+        const StatList& stats = world.Level->GameStats;
+        if (stats.empty() || stats.front()->Code() != StatCode::HighestLevelReached ||
+            !stats.front()->Attributes.empty())
+            fault("the highest level reached does not come first");
+        if (!FindStat(stats, StatCode::HighestLevelReached, AttributeValue::ObjectType_Boss))
+            fault("no record of its bosses");
+        if (world.ReferenceName.empty() || world.Areas.empty())
+            fault("no name or no areas");
+        const bool repeats = std::any_of(world.Areas.begin(), world.Areas.end(),
+                                         [](const Ref<Area>& area) { return area->IsRepeating(); });
+        if (!repeats && world.Level->MaxLevels > world.Areas.back()->LevelRangeMax)
+            fault("nothing to fight beyond its last area");
+        const bool onlyBosses = kind == "areachall"; // a team of named foes, and nobody else
+        for (const Ref<Area>& area : world.Areas)
+            if (!area->Background || area->AreaName.empty() ||
+                (!onlyBosses && (area->EnemyRaces.empty() || area->EnemyClasses.empty())))
+                fault(area->AreaName + " lacks scenery, a name, races or classes");
+        return found;
+    };
+    const auto expectNone = [](const std::vector<std::string>& found, const std::string& id) {
+        for (const std::string& fault : found)
+            ADD_FAILURE() << id << ": " << fault;
+    };
+
+    expectNone(faults(*worlds.World, "areas"), worlds.World->Id);
+    EXPECT_GE(worlds.World->Areas.size(), 10u);
+    // The bosses of the road shrug off harm from stage 100 on, in a new way every 50 stages up to 300, then every 100.
+    int expectedMin = 100;
+    for (const ImmunitiesLevelRange& range : worlds.World->ImmunitiesLevelRange) {
+        EXPECT_EQ(range.LevelMin, expectedMin);
+        EXPECT_FALSE(range.Immunities.empty()) << range.LevelMin;
+        expectedMin += range.LevelMin < 300 ? 50 : 100;
+        if (range.LevelMax != expectedMin - 1) {
+            EXPECT_EQ(&range, &worlds.World->ImmunitiesLevelRange.back())
+                << "a gap or overlap after " << range.LevelMin;
+        }
+    }
+
+    EXPECT_EQ(worlds.Dungeons.size(), 3u);
+    for (const Ref<CurrentGame::World>& dungeon : worlds.Dungeons)
+        expectNone(faults(*dungeon, "aread"), dungeon->Id);
+
+    std::vector<std::string> raids;
+    for (const Ref<CurrentGame::World>& raid : worlds.Raids) {
+        raids.push_back(raid->Id);
+        std::vector<std::string> found = faults(*raid, "arear");
+        if (raid->Level->MaxLevels != RaidLevels || raid->GetStarsFromAttributes() <= 0)
+            found.push_back("not five levels, or no stars");
+        if (raid->Level->PrestigeLevelers.empty() || raid->Rank().CurrentLevel != 1)
+            found.push_back("no rank that starts at 1");
+        expectNone(found, raid->Id);
+    }
+    EXPECT_EQ(raids, (std::vector<std::string>{"arear_1_01", "arear_2_01", "arear_3_01", "arear_1_02", "arear_2_02",
+                                               "arear_3_02"}));
+
+    EXPECT_GE(worlds.ChallengeDungeons.size(), 4u);
+    for (const Ref<CurrentGame::World>& challenge : worlds.ChallengeDungeons) {
+        std::vector<std::string> found = faults(*challenge, "areachall");
+        const StatList& stats = challenge->Level->GameStats;
+        if (challenge->Level->MaxLevels != ChallengeLevels + 1 || challenge->GetStarsFromAttributes() > 0)
+            found.push_back("not seven levels and a finish, or stars of its own");
+        if (!FindStat(stats, StatCode::Kills) || !FindStat(stats, StatCode::Total))
+            found.push_back("no count of lost attempts or draws");
+        const Area& ring = *challenge->Areas.front();
+        if (ring.EquippedItems.size() < 2 || ring.EquippedItems.size() > 5)
+            found.push_back(Format("{} items for its team", ring.EquippedItems.size()));
+        for (const AreaLevelBosses& entry : ring.AreaLevelBosses) {
+            int team = 0;
+            for (const Ref<TemplateBoss>& member : entry.MiniBosses)
+                team += member->IsNormalEnemy && member->Icon;
+            if (!entry.TemplateBoss || !entry.TemplateBoss->Icon || team != 4)
+                found.push_back(
+                    Format("a boss entry of level {} without its icon or a pictured team of four", entry.Level));
+        }
+        expectNone(found, challenge->Id);
+    }
 }
 
 // A unique item comes from no chest until it is held, and lore only from the road: each must drop somewhere or be a

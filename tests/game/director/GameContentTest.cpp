@@ -1,11 +1,15 @@
-// The names and ids by which the rules tell kinds of content apart. A leveler's curves come from its reference name,
-// and a misspelt one quietly gets the default curves; the director gathers heroes, guardians, gear, chests and boosts
-// by the prefix of their ids, and quietly leaves out one that lacks it. Faults name the object.
+// The names and ids by which the rules tell kinds of content apart, and what the game as a whole takes for granted. A
+// leveler's curves come from its reference name, and a misspelt one quietly gets the default curves; the director
+// gathers heroes, guardians, gear, chests and boosts by the prefix of their ids, and quietly leaves out one that lacks
+// it. Faults name the object.
 
 #include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/gamesystems/unlockables/Unlockable.h"
+#include "framework/utilities/Timer.h"
 #include "game/director/DirectorTest.h"
+#include "game/world/ConstantsManager.h"
 
 #include <set>
 
@@ -34,6 +38,12 @@ struct Kind {
 constexpr Kind Kinds[] = {{"Heroes", "h"},        {"Guardians", "gu"}, {"Gear", "ge"},
                           {"Gear Enemies", "ge"}, {"Chests", "ch"},    {"Boosts", "b"}};
 constexpr std::string_view OtherPrefixes[] = {"enemy"};
+
+constexpr AttributeValue LastingEffects[] = {AttributeValue::EffectType_Buff,     AttributeValue::EffectType_Debuff,
+                                             AttributeValue::EffectType_Stun,     AttributeValue::EffectType_Protected,
+                                             AttributeValue::EffectType_Blessed,  AttributeValue::EffectType_Enraged,
+                                             AttributeValue::EffectType_Weakened, AttributeValue::EffectType_Cursed,
+                                             AttributeValue::EffectType_Blinded,  AttributeValue::EffectType_Bleeding};
 
 std::string PathOf(const SceneObject& object) {
     std::string path = object.Name;
@@ -80,6 +90,50 @@ TEST_F(DirectorTest, EveryLevelerNamesKnownCurvesAndHasTheIdPrefixOfItsKindAndNo
             for (std::string_view prefix : OtherPrefixes)
                 EXPECT_FALSE(id.starts_with(prefix) && leveler->Owner().Name != "Default Enemy")
                     << where << " passes for an enemy";
+        }
+}
+
+// The director's clocks are the player's: they count real time, and while the game is closed too.
+TEST_F(DirectorTest, TheDirectorsTimersCountRealTimeAndRunOffline) {
+    GameManager& director = Director();
+    for (const Ref<Utilities::Timer>& timer :
+         {director.TimerPortalCoinRecharge, director.TimerPortalTrueDeathRecharge, director.TimerPortalRenewalRecharge,
+          director.TimerRaidExpires, director.TimerChallengeDungeonExpires, director.TimerDailyChest}) {
+        ASSERT_TRUE(timer);
+        EXPECT_FALSE(timer->UseScaledTime) << timer->Owner().Name;
+        EXPECT_TRUE(timer->RunsOffline) << timer->Owner().Name;
+    }
+}
+
+// Each bonus that applies to the whole game starts at a factor of 1, and only upgrades, gear and boosts raise it.
+TEST_F(DirectorTest, EveryBonusOfTheWholeGameStartsNeutral) {
+    const ConstantsManager& constants = *ConstantsManager::Instance();
+    for (const Ref<Leveler>& bonus :
+         {constants.BonusGold, constants.BonusShards, constants.BonusDungeonCoins, constants.BonusRaidCoins,
+          constants.BonusRageProduction, constants.BonusRageMultiple, constants.BonusOfflineGoldPercentage,
+          constants.BonusOfflineGoldHours, constants.BonusOfflineStagingSpeed, constants.BonusOfflineStagingHours,
+          constants.BonusOfflineStagingPercentage, constants.BonusGuardianMultipleXP, constants.BonusGameSpeed,
+          constants.BonusGoldDCRC}) {
+        ASSERT_TRUE(bonus);
+        EXPECT_DOUBLE_EQ(bonus->StatGlobal().ValueComputedGlobal(), 1) << bonus->ReferenceName;
+    }
+}
+
+// A bonus for a kind of hero reaches every hero of that kind only when it is global, and an effect that stays on a unit
+// must end. A hit, a heal or a cure is over at once.
+TEST_F(DirectorTest, BonusesForAKindOfHeroAreGlobalAndEveryEffectEnds) {
+    for (const auto& top : Stage().TopObjects())
+        for (const Ref<Unlockable>& unlockable : top->GetAllInChildren<Unlockable>(Search::IncludeInactive)) {
+            const std::string where = PathOf(unlockable->Owner());
+            const StatModifier& modifier = unlockable->StatModifier;
+            if (!modifier.Attributes.empty() && modifier.Attributes[0].Name == AttributeName::BonusFor) {
+                EXPECT_TRUE(modifier.IsGlobal) << where;
+            }
+            const bool lasts = std::any_of(std::begin(LastingEffects), std::end(LastingEffects),
+                                           [&](AttributeValue kind) { return HasValue(modifier.Attributes, kind); });
+            if (lasts) {
+                EXPECT_TRUE(unlockable->TimerInfo.DurationTimer) << where << " is an effect that never ends";
+            }
         }
 }
 
