@@ -137,5 +137,44 @@ TEST_F(DirectorTest, BonusesForAKindOfHeroAreGlobalAndEveryEffectEnds) {
         }
 }
 
+// Whatever the rules can do to a unit, some ability of the game does: every kind of effect, every element and every
+// way of choosing targets.
+TEST_F(DirectorTest, EveryKindOfEffectElementAndTargetIsUsedByAnAbility) {
+    std::set<AttributeValue> used;
+    for (const auto& top : Stage().TopObjects())
+        for (const Ref<Unlockable>& unlockable : top->GetAllInChildren<Unlockable>(Search::IncludeInactive))
+            for (const Attribute& tag : unlockable->StatModifier.Attributes)
+                used.insert(tag.Value);
+    for (AttributeValue wanted : {AttributeValue::EffectType_Damage,
+                                  AttributeValue::EffectType_Heal,
+                                  AttributeValue::EffectType_Buff,
+                                  AttributeValue::EffectType_Debuff,
+                                  AttributeValue::EffectType_Cure,
+                                  AttributeValue::EffectType_Dispel,
+                                  AttributeValue::EffectType_ClearDOT,
+                                  AttributeValue::EffectType_Stun,
+                                  AttributeValue::EffectType_Protected,
+                                  AttributeValue::EffectType_Blessed,
+                                  AttributeValue::EffectType_Enraged,
+                                  AttributeValue::EffectType_Weakened,
+                                  AttributeValue::EffectType_Cursed,
+                                  AttributeValue::EffectType_Blinded,
+                                  AttributeValue::EffectType_Bleeding,
+                                  AttributeValue::DamageType_Physical,
+                                  AttributeValue::DamageType_Magical,
+                                  AttributeValue::DamageType_Light,
+                                  AttributeValue::DamageType_Dark,
+                                  AttributeValue::DamageType_Fire,
+                                  AttributeValue::DamageType_Ice,
+                                  AttributeValue::DamageType_Water,
+                                  AttributeValue::DamageType_Earth,
+                                  AttributeValue::DamageType_Wind,
+                                  AttributeValue::DamageType_Poison,
+                                  AttributeValue::DamageType_Energy,
+                                  AttributeValue::DamageType_MultipleTarget,
+                                  AttributeValue::DamageType_SelfTarget})
+        EXPECT_TRUE(used.contains(wanted)) << "no ability is of " << EnumName(wanted);
+}
+
 } // namespace
 } // namespace Ravelnor::CurrentGame

@@ -11,6 +11,7 @@
 #include "game/ui/widgets/StringHelpers.h"
 
 #include <map>
+#include <set>
 
 namespace Ravelnor::CurrentGame {
 namespace {
@@ -98,6 +99,7 @@ std::string PathOf(const SceneObject& object) {
 
 TEST_F(DirectorTest, EveryDescriptionFindsWhatItsPlaceholdersReadAndEveryBonusHasWords) {
     int read = 0;
+    std::set<std::string> used;
     for (const auto& top : Stage().TopObjects())
         for (const Ref<Unlockable>& unlockable : top->GetAllInChildren<Unlockable>(Search::IncludeInactive)) {
             const std::string where = PathOf(unlockable->Owner());
@@ -111,8 +113,13 @@ TEST_F(DirectorTest, EveryDescriptionFindsWhatItsPlaceholdersReadAndEveryBonusHa
                                   << " reads \"" << WordsOf(tag, unlockable->StatModifier) << "\"";
             }
             read += !unlockable->Description.empty();
+            for (const auto& [placeholder, needs] : Placeholders)
+                if (unlockable->Description.find(placeholder) != std::string::npos)
+                    used.insert(placeholder);
         }
     EXPECT_GT(read, 300);
+    for (const auto& [placeholder, needs] : Placeholders)
+        EXPECT_TRUE(used.contains(placeholder)) << "no text reads " << placeholder;
 }
 
 } // namespace
