@@ -93,6 +93,58 @@ TEST_F(DirectorTest, EveryLevelerNamesKnownCurvesAndHasTheIdPrefixOfItsKindAndNo
         }
 }
 
+// A leveler attaches only the first of its unlockables with an id, so a second one is silently lost.
+TEST_F(DirectorTest, NoLevelerHasTwoUnlockablesWithOneId) {
+    for (const auto& top : Stage().TopObjects())
+        for (const Ref<Leveler>& leveler : top->GetAllInChildren<Leveler>(Search::IncludeInactive)) {
+            UnlockableList authored = leveler->Owner().GetAll<Unlockable>();
+            if (authored.empty())
+                if (SceneObject* section = leveler->Owner().Find("Unlockables"); section && section->IsActiveSelf())
+                    authored = section->GetAllInChildren<Unlockable>();
+            std::set<std::string> ids;
+            for (const Ref<Unlockable>& unlockable : authored)
+                EXPECT_TRUE(ids.insert(unlockable->Id).second)
+                    << PathOf(unlockable->Owner()) << ": a second unlockable \"" << unlockable->Id << "\" of "
+                    << PathOf(leveler->Owner());
+        }
+}
+
+// The statistics that the rules, the screens and the reports look up among the game's, and whether they read the
+// all-time count of one.
+TEST_F(DirectorTest, TheGameKeepsEveryStatisticThatIsLookedUp) {
+    using Tag = AttributeValue;
+    struct Wanted {
+        StatCode Code;
+        Tag Value;
+        bool Cumulative;
+    };
+    const Wanted wanted[] = {
+        {StatCode::Total, Tag::ObjectType_Enemy, false},   {StatCode::Total, Tag::ObjectType_Boss, false},
+        {StatCode::Total, Tag::ObjectType_Stage, false},   {StatCode::Total, Tag::ObjectType_Dungeon, false},
+        {StatCode::Total, Tag::ObjectType_Raid, false},    {StatCode::Total, Tag::ObjectType_Special, true},
+        {StatCode::Total, Tag::ObjectType_Misc, true},     {StatCode::Total, Tag::ObjectType_Item, false},
+        {StatCode::Total, Tag::Faction_3, false},          {StatCode::Total, Tag::Faction_5, false},
+        {StatCode::Total, Tag::Faction_6, false},          {StatCode::Total, Tag::Faction_9, false},
+        {StatCode::Total, Tag::Faction_13, false},         {StatCode::Highest, Tag::ObjectType_Hero, false},
+        {StatCode::Highest, Tag::ObjectType_Stage, false}, {StatCode::Fastest, Tag::Faction_1, false},
+        {StatCode::Fastest, Tag::Faction_2, false},        {StatCode::Fastest, Tag::Faction_3, false},
+        {StatCode::Fastest, Tag::Faction_4, false},        {StatCode::Fastest, Tag::Faction_5, false},
+        {StatCode::Fastest, Tag::Faction_6, false}};
+    for (const Wanted& each : wanted) {
+        const Stat* stat = FindStat(Director().GameStats, each.Code, each.Value);
+        ASSERT_TRUE(stat) << static_cast<int>(each.Code) << " tagged " << EnumName(each.Value) << " is not kept";
+        if (each.Cumulative) {
+            EXPECT_TRUE(stat->TrackCulmulativeValue) << stat->Owner().Name;
+        }
+    }
+    for (StatCode code : {StatCode::Gold, StatCode::Gems, StatCode::ExtraCurrency1, StatCode::ExtraCurrency2,
+                          StatCode::ExtraCurrency3, StatCode::ExtraCurrency4, StatCode::ExtraCurrency5}) {
+        const Stat* currency = FindStat(Director().Currencies, code);
+        ASSERT_TRUE(currency) << "no currency " << static_cast<int>(code);
+        EXPECT_TRUE(currency->TrackCulmulativeValue) << currency->Owner().Name << ": all that was ever gained";
+    }
+}
+
 // The director's clocks are the player's: they count real time, and while the game is closed too.
 TEST_F(DirectorTest, TheDirectorsTimersCountRealTimeAndRunOffline) {
     GameManager& director = Director();
