@@ -17,6 +17,7 @@
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
 #include "game/world/templates/TemplateBoss.h"
+#include "game/world/templates/TemplateRace.h"
 #include "game/world/units/UnitParts.h"
 
 #include <chrono>
@@ -269,6 +270,31 @@ TEST_F(WorldContentTest, EveryWorldIsBuiltAsItsKindRequires) {
         }
         expectNone(found, challenge->Id);
     }
+}
+
+// Enough kinds of foe for the road not to repeat itself: races with variants, and named bosses.
+TEST_F(WorldContentTest, TheFoesAreManyRacesWithVariantsAndManyNamedBosses) {
+    std::map<AttributeValue, std::set<AttributeValue>> variants;
+    for (const Ref<TemplateRace>& race : ConstantsManager::Instance()->TemplateRaces)
+        variants[race->RaceName].insert(race->RaceSubType);
+    const std::set<AttributeValue> heroRaces = {AttributeValue::RaceType_Human, AttributeValue::RaceType_Elf,
+                                                AttributeValue::RaceType_Dwarf, AttributeValue::RaceType_Halfling,
+                                                AttributeValue::RaceType_Orc,   AttributeValue::RaceType_Gnome};
+    int enemyRaces = 0;
+    int withVariants = 0;
+    for (const auto& [race, subTypes] : variants) {
+        enemyRaces += !heroRaces.contains(race);
+        withVariants += subTypes.size() > 1;
+    }
+    EXPECT_GE(enemyRaces, 18);
+    EXPECT_GE(withVariants, 10);
+
+    std::set<std::string> named;
+    SceneObject& bosses = Require(Stage().Find("Library/Bosses", Search::IncludeInactive));
+    for (const Ref<TemplateBoss>& boss : bosses.GetAllInChildren<TemplateBoss>(Search::IncludeInactive))
+        if (!boss->IsNormalEnemy && !boss->BossName.empty())
+            named.insert(boss->BossName);
+    EXPECT_GE(named.size(), 30u);
 }
 
 // A unique item comes from no chest until it is held, and lore only from the road: each must drop somewhere or be a
