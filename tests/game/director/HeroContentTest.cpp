@@ -98,6 +98,10 @@ std::vector<std::string> FaultsOf(Leveler& hero, const std::set<AttributeValue>&
     const Unlockable* display = hero.GetUnlockableForDisplay();
     if (!display || !display->AssetsUI.Icon || display->Description.empty() || hero.ReferenceName.empty())
         fault("no name, face or story");
+    else if (display->Id != "1" || display->Owner().Name != "MainCharacter")
+        fault("its look is not its main character's");
+    if (!hero.Owner().Find("Unlockables/BaseAttributes"))
+        fault("no place for the bonuses of its race and class");
 
     for (StatCode code : UnitStats) {
         const Stat* stat = FindStat(hero.Stats, code);

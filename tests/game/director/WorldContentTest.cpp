@@ -220,6 +220,13 @@ TEST_F(WorldContentTest, EveryWorldIsBuiltAsItsKindRequires) {
 
     expectNone(faults(*worlds.World, "areas"), worlds.World->Id);
     EXPECT_GE(worlds.World->Areas.size(), 10u);
+    // The first boss of all goes by the name that the rules retire once the player is past it.
+    const Area& first = *worlds.World->Areas.front();
+    EXPECT_TRUE(std::any_of(first.AreaLevelBosses.begin(), first.AreaLevelBosses.end(),
+                            [](const AreaLevelBosses& entry) {
+                                return entry.TemplateBoss && entry.TemplateBoss->BossName == "Big Mean Boss";
+                            }))
+        << first.AreaName << " has no Big Mean Boss";
     // The bosses of the road shrug off harm from stage 100 on, in a new way every 50 stages up to 300, then every 100.
     int expectedMin = 100;
     for (const ImmunitiesLevelRange& range : worlds.World->ImmunitiesLevelRange) {
