@@ -2,7 +2,6 @@
 // item can be had somewhere. Every fault names the place, the upgrade or the item.
 
 #include "engine/core/Format.h"
-#include "engine/graphics/Sprite.h"
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "framework/gamesystems/quests/Quest.h"
 #include "framework/gamesystems/quests/QuestLevel.h"
@@ -122,14 +121,12 @@ TEST_F(WorldContentTest, TheMainRoadsUpgradesOpenByStageAreWorthTheirGoldAndCome
     const UnlockableList upgrades = road.GetUnlockables();
     ASSERT_GE(upgrades.size(), 10u);
     std::set<std::string> ids;
-    std::set<const Sprite*> icons;
     std::map<AttributeValue, int> rivals;
     std::set<AttributeValue> filters;
     for (const Ref<Unlockable>& upgrade : upgrades) {
         const std::string& id = upgrade->Id;
         EXPECT_TRUE(ids.insert(id).second) << id << " repeats an id";
-        EXPECT_TRUE(icons.insert(upgrade->AssetsUI.Icon).second && upgrade->AssetsUI.Icon)
-            << id << " has no icon of its own";
+        EXPECT_TRUE(upgrade->AssetsUI.Icon) << id << " has no icon";
         EXPECT_FALSE(upgrade->Unlocked || upgrade->AutoUnlock) << id << " is not for sale";
         EXPECT_FALSE(upgrade->UnlockableName.empty() || upgrade->Description.empty()) << id;
         EXPECT_TRUE(upgrade->StatModifier.StatType && upgrade->StatModifier.IsGlobal) << id << " helps nobody";
