@@ -16,6 +16,8 @@
 namespace Ravelnor::CurrentGame {
 namespace {
 
+constexpr std::string_view AllHeroes = "for all heroes";
+
 enum class Needs { Nothing, Stat, Trigger, TriggerStat, Bonus, Duration, TriggerDuration, CoolDown };
 
 const std::map<std::string, Needs, std::less<>> Placeholders = {
@@ -86,6 +88,13 @@ std::vector<std::string> FaultsOf(const Unlockable& unlockable) {
         if (!met)
             faults.push_back(placeholder + " finds nothing to say");
     }
+    // A bonus line for all heroes already says so.
+    const bool saysWho = text.find("@WHO@") != std::string::npos && modifier.IsGlobal &&
+                         !HasValue(modifier.Attributes, AttributeValue::EffectType_Buff) &&
+                         !HasValue(modifier.Attributes, AttributeValue::EffectType_Debuff);
+    if (saysWho && text.find("@ATTSPECIAL@") != std::string::npos && !modifier.Attributes.empty() &&
+        WordsOf(modifier.Attributes[0], modifier).find(AllHeroes) != std::string::npos)
+        faults.push_back("it says \"" + std::string(AllHeroes) + "\" twice");
     return faults;
 }
 
