@@ -156,31 +156,35 @@ TEST_F(WorldContentTest, TheMainRoadsUpgradesOpenByStageAreWorthTheirGoldAndCome
     for (const auto& [choice, count] : rivals)
         EXPECT_GE(count, 2) << EnumName(choice) << " is a choice with only one side";
 
-    // A banner for Aumery's heroes strengthens them, and a renewal pulls it down.
-    Unlockable& banner = Require(FindById(upgrades, "w05"));
-    const auto damageOf = [](Leveler& hero) {
-        return FindStat(hero.StatsGlobalLive(), StatCode::Damage)->ValueComputedGlobal();
+    // A banner for Aumery's heroes strengthens them, stays up from one session to the next, and a renewal pulls it
+    // down.
+    const auto damageOf = [this](std::string_view id) {
+        return FindStat(Hero(id).StatsGlobalLive(), StatCode::Damage)->ValueComputedGlobal();
     };
-    Leveler* follower = nullptr;
-    Leveler* other = nullptr;
+    const auto banner = [] { return &Require(FindById(GameManager::MainWorldLevel().GetUnlockables(), "w05")); };
+    std::string follower;
+    std::string other;
     for (const Ref<Leveler>& hero : Director().Heroes) {
-        Leveler*& slot = HasValue(hero->Attributes, AttributeValue::Faction_1) ? follower : other;
-        if (!slot)
-            slot = hero.Get();
+        std::string& slot = HasValue(hero->Attributes, AttributeValue::Faction_1) ? follower : other;
+        if (slot.empty())
+            slot = hero->Id;
     }
-    ASSERT_TRUE(follower && other);
-    const double followerBefore = damageOf(*follower);
-    const double otherBefore = damageOf(*other);
-    EXPECT_FALSE(banner.IsUnlockable());
-    road.SetLevel(banner.UnlockLevel, true, true);
-    ASSERT_TRUE(banner.IsUnlockable());
-    banner.Unlock(true);
-    EXPECT_GT(damageOf(*follower), followerBefore * 2.5) << follower->Id;
-    EXPECT_DOUBLE_EQ(damageOf(*other), otherBefore) << other->Id;
+    ASSERT_FALSE(follower.empty() || other.empty());
+    const double followerBefore = damageOf(follower);
+    const double otherBefore = damageOf(other);
+    EXPECT_FALSE(banner()->IsUnlockable());
+    road.SetLevel(banner()->UnlockLevel, true, true);
+    ASSERT_TRUE(banner()->IsUnlockable());
+    banner()->Unlock(true);
+    EXPECT_GT(damageOf(follower), followerBefore * 2.5) << follower;
+    EXPECT_DOUBLE_EQ(damageOf(other), otherBefore) << other;
+    CloseAndReopen();
+    EXPECT_TRUE(banner()->Unlocked) << "the banner came down between two sessions";
+    EXPECT_GT(damageOf(follower), followerBefore * 2.5) << follower;
     Director().Reset(false, false, false);
     Play(5);
-    EXPECT_FALSE(banner.Unlocked);
-    EXPECT_DOUBLE_EQ(damageOf(*follower), followerBefore) << follower->Id;
+    EXPECT_FALSE(banner()->Unlocked);
+    EXPECT_DOUBLE_EQ(damageOf(follower), followerBefore) << follower;
 }
 
 // What the world manager, the schedules and the portal screens take for granted of each kind of world.
