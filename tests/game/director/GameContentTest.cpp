@@ -145,6 +145,25 @@ TEST_F(DirectorTest, TheGameKeepsEveryStatisticThatIsLookedUp) {
     }
 }
 
+// Where the director, the constants and the world manager look for what they need; a missing one would leave a kind of
+// content out without a word.
+TEST_F(DirectorTest, TheSceneHoldsEveryPathThatTheRulesLookUp) {
+    for (const char* path :
+         {"Game Objects/Heroes", "Game Objects/Guardians", "Game Objects/Gear", "Game Objects/Gear Enemies",
+          "Game Objects/Chests", "Game Objects/Boosts", "Game Objects/Stats", "Game Objects/Stats Owed",
+          "Game Objects/Quests", "Game Objects/IAP Products", "ConstantsManager/Templates/Races",
+          "ConstantsManager/Templates/Classes", "ConstantsManager/Templates/Gear",
+          "ConstantsManager/Templates/RaceClasses"}) {
+        const SceneObject* found = Stage().Find(path, Search::IncludeInactive);
+        EXPECT_TRUE(found && found->IsActiveSelf()) << path;
+    }
+    // The world manager switches on the one that fits the screen.
+    for (const char* path :
+         {"WorldManager/Battlefields/Battlefield - 9:16", "WorldManager/Battlefields/Battlefield - 4:3",
+          "WorldManager/Battlefields/Battlefield - Default"})
+        EXPECT_TRUE(Stage().Find(path, Search::IncludeInactive)) << path;
+}
+
 // The director's clocks are the player's: they count real time, and while the game is closed too.
 TEST_F(DirectorTest, TheDirectorsTimersCountRealTimeAndRunOffline) {
     GameManager& director = Director();
