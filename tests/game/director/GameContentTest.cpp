@@ -6,10 +6,18 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/gamesystems/looks/PlayingEffect.h"
+#include "framework/gamesystems/looks/UnitBar.h"
 #include "framework/gamesystems/unlockables/Unlockable.h"
+#include "framework/utilities/MonoFactoryManager.h"
 #include "framework/utilities/Timer.h"
+#include "game/battle/loot/LootController.h"
+#include "game/battle/visuals/Background.h"
+#include "game/battle/visuals/RenderManager.h"
+#include "game/battle/visuals/WorldEnergyBar.h"
 #include "game/director/DirectorTest.h"
 #include "game/world/ConstantsManager.h"
+#include "game/world/units/UnitUpgrades.h"
 
 #include <set>
 
@@ -162,6 +170,17 @@ TEST_F(DirectorTest, TheSceneHoldsEveryPathThatTheRulesLookUp) {
          {"WorldManager/Battlefields/Battlefield - 9:16", "WorldManager/Battlefields/Battlefield - 4:3",
           "WorldManager/Battlefields/Battlefield - Default"})
         EXPECT_TRUE(Stage().Find(path, Search::IncludeInactive)) << path;
+}
+
+// Every pool that the code takes copies from has an entry, and so a size to start with.
+TEST_F(DirectorTest, EveryPoolThatTheCodeNamesHasAnEntry) {
+    std::set<std::string> entries;
+    for (const Utilities::PoolInfo& pool : Utilities::MonoFactoryManager::Instance()->Pools)
+        entries.insert(pool.Name);
+    for (const char* pool :
+         {UnitUpgrades::PoolName, LootController::PoolName, RenderManager::SpritePool, WorldEnergyBar::TextPool,
+          Background::PoolName, UnitBar::PoolName, PlayingEffect::PoolName, "genericStatForCloning"})
+        EXPECT_TRUE(entries.contains(pool)) << pool;
 }
 
 // The director's clocks are the player's: they count real time, and while the game is closed too.
