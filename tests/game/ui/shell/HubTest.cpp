@@ -32,6 +32,25 @@ TEST_F(HubTest, SwitchingClosesTheOverlaysAndLeavesTheDialogs) {
     EXPECT_TRUE(hub().TipsView()->IsVisible());
 }
 
+TEST_F(HubTest, QuickTapsLeaveExactlyTheLastViewShown) {
+    const auto shown = [&] {
+        int count = 0;
+        for (const Ref<UI::UIView>& view :
+             {hub().HeroView(), hub().GearView(), hub().PortalView(), hub().QuestView(), hub().StoreView()})
+            count += view->IsVisible() ? 1 : 0;
+        return count;
+    };
+    hub().ShowMainView(MainView::Store);
+    hub().ShowMainView(MainView::Gear);
+    hub().ShowMainView(MainView::Store);
+    Play(0.05);
+    hub().ShowMainView(MainView::Quests);
+    hub().ShowMainView(MainView::Heroes);
+    Play(0.5);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(hub().HeroView()->IsVisible());
+}
+
 TEST_F(HubTest, ViewsOutsideTheSixOnlyCloseTheOverlays) {
     hub().StatsInfoView()->Show();
     Play(0.5);
