@@ -94,6 +94,47 @@ TEST_P(LayoutTest, TheStageBarsButtonsStayOnScreen) {
     }
 }
 
+struct StageBarShape {
+    const char* Name;
+    Screen Display;
+    Utilities::GamePlatform Platform;
+    float Drop;  ///< how far the bar's top moves down
+    float Shift; ///< how far its left end moves right
+};
+
+const StageBarShape StageBarShapes[] = {
+    {"NotchedPhone", {540, 1170}, Utilities::GamePlatform::IOS, UIStageView::NotchDrop, 0},
+    {"TallAndroid", {540, 1170}, Utilities::GamePlatform::Android, 0, 0},
+    {"PlainPhone", {540, 960}, Utilities::GamePlatform::IOS, 0, 0},
+    {"Window", {960, 540}, Utilities::GamePlatform::Android, 0, UIStageView::LandscapeShift},
+};
+
+class StageBarShapeTest : public ShellScene, public testing::WithParamInterface<StageBarShape> {
+protected:
+    StageBarShapeTest() : ShellScene(GetParam().Display, GetParam().Platform) {}
+};
+
+TEST_P(StageBarShapeTest, TheBarMovesOnceForTheScreensShape) {
+    const StageBarShape& shape = GetParam();
+    const UIStageView& bar = *hub().StageView();
+    // The dialogs' layer fills the canvas beside the bar, and nothing moves it.
+    const Rect whole = RectTransform::Of(Require(Stage().Find("Interface/Dialogs"))).Box();
+    const auto placed = [&] { return RectTransform::Of(bar.Owner()).Box(); };
+    ASSERT_TRUE(bar.AdjustedForNotch());
+    const Rect once = placed();
+    EXPECT_NEAR(whole.Max.Y - once.Max.Y, shape.Drop, 0.01f);
+    EXPECT_NEAR(once.Min.X - whole.Min.X, shape.Shift, 0.01f);
+    EXPECT_NEAR(once.Max.X, whole.Max.X, 0.01f) << "the chests button's end stays on screen";
+    Play(1);
+    EXPECT_EQ(placed().Min, once.Min);
+    EXPECT_EQ(placed().Max, once.Max);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StageBarShapeTest, testing::ValuesIn(StageBarShapes),
+                         [](const testing::TestParamInfo<StageBarShape>& info) {
+                             return std::string(info.param.Name);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Shapes, LayoutTest, testing::ValuesIn(Shapes),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.Name); });
 
