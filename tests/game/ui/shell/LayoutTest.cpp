@@ -27,6 +27,9 @@ const Shape Shapes[] = {
     {"Phone1839", {540, 1170}, false, 0.82f, 280, 46.1f, 282, false},
     {"Phone918", {540, 1080}, false, 0.86f, 280, 50, 272, false},
     {"Tablet34", {720, 960}, false, 1, 240, 75, 240, true},
+    // Narrower than their shapes' widths allow: the six share the 311.5 and 295.4 units of the screen.
+    {"Phone919", {540, 1040}, false, 0.94f, 255, 311.538f / 6, 240, false},
+    {"NarrowPhone", {540, 1097}, false, 0.96f, 240, 295.351f / 6, 240, false},
     {"Window43", {960, 720}, true, 0.93f, 435, 0, 435, false},
     {"Window169", {960, 540}, true, 0.93f, 435, 0, 435, false},
 };
@@ -69,11 +72,13 @@ TEST_P(LayoutTest, SizesAndPlacesTheScreensForTheShape) {
         const std::vector<Ref<Button>> buttons = hub().MainOptionsView()->ButtonsOnScreen();
         const float firstX = buttons.front()->Owner().LocalPosition().X;
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            EXPECT_FLOAT_EQ(RectTransform::Of(buttons[i]->Owner()).Width(), shape.ButtonWidth) << i;
+            EXPECT_NEAR(RectTransform::Of(buttons[i]->Owner()).Width(), shape.ButtonWidth, 1e-3f) << i;
             EXPECT_NEAR(buttons[i]->Owner().LocalPosition().X, firstX + static_cast<float>(i) * shape.ButtonWidth,
                         1e-3f)
                 << i;
         }
+        const Rect store = RectTransform::Of(buttons.back()->Owner()).ScreenRect();
+        EXPECT_LE(store.Max.X, static_cast<float>(shape.Display.Width) + 0.5f) << "the store button leaves the screen";
     }
     EXPECT_EQ(hub().CurrencyBarView()->Owner().LocalScale().X, shape.Landscape || shape.Scale == 1 ? 1 : shape.Scale);
     EXPECT_EQ(rect("Interface/Flourishes/Left").Owner().IsActiveSelf(), shape.Flourishes);
