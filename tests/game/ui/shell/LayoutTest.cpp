@@ -3,10 +3,13 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
+
+#include <algorithm>
 
 namespace Ravelnor::CurrentGame {
 namespace {
@@ -82,6 +85,15 @@ TEST_P(LayoutTest, SizesAndPlacesTheScreensForTheShape) {
     }
     EXPECT_EQ(hub().CurrencyBarView()->Owner().LocalScale().X, shape.Landscape || shape.Scale == 1 ? 1 : shape.Scale);
     EXPECT_EQ(rect("Interface/Flourishes/Left").Owner().IsActiveSelf(), shape.Flourishes);
+
+    // The store offers the boosts made for this orientation.
+    const std::string_view other = shape.Landscape ? "mobile" : "desktop";
+    for (const Ref<Leveler>& boost : hub().BoostsForPlatform()) {
+        std::string name = boost->Owner().Name;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_EQ(name.find(other), std::string::npos) << boost->Owner().Name;
+    }
+    EXPECT_LT(hub().BoostsForPlatform().size(), director().Boosts.size());
 }
 
 TEST_P(LayoutTest, TheStageBarsButtonsStayOnScreen) {
