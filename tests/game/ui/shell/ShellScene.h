@@ -19,7 +19,7 @@ namespace Ravelnor::CurrentGame {
 /// view shown.
 class ShellScene : public GameTest {
 protected:
-    explicit ShellScene(Screen display = {}) {
+    explicit ShellScene(Screen display = {}, Utilities::GamePlatform platform = Utilities::GamePlatform::Android) {
         Game().GetHost().Display = display;
         Services::RegisterServicesComponents();
         Utilities::RegisterUtilitiesComponents();
@@ -29,7 +29,7 @@ protected:
         RegisterDirectorComponents();
         RegisterWidgetsComponents();
         RegisterShellComponents();
-        Utilities::PlatformUtility::OverridePlatform() = Utilities::GamePlatform::Android;
+        Utilities::PlatformUtility::OverridePlatform() = platform;
         Stage().Load("Scene_1");
         Play(1);
     }
