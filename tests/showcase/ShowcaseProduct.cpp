@@ -5,6 +5,7 @@
 #include "showcase/RowShelf.h"
 #include "showcase/ServiceDesk.h"
 #include "showcase/Sparring.h"
+#include "showcase/StoreShelf.h"
 
 #include <cstdlib>
 
@@ -22,6 +23,7 @@ void registerComponents() {
     ComponentTypes::Add<RowShelf>("RowShelf");
     ComponentTypes::Add<ServiceDesk>("ServiceDesk");
     ComponentTypes::Add<Sparring>("Sparring");
+    ComponentTypes::Add<StoreShelf>("StoreShelf");
 }
 
 /// What follows "#" in the page's address, or the variable RAVELNOR_SCENE.
