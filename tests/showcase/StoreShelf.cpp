@@ -30,8 +30,10 @@ Routine StoreShelf::fill() {
     const std::string otherShape = ScreenUtility::IsLandscape() ? "mobile" : "desktop";
 
     std::vector<Ref<UIGenericInfoBarPartial>> rows;
-    const auto copy = [&]() -> UIGenericInfoBarPartial& {
+    // Each is named after what it shows, so that a script can press its buttons.
+    const auto copy = [&](const std::string& id) -> UIGenericInfoBarPartial& {
         auto& row = factory.Clone(*Row, &Owner(), true, false, "");
+        row.Owner().Name = id;
         row.Currencies = &game.Currencies;
         row.GameStats = &game.GameStats;
         rows.push_back(row);
@@ -40,14 +42,14 @@ Routine StoreShelf::fill() {
     for (const Ref<Leveler>& boost : game.Boosts) {
         if (ToLower(boost->Owner().Name).find(otherShape) != std::string::npos)
             continue;
-        UIGenericInfoBarPartial& row = copy();
+        UIGenericInfoBarPartial& row = copy(boost->Id);
         row.Leveler = boost;
         row.Unlockable = boost->GetUnlockableForDisplay();
     }
     for (const Ref<IAPProduct>& product : game.IapProducts) {
         if (!product->Owner().IsActiveSelf())
             continue;
-        UIGenericInfoBarPartial& row = copy();
+        UIGenericInfoBarPartial& row = copy(product->Id);
         row.IapProduct = product;
         row.HeroesActive = game.HeroesActive;
     }

@@ -268,11 +268,12 @@ void UIGenericInfoBarPartial::levelHeroUp() {
     if (!hero.CanLevelUp(*Currencies, bought))
         return;
 
-    // What the wallet lost is what was paid, whatever the row showed last.
-    Stat* payer = StatPrice ? wallet(StatPrice->Code()) : nullptr;
-    const double before = payer ? payer->Value() : 0;
+    // What is booked is the price of the levels paid for, not the price that the row showed last: the payment
+    // refreshes the row, and a bulk price is a working stat that the next question overwrites.
+    const StatCode paidIn = hero.Cost().Code();
+    const double paid = hero.CostForMultipleLevelsGlobal(bought, 0).ValueComputedGlobal();
     hero.SubtractCostsForLevel(*Currencies, bought);
-    bookPurchase(payer ? before - payer->Value() : 0);
+    increaseCurrencySpentStat(paidIn, paid);
     if (!recruited)
         clearBadge(BadgeType::Hero, hero.Id);
 
