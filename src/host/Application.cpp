@@ -10,6 +10,7 @@
 #include "framework/utilities/UtilitiesComponents.h"
 #include "game/battle/visuals/VisualsComponents.h"
 #include "game/director/DirectorComponents.h"
+#include "game/ui/shell/ShellComponents.h"
 #include "game/ui/widgets/WidgetsComponents.h"
 #include "services/ServicesComponents.h"
 #include "services/local/FolderCloudStorage.h"
@@ -27,6 +28,7 @@ void registerComponents(const Product& product) {
     CurrentGame::RegisterVisualsComponents();
     CurrentGame::RegisterDirectorComponents();
     CurrentGame::RegisterWidgetsComponents();
+    CurrentGame::RegisterShellComponents();
     if (product.RegisterOwnComponents)
         product.RegisterOwnComponents();
 }

@@ -20,7 +20,7 @@ protected:
     BadgesTest() {
         Restart();
         Game().Provide<DirectorScreens>(board);
-        Stage().Load("Scene_1");
+        Stage().Load("Rules");
         Play(1);
         board.Badges.clear();
     }

@@ -40,7 +40,7 @@ protected:
     }
 
 private:
-    void start() { Stage().Load("Scene_1"); }
+    void start() { Stage().Load("Rules"); }
 };
 
 } // namespace Ravelnor::CurrentGame

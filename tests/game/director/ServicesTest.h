@@ -103,7 +103,7 @@ private:
         Utilities::PlatformUtility::OverridePlatform() = edition;
         Game().Provide<Services::CloudStorage>(Storage);
         Game().Provide<Services::PageScript>(Portal);
-        Stage().Load("Scene_1");
+        Stage().Load("Rules");
     }
 };
 

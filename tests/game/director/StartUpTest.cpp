@@ -37,7 +37,7 @@ TEST_F(DirectorTest, ALongAbsencePaysGoldOnceEvenWithoutAPauseAfterIt) {
 
     // A crash after the dialog's save, without the pause that would stamp the session again.
     Restart(0);
-    Stage().Load("Scene_1");
+    Stage().Load("Rules");
     Play(3);
     EXPECT_LT(Gold().Value(), paid + 100) << "the same absence is not paid again";
 }
@@ -50,7 +50,7 @@ TEST_F(DirectorTest, LeavingBeforeTheGainsDialogOpensKeepsTheGold) {
     const double paid = Gold().Value();
     EXPECT_GT(paid, 1000);
     Restart(0);
-    Stage().Load("Scene_1");
+    Stage().Load("Rules");
     Play(1.1);
     EXPECT_GE(Gold().Value(), paid);
 }
@@ -62,7 +62,7 @@ TEST_F(DirectorTest, AStartAtTheInstantOfThePausePaysNoGold) {
     Game().SetPaused(true);
     const double gold = Gold().Value();
     Restart(0);
-    Stage().Load("Scene_1");
+    Stage().Load("Rules");
     Play(1.1);
     EXPECT_EQ(Gold().Value(), gold);
 }

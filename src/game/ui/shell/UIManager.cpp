@@ -1,0 +1,349 @@
+#include "game/ui/shell/UIManager.h"
+
+#include "game/ui/shell/MainView.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
+#include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/gamesystems/quests/Quest.h"
+#include "framework/gamesystems/store/IAPManager.h"
+#include "framework/gamesystems/store/IAPProduct.h"
+#include "framework/utilities/MonoFactoryManager.h"
+#include "framework/utilities/PersistManager.h"
+#include "game/director/GameManager.h"
+#include "game/ui/shell/bars/UICurrencyBarView.h"
+#include "game/ui/shell/bars/UIMainOptionsView.h"
+#include "game/ui/shell/bars/UIStageView.h"
+#include "game/ui/shell/dialogs/UIModalGuardianView.h"
+#include "game/ui/shell/dialogs/UIModalOfferView.h"
+#include "game/ui/shell/dialogs/UIModalOfflineView.h"
+#include "game/ui/shell/dialogs/UIModalPostResetView.h"
+#include "game/ui/shell/dialogs/UIModalSettingsView.h"
+#include "game/ui/shell/dialogs/UIModalTipsView.h"
+#include "game/ui/shell/dialogs/UIRateAppView.h"
+#include "game/ui/widgets/UIGenericIconPartial.h"
+#include "game/ui/widgets/UIGenericInfoBarPartial.h"
+#include "game/world/ConstantsManager.h"
+
+#include <algorithm>
+
+namespace Ravelnor::CurrentGame {
+
+namespace {
+
+int stars(const Leveler& leveler) {
+    return leveler.PrestigeLevelers.empty() ? 0 : leveler.PrestigeLevelers[0]->CurrentLevel;
+}
+
+/// Most stars first, then by name.
+std::vector<Ref<Leveler>> byStarsThenName(const std::vector<Ref<Leveler>>& levelers) {
+    std::vector<Ref<Leveler>> sorted = levelers;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Ref<Leveler>& a, const Ref<Leveler>& b) {
+        const int starsA = stars(*a);
+        const int starsB = stars(*b);
+        return starsA != starsB ? starsA > starsB : a->ReferenceName < b->ReferenceName;
+    });
+    return sorted;
+}
+
+bool containsLowerCase(std::string text, std::string_view word) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text.find(word) != std::string::npos;
+}
+
+} // namespace
+
+void UIManager::Describe(Fields& fields) {
+    fields("canvas", canvas)("panelBottom", panelBottom)("panelLeft", panelLeft)("mainContainer", mainContainer);
+    fields("mainContainerPlaceholder", mainContainerPlaceholder)("panelFlourishTop", panelFlourishTop);
+    fields("panelFlourishLeft", panelFlourishLeft)("panelFlourishRight", panelFlourishRight);
+    fields.Required("unplaced", unplaced)("frontOfUI", frontOfUI)("fadeUI", fadeUI);
+
+    fields("rageBarViewMobile", rageBarViewMobile)("rageBarViewDesktop", rageBarViewDesktop);
+    fields.Required("mainOptionsMobile", mainOptionsMobile).Required("mainOptionsDesktop", mainOptionsDesktop);
+    fields.Required("currencyBarViewMobile", currencyBarViewMobile);
+    fields.Required("currencyBarViewDesktop", currencyBarViewDesktop);
+    fields("badgeHeroesMobile", badgeHeroesMobile)("badgeUpgradesMobile", badgeUpgradesMobile);
+    fields("badgeGearMobile", badgeGearMobile)("badgePortalsMobile", badgePortalsMobile);
+    fields("badgeQuestsMobile", badgeQuestsMobile)("badgeShopMobile", badgeShopMobile);
+    fields("badgeHeroesDesktop", badgeHeroesDesktop)("badgeUpgradesDesktop", badgeUpgradesDesktop);
+    fields("badgeGearDesktop", badgeGearDesktop)("badgePortalsDesktop", badgePortalsDesktop);
+    fields("badgeQuestsDesktop", badgeQuestsDesktop)("badgeShopDesktop", badgeShopDesktop);
+
+    fields("heroView", heroView)("upgradesView", upgradesView)("gearView", gearView)("portalView", portalView);
+    fields("questView", questView)("storeView", storeView)("heroInfoView", heroInfoView);
+    fields("portalInfoView", portalInfoView)("gearInfoView", gearInfoView)("questInfoView", questInfoView);
+    fields("statsInfoView", statsInfoView)("essenceUpgradesView", essenceUpgradesView);
+    fields("portalInfoBattleView", portalInfoBattleView)("selectLoadoutView", selectLoadoutView);
+    fields("statInfoView", statInfoView).Required("stageView", stageView).Required("offlineView", offlineView);
+    fields.Required("settingsView", settingsView).Required("guardianView", guardianView);
+    fields.Required("postResetView", postResetView).Required("offerView", offerView).Required("tipsView", tipsView);
+    fields("chestInfoView", chestInfoView)("chestView", chestView).Required("rateAppView", rateAppView);
+}
+
+// Set-up
+
+PersistableObject* UIManager::Connect() {
+    // Built once the director's and the world's records are in, so that the rows start from the loaded state. Without
+    // a record of its own, the end of the load builds it.
+    PersistManager::Instance()->OnLoadFromPersistedDataComplete.Add(*this, [this] {
+        directorLoaded = true;
+        Init();
+    });
+    return this;
+}
+
+void UIManager::Init() {
+    if (isInitialized || isInitializing || !directorLoaded)
+        return;
+    isInitializing = true;
+    Log::LogMessage("UIManager Init");
+    aspectRatio = ScreenUtility::GetAspectRatio();
+    checkIsLandscapeForSetVars();
+    takeSharedObjects();
+    for (const Ref<Image>& badge : {badgeHeroes, badgeUpgrades, badgeGear, badgePortals, badgeQuests, badgeShop})
+        if (badge)
+            badge->Owner().SetActive(false);
+
+    buildHeroRows();
+    buildGearIcons();
+    buildQuestIcons();
+    buildStoreRows();
+    buildEssenceRows();
+    initializeScreens();
+    subscribe();
+    isInitializing = false;
+    isInitialized = true;
+}
+
+void UIManager::takeSharedObjects() {
+    GameManager& director = *GameManager::Instance();
+    heroes = &director.Heroes;
+    gear = &director.Gear;
+    gearEnemies = &director.GearEnemies;
+    chests = &director.Chests;
+    boosts = &director.Boosts;
+    guardians = &director.Guardians;
+    heroesActive = director.HeroesActive;
+    guardiansActive = director.GuardiansActive;
+    currencies = &director.Currencies;
+    iapProducts = &director.IapProducts;
+    globalLevelersForStats = director.GlobalLevelersForStats;
+    gameStats = &director.GameStats;
+    timerPortalCoinRecharge = director.TimerPortalCoinRecharge;
+    timerPortalTrueDeathRecharge = director.TimerPortalTrueDeathRecharge;
+    timerPortalRenewalRecharge = director.TimerPortalRenewalRecharge;
+    timerRaidExpires = director.TimerRaidExpires;
+    timerChallengeDungeonExpires = director.TimerChallengeDungeonExpires;
+    timerDailyChest = director.TimerDailyChest;
+    quests = &director.AllQuests;
+    essenceUpgradesLeveler = director.EssenceUpgradesLeveler;
+}
+
+UIGenericInfoBarPartial& UIManager::cloneRow(SceneObject* parent) {
+    const SceneObject& row = *ConstantsManager::Instance()->DefaultUIGenericInfoBarPartialForCloning;
+    return MonoFactoryManager::Instance()->Clone(Require(row.Get<UIGenericInfoBarPartial>()), parent, true, false, "");
+}
+
+UIGenericIconPartial& UIManager::cloneIcon() {
+    const SceneObject& icon = *ConstantsManager::Instance()->DefaultUIGenericIconPartialForCloning;
+    UIGenericIconPartial& copy = MonoFactoryManager::Instance()->Clone(Require(icon.Get<UIGenericIconPartial>()),
+                                                                       &unplaced->Owner(), false, false, "");
+    copy.Cloned = true;
+    return copy;
+}
+
+void UIManager::buildHeroRows() {
+    infoBarsHeroes.reserve(heroes->size());
+    for (const Ref<Leveler>& hero : byStarsThenName(*heroes)) {
+        UIGenericInfoBarPartial& row = cloneRow(&unplaced->Owner());
+        row.GameStats = gameStats;
+        row.Currencies = currencies;
+        row.Guardians = guardians;
+        row.Leveler = hero;
+        row.HeroesActive = heroesActive;
+        infoBarsHeroes.push_back(row);
+    }
+}
+
+void UIManager::buildGearIcons() {
+    // Each icon is given the screen that will show it, so that no part is ever initialised without its view.
+    int i = 0;
+    for (const Ref<Leveler>& item : byStarsThenName(*gear)) {
+        UIGenericIconPartial& icon = cloneIcon();
+        icon.View = gearView;
+        icon.SetLeveler(*item);
+        icon.Owner().SetSiblingIndex(i++);
+        icon.Initialize();
+        gearIcons.push_back(icon);
+    }
+    for (const Ref<Leveler>& item : byStarsThenName(*gearEnemies)) {
+        UIGenericIconPartial& icon = cloneIcon();
+        icon.View = gearInfoView;
+        icon.SetLeveler(*item);
+        icon.Initialize();
+        gearIconsEnemies.push_back(icon);
+    }
+    for (const Ref<Leveler>& chest : *chests) {
+        UIGenericIconPartial& icon = cloneIcon();
+        icon.View = chestView;
+        icon.SetLeveler(*chest);
+        icon.Initialize();
+        chestIcons.push_back(icon);
+    }
+}
+
+void UIManager::buildQuestIcons() {
+    std::vector<Ref<Quest>> shown;
+    for (const Ref<Quest>& quest : *quests)
+        if (!quest->HiddenOnComplete && !quest->Claimed)
+            shown.push_back(quest);
+    std::stable_sort(shown.begin(), shown.end(), [](const Ref<Quest>& a, const Ref<Quest>& b) {
+        if (a->Claimed != b->Claimed)
+            return !a->Claimed;
+        if (a->IsComplete != b->IsComplete)
+            return a->IsComplete;
+        if (a->HiddenBeforeComplete != b->HiddenBeforeComplete)
+            return !a->HiddenBeforeComplete;
+        const double progressA = a->GetProgressPercentage();
+        const double progressB = b->GetProgressPercentage();
+        if (progressA != progressB)
+            return progressA > progressB;
+        return a->QuestName < b->QuestName;
+    });
+
+    questIcons.reserve(shown.size());
+    int i = 0;
+    for (const Ref<Quest>& quest : shown) {
+        UIGenericIconPartial& icon = cloneIcon();
+        icon.View = questView;
+        icon.SetQuest(*quest);
+        icon.Owner().SetSiblingIndex(i++);
+        icon.Initialize();
+        questIcons.push_back(icon);
+    }
+}
+
+void UIManager::buildStoreRows() {
+    const std::string_view otherEdition = isLandscape ? "mobile" : "desktop";
+    for (const Ref<Leveler>& boost : *boosts)
+        if (!containsLowerCase(boost->Owner().Name, otherEdition))
+            boostsForPlatform.push_back(boost);
+
+    std::vector<Ref<IAPProduct>> products;
+    for (const Ref<IAPProduct>& product : *iapProducts)
+        if (product->Owner().IsActiveSelf())
+            products.push_back(product);
+
+    infoBarsStore.reserve(boostsForPlatform.size() + products.size());
+    for (const Ref<Leveler>& boost : boostsForPlatform) {
+        UIGenericInfoBarPartial& row = cloneRow(&unplaced->Owner());
+        row.GameStats = gameStats;
+        row.Currencies = currencies;
+        row.Unlockable = boost->GetUnlockableForDisplay();
+        row.Leveler = boost;
+        infoBarsStore.push_back(row);
+    }
+    for (const Ref<IAPProduct>& product : products) {
+        UIGenericInfoBarPartial& row = cloneRow(&unplaced->Owner());
+        row.HeroesActive = heroesActive;
+        row.GameStats = gameStats;
+        row.Currencies = currencies;
+        row.IapProduct = product;
+        infoBarsStore.push_back(row);
+    }
+}
+
+void UIManager::buildEssenceRows() {
+    UnlockableList upgrades = essenceUpgradesLeveler->Unlockables;
+    std::stable_sort(upgrades.begin(), upgrades.end(),
+                     [](const Ref<Unlockable>& a, const Ref<Unlockable>& b) { return a->Id < b->Id; });
+    infoBarsUpgradesEssence.reserve(upgrades.size());
+    for (const Ref<Unlockable>& upgrade : upgrades) {
+        UIGenericInfoBarPartial& row = cloneRow(&unplaced->Owner());
+        row.GameStats = gameStats;
+        row.Currencies = currencies;
+        row.Leveler = upgrade->RootLeveler();
+        row.Unlockable = upgrade;
+        infoBarsUpgradesEssence.push_back(row);
+    }
+}
+
+void UIManager::initializeScreens() {
+    // The screens of the hero, gear, quest, upgrade, portal, chest and loadout lists take their data here as they are
+    // added; until then they are plain frames.
+    if (rageBarView) {
+        rageBarView->Initialize();
+        rageBarView->Show();
+    }
+    currencyBarView->Currencies = currencies;
+    currencyBarView->Initialize();
+    currencyBarView->Show();
+    stageView->Initialize();
+    for (const Ref<UI::UIView>& view : {heroView, gearView, gearInfoView, questView, questInfoView, storeView})
+        if (view)
+            view->Initialize();
+    mainOptionsView->Initialize();
+    mainOptionsView->Show();
+    for (const Ref<UI::UIView>& view : {heroInfoView, upgradesView, portalView, portalInfoView})
+        if (view)
+            view->Initialize();
+
+    offlineView->Currencies = currencies;
+    offlineView->Initialize();
+    guardianView->HeroesActive = heroesActive;
+    guardianView->GuardiansActive = guardiansActive;
+    guardianView->Currencies = currencies;
+    guardianView->Initialize();
+    settingsView->Initialize();
+    for (const Ref<UI::UIView>& view : {statsInfoView, essenceUpgradesView, portalInfoBattleView, selectLoadoutView})
+        if (view)
+            view->Initialize();
+    postResetView->HeroesActive = heroesActive;
+    postResetView->Heroes = heroes;
+    postResetView->GameStats = gameStats;
+    postResetView->Currencies = currencies;
+    postResetView->Initialize();
+    tipsView->Initialize();
+    for (const Ref<UI::UIView>& view : {chestInfoView, chestView})
+        if (view)
+            view->Initialize();
+    offerView->Chests = chests;
+    offerView->Initialize();
+    rateAppView->Initialize();
+}
+
+void UIManager::subscribe() {
+    GameManager::Instance()->OnCacheInvalidated.Add(*this, &UIManager::onCacheInvalidated);
+    IAPManager::Instance()->OnLoadProductsFromThirdPartyStoreSuccess.Add(*this, &UIManager::onProductsLoaded);
+}
+
+void UIManager::onCacheInvalidated(GameManager& /*manager*/, bool /*global*/) {
+    // The hero view's totals of damage and hit points follow here once it is added.
+    if (upgradesView)
+        upgradesView->RefreshIfVisible();
+}
+
+void UIManager::onProductsLoaded(IAPManager& /*store*/) {
+    if (storeView)
+        storeView->RefreshIfVisible();
+}
+
+void UIManager::OnStart() {
+    // A scene without a director has no load to wait for.
+    if (!isInitialized) {
+        directorLoaded = true;
+        Init();
+    }
+    if (checkedIsLandscape)
+        return;
+    checkedIsLandscape = true;
+    checkIsLandscape();
+    ShowMainView(MainView::Heroes, false);
+}
+
+} // namespace Ravelnor::CurrentGame

@@ -1,0 +1,122 @@
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/ui/UIView.h"
+#include "game/ui/shell/MainView.h"
+#include "game/ui/shell/UIManager.h"
+#include "game/ui/shell/bars/UICurrencyBarView.h"
+#include "game/ui/shell/bars/UIMainOptionsView.h"
+#include "game/ui/shell/bars/UIStageView.h"
+#include "game/ui/shell/dialogs/UIModalGuardianView.h"
+#include "game/ui/shell/dialogs/UIModalOfferView.h"
+#include "game/ui/shell/dialogs/UIModalOfflineView.h"
+#include "game/ui/shell/dialogs/UIModalPostResetView.h"
+#include "game/ui/shell/dialogs/UIModalSettingsView.h"
+#include "game/ui/shell/dialogs/UIModalTipsView.h"
+
+// What the director and the tapped icons ask of the screens, handed to the screen that does it.
+
+namespace Ravelnor::CurrentGame {
+
+void UIManager::RefreshCurrencyBar() {
+    currencyBarView->Refresh();
+}
+
+void UIManager::ShowStageBar() {
+    stageView->Show();
+}
+
+void UIManager::RefreshStageBar() {
+    stageView->Refresh();
+}
+
+void UIManager::ShowRetreat(bool show) {
+    stageView->ShowRetreat(show);
+}
+
+void UIManager::ShowVersion(std::string_view version) {
+    settingsView->ShowVersion(version);
+}
+
+void UIManager::ShowOfflineStagingAllowed(bool allowed) {
+    settingsView->ShowOfflineStagingAllowed(allowed);
+}
+
+void UIManager::ShowPlayerId(const std::string& playerId) {
+    settingsView->ShowPlayerId(playerId);
+}
+
+Vec2 UIManager::PositionOf(HandSpot spot) {
+    // The hero list's first icon, the hero detail's rank button and the portal view's essence button are added with
+    // their screens.
+    if (spot == HandSpot::PortalButton && mainOptionsView->BtnPortal)
+        return mainOptionsView->BtnPortal->Owner().Position();
+    return {};
+}
+
+void UIManager::ShowHeroesView() {
+    ShowMainView(MainView::Heroes, 0.0f);
+    if (heroView)
+        heroView->Refresh();
+}
+
+bool UIManager::IsShowingPortals() {
+    return (portalView && portalView->IsVisible()) || (portalInfoBattleView && portalInfoBattleView->IsVisible());
+}
+
+void UIManager::ShowPortalInfoBattleView(const std::string& /*worldId*/, PortalInfoBattleViewType /*type*/,
+                                         bool /*scaleLevelText*/) {
+    // Opens the screen before a battle once it is added.
+    ShowMainView(MainView::Portal, 0.0f);
+}
+
+void UIManager::ShowOfflineGains(const OfflineGains& gains) {
+    offlineView->ShowGains(gains);
+}
+
+void UIManager::ShowRenewal(double shardsGained, Leveler* nextActiveGuardian) {
+    postResetView->ShardsGained = shardsGained;
+    if (nextActiveGuardian)
+        postResetView->NextActiveGuardian = *nextActiveGuardian;
+    postResetView->Show();
+}
+
+void UIManager::ShowNewGuardian(Leveler& guardian, HandSpot spot) {
+    guardianView->ShowGuardian(guardian, true, static_cast<int>(spot));
+}
+
+void UIManager::ShowTip(ShowTipType type) {
+    tipsView->ShowTip(type);
+}
+
+void UIManager::RefreshStore() {
+    if (storeView)
+        storeView->Refresh();
+}
+
+void UIManager::RefreshStoreIfVisible() {
+    if (storeView)
+        storeView->RefreshIfVisible();
+}
+
+void UIManager::HideStarterOffer() {
+    if (offerView->IsVisible())
+        offerView->Hide(0);
+}
+
+// Taps on icons
+
+void UIManager::OpenHeroDetail(Leveler& /*hero*/) {}
+
+void UIManager::OpenEnemyTip(TemplateBoss& templateBoss) {
+    tipsView->ShowEnemyTip(templateBoss);
+}
+
+void UIManager::OpenQuestDetail(UIGenericIconPartial& /*questIcon*/) {}
+
+void UIManager::OpenGearDetail(UIGenericIconPartial& /*gearIcon*/, bool /*isIconSelected*/, bool /*isFromGearScreen*/) {
+}
+
+void UIManager::OpenChest(Leveler& /*chest*/) {}
+
+} // namespace Ravelnor::CurrentGame

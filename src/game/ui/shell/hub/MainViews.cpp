@@ -1,0 +1,100 @@
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "framework/ui/UIAnimator.h"
+#include "framework/ui/UIView.h"
+#include "framework/utilities/AudioManager.h"
+#include "game/director/GameManager.h"
+#include "game/ui/shell/MainView.h"
+#include "game/ui/shell/UIManager.h"
+#include "game/ui/shell/bars/UIMainOptionsView.h"
+#include "game/world/ConstantsManager.h"
+
+namespace Ravelnor::CurrentGame {
+
+Ref<UI::UIView> UIManager::mainView(int view) const {
+    switch (view) {
+    case MainView::Heroes: return heroView;
+    case MainView::Upgrades: return upgradesView;
+    case MainView::Gear: return gearView;
+    case MainView::Portal: return portalView;
+    case MainView::Quests: return questView;
+    case MainView::Store: return storeView;
+    default: return {};
+    }
+}
+
+void UIManager::ShowMainView(int view) {
+    GameManager& director = *GameManager::Instance();
+    const bool handOnPortalButton = director.CurrentHandSpot() == HandSpot::PortalButton;
+    director.HideHandIcon();
+    if (handOnPortalButton)
+        director.ShowHand(HandSpot::EssenceUpgradesButton);
+
+    // The heroes' and the quests' tab badges are cleared by their own screens.
+    const Ref<Image> seenBadge = view == MainView::Upgrades ? badgeUpgrades
+                                 : view == MainView::Store  ? badgeShop
+                                 : view == MainView::Portal ? badgePortals
+                                 : view == MainView::Gear   ? badgeGear
+                                                            : Ref<Image>();
+    if (seenBadge)
+        seenBadge->Owner().SetActive(false);
+
+    if (isLandscape)
+        if (Button* button = mainOptionsView->ButtonFor(view))
+            UI::UIAnimator::ClickButton(button->Owner(), UI::UIEase::ButtonClick1, {});
+
+    ShowMainView(view, 0.0f);
+}
+
+void UIManager::ShowMainView(int view, bool playAudio) {
+    ShowMainView(view);
+    if (playAudio)
+        AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
+}
+
+void UIManager::ShowMainView(int view, float delay) {
+    StartRoutine(showMainView(view, delay));
+}
+
+Routine UIManager::showMainView(int view, float delay) {
+    if (delay > 0)
+        co_await WaitRealTime(delay);
+
+    const bool isMainView = view >= MainView::Heroes && view <= MainView::Store;
+    for (const int each :
+         {MainView::Heroes, MainView::Upgrades, MainView::Gear, MainView::Portal, MainView::Quests, MainView::Store}) {
+        const Ref<UI::UIView> screen = mainView(each);
+        if (!screen || !isMainView)
+            continue;
+        if (each == view)
+            screen->Show();
+        else
+            screen->Hide(0);
+    }
+    for (const Ref<UI::UIView>& overlay : {heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView,
+                                           essenceUpgradesView, portalInfoBattleView, selectLoadoutView})
+        if (overlay && overlay->IsVisible())
+            overlay->Hide(0);
+}
+
+void UIManager::ShowViewStore(int storeViewType) {
+    ShowMainView(MainView::Store, false);
+    // The store view takes its tab once it is added.
+    static_cast<void>(storeViewType);
+    if (storeView)
+        storeView->Refresh();
+}
+
+void UIManager::ShowViewHeroes(int heroViewType) {
+    ShowMainView(MainView::Heroes, false);
+    // The hero view takes its tab once it is added.
+    static_cast<void>(heroViewType);
+    if (heroView)
+        heroView->Refresh();
+}
+
+void UIManager::PauseRageWiggle(bool /*pause*/) {
+    // The rage buttons wiggle once the rage bar is added.
+}
+
+} // namespace Ravelnor::CurrentGame

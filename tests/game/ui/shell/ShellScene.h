@@ -1,0 +1,40 @@
+#pragma once
+
+#include "framework/gamesystems/GameSystemsComponents.h"
+#include "framework/ui/UIComponents.h"
+#include "framework/utilities/PlatformUtility.h"
+#include "framework/utilities/UtilitiesComponents.h"
+#include "game/battle/visuals/VisualsComponents.h"
+#include "game/director/DirectorComponents.h"
+#include "game/director/GameManager.h"
+#include "game/ui/shell/ShellComponents.h"
+#include "game/ui/shell/UIManager.h"
+#include "game/ui/widgets/WidgetsComponents.h"
+#include "services/ServicesComponents.h"
+#include "support/GameTest.h"
+
+namespace Ravelnor::CurrentGame {
+
+/// The whole game scene, with its interface, on the tests' screen: a second in, the hub built and the heroes view
+/// shown.
+class ShellScene : public GameTest {
+protected:
+    ShellScene() {
+        Services::RegisterServicesComponents();
+        Utilities::RegisterUtilitiesComponents();
+        GameSystems::RegisterGameSystemsComponents();
+        UI::RegisterUIComponents();
+        RegisterVisualsComponents();
+        RegisterDirectorComponents();
+        RegisterWidgetsComponents();
+        RegisterShellComponents();
+        Utilities::PlatformUtility::OverridePlatform() = Utilities::GamePlatform::Android;
+        Stage().Load("Scene_1");
+        Play(1);
+    }
+
+    GameManager& director() { return *GameManager::Instance(); }
+    UIManager& hub() { return *UIManager::Instance(); }
+};
+
+} // namespace Ravelnor::CurrentGame
