@@ -9,12 +9,11 @@ class UIStoreView;
 
 namespace Ravelnor {
 
-/// Hands the store a row for each boost of the screen's shape and each product on sale, copied from the row template
-/// as the hub copies them, and opens it.
+/// Hands the store the rows that the hub built for it, a row for each boost of the screen's shape and each product on
+/// sale, as the hub is to hand them, and opens it over the game.
 class StoreShelf : public Component {
 public:
     Ref<CurrentGame::UIStoreView> Store;
-    Ref<CurrentGame::UIGenericInfoBarPartial> Row;
 
     void Describe(Fields& fields) override;
 

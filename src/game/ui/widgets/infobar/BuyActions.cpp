@@ -15,10 +15,11 @@
 #include "framework/utilities/Timer.h"
 #include "game/battle/party/Party.h"
 #include "game/director/GameManager.h"
-#include "game/director/screens/DirectorScreens.h"
+#include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
 #include "game/ui/widgets/WidgetParts.h"
+#include "game/ui/widgets/store/StoreViewType.h"
 #include "game/world/ConstantsManager.h"
 
 namespace Ravelnor::CurrentGame {
@@ -37,6 +38,9 @@ struct HireLevel {
     int Level;
 };
 constexpr HireLevel HireLevels[] = {{"HU1", 10}, {"HD2", 22}, {"HE1", 55}};
+/// The tabs of the hero list that a hire shows.
+constexpr int ActiveTab = 1;
+constexpr int ReserveTab = 2;
 /// The one hero who, once hired, waits in the reserve.
 constexpr std::string_view HiredIntoReserve = "HH2";
 
@@ -294,18 +298,23 @@ void UIGenericInfoBarPartial::levelHeroUp() {
     showHeroesAfterHire(hero.Id == HiredIntoReserve);
 }
 
-// The hub
+// The hub, which a scene of rows alone goes without
 
-void UIGenericInfoBarPartial::openStoreForGems() const {}
-
-void UIGenericInfoBarPartial::showHeroesAfterHire(bool inReserve) const {
-    (void)inReserve;
-    DirectorScreens::Current().ShowHeroesView();
+void UIGenericInfoBarPartial::openStoreForGems() const {
+    if (const Ref<UIManager> hub = UIManager::Instance())
+        hub->ShowViewStore(static_cast<int>(StoreViewType::Gems));
 }
 
+void UIGenericInfoBarPartial::showHeroesAfterHire(bool inReserve) const {
+    if (const Ref<UIManager> hub = UIManager::Instance())
+        hub->ShowViewHeroes(inReserve ? ReserveTab : ActiveTab);
+}
+
+/// The last badge of its kind takes the tab's badge with it.
 void UIGenericInfoBarPartial::clearBadge(BadgeType type, const std::string& id) const {
-    (void)id;
-    DirectorScreens::Current().ClearBadges(type);
+    if (const Ref<UIManager> hub = UIManager::Instance())
+        if (hub->ClearBadge(type, id) == 1)
+            hub->ClearBadges(type);
 }
 
 // Shared

@@ -9,7 +9,7 @@
 #include "framework/gamesystems/store/IAPProduct.h"
 #include "framework/ui/UIAnimator.h"
 #include "framework/utilities/AudioManager.h"
-#include "game/director/screens/DirectorScreens.h"
+#include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
 #include "game/world/ConstantsManager.h"
 
@@ -157,7 +157,8 @@ void UIStoreView::setStoreViewTypeButtons() {
 void UIStoreView::clearBadgesIfNeeded() {
     if (!needsHideBadges)
         return;
-    DirectorScreens::Current().ClearBadges(BadgeType::Shop);
+    if (const Ref<UIManager> hub = UIManager::Instance())
+        hub->ClearBadges(BadgeType::Shop);
     needsHideBadges = false;
 }
 
