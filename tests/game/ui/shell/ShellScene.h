@@ -16,10 +16,10 @@
 namespace Ravelnor::CurrentGame {
 
 /// The whole game scene, with its interface, on the tests' screen: a second in, the hub built and the heroes view
-/// shown.
+/// shown. Scenes that include the game scene may stand in for it.
 class ShellScene : public GameTest {
 protected:
-    ShellScene() {
+    explicit ShellScene(const std::string& scene = "Scene_1") {
         Services::RegisterServicesComponents();
         Utilities::RegisterUtilitiesComponents();
         GameSystems::RegisterGameSystemsComponents();
@@ -29,7 +29,7 @@ protected:
         RegisterWidgetsComponents();
         RegisterShellComponents();
         Utilities::PlatformUtility::OverridePlatform() = Utilities::GamePlatform::Android;
-        Stage().Load("Scene_1");
+        Stage().Load(scene);
         Play(1);
     }
 

@@ -4,7 +4,7 @@
 #include "framework/gamesystems/store/IAPManager.h"
 #include "framework/utilities/AdManager.h"
 #include "framework/utilities/Timer.h"
-#include "game/ui/widgets/StoreRowsScene.h"
+#include "game/ui/widgets/EveryRowScene.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "services/local/LocalAds.h"
 #include "services/local/LocalStore.h"
@@ -15,7 +15,7 @@ namespace Ravelnor::CurrentGame {
 namespace {
 
 /// Taps on the buttons of rows of every kind, and what they pay and give.
-class RowActionsTest : public StoreRowsScene {
+class RowActionsTest : public EveryRowScene {
 protected:
     RowActionsTest() {
         IAPManager::Instance()->OnPurchaseSuccess.Add(director(),

@@ -5,7 +5,7 @@
 #include "framework/utilities/AdManager.h"
 #include "framework/utilities/DoubleExtensions.h"
 #include "framework/utilities/Timer.h"
-#include "game/ui/widgets/StoreRowsScene.h"
+#include "game/ui/widgets/EveryRowScene.h"
 #include "game/ui/widgets/StringHelpers.h"
 #include "game/world/ConstantsManager.h"
 #include "services/local/LocalAds.h"
@@ -18,7 +18,7 @@ namespace {
 using Kind = PercentageShowType;
 
 /// Rows of upgrades, items, boosts and store products, as the game's own content draws them.
-class RowKindsTest : public StoreRowsScene {
+class RowKindsTest : public EveryRowScene {
 protected:
     StatType& statType(std::string_view code) { return Find<StatType>("Game Objects/Stat Types/" + std::string(code)); }
 

@@ -11,10 +11,10 @@
 
 namespace Ravelnor::CurrentGame {
 
-/// The rows scene with the store screen, and rows of every kind made as their screens make them.
-class StoreRowsScene : public HeroRowsScene {
+/// The rows scene, and rows of every kind made as their screens make them.
+class EveryRowScene : public HeroRowsScene {
 protected:
-    StoreRowsScene() : HeroRowsScene("StoreRows") {}
+    EveryRowScene() = default;
 
     Stat& balance(StatCode code) { return director().Balance(code); }
     Stat& statistic(AttributeValue tag) { return director().Total(tag); }
