@@ -1,11 +1,13 @@
 #include "showcase/RowGallery.h"
 
+#include "engine/canvas/Label.h"
 #include "engine/scene/Fields.h"
 #include "framework/gamesystems/Ids.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/unlockables/Unlockable.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/MonoFactoryManager.h"
+#include "framework/utilities/NumberText.h"
 #include "game/director/GameManager.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
 
@@ -20,11 +22,25 @@ constexpr int HeroLevel = 10;
 } // namespace
 
 void RowGallery::Describe(Fields& fields) {
-    fields("view", View)("row", Row)("rows", Rows)("price", Price);
+    fields("view", View)("row", Row)("rows", Rows)("price", Price)("summary", Summary);
 }
 
 void RowGallery::OnStart() {
     StartRoutine(fill());
+    StartRoutine(count());
+}
+
+Routine RowGallery::count() {
+    constexpr float Seconds = 0.2f;
+    co_await WaitForNextFrame();
+    GameManager& game = *GameManager::Instance();
+    while (Summary) {
+        Summary->SetText("Gold " + GroupedText(game.Balance(StatCode::Gold).Value()) + "  Essence " +
+                         GroupedText(game.Balance(StatCode::ExtraCurrency5).Value()) + "\nGold spent " +
+                         GroupedText(game.Total(AttributeValue::Faction_1).Value()) + "  upgrades bought " +
+                         GroupedText(game.Total(AttributeValue::Faction_2).Value()));
+        co_await WaitRealTime(Seconds);
+    }
 }
 
 Routine RowGallery::fill() {
@@ -34,6 +50,7 @@ Routine RowGallery::fill() {
     MonoFactoryManager& factory = *MonoFactoryManager::Instance();
     const auto add = [&](Leveler& leveler, Unlockable* unlockable, SelectModeType mode) -> UIGenericInfoBarPartial& {
         auto& row = factory.Clone(*Row, &*Rows, true, false, "");
+        row.Owner().Name = unlockable ? unlockable->Id : leveler.Id;
         row.SelectModeType = mode;
         row.Leveler = leveler;
         row.Unlockable = unlockable;

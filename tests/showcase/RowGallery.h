@@ -2,6 +2,10 @@
 
 #include "engine/Engine.h"
 
+namespace Ravelnor::Engine {
+class Label;
+}
+
 namespace Ravelnor::UI {
 class UIView;
 }
@@ -21,6 +25,8 @@ public:
     Ref<CurrentGame::UIGenericInfoBarPartial> Row;
     Ref<SceneObject> Rows;
     double Price = 0;
+    /// Tells the gold and essence held, and what the upgrades took, so that a script can see what a tap did.
+    Ref<Label> Summary;
 
     void Describe(Fields& fields) override;
 
@@ -29,6 +35,7 @@ protected:
 
 private:
     Routine fill();
+    Routine count();
 };
 
 } // namespace Ravelnor

@@ -2,18 +2,23 @@
 
 #include "engine/Engine.h"
 
+namespace Ravelnor::Engine {
+class Label;
+}
+
 namespace Ravelnor::CurrentGame {
-class UIGenericInfoBarPartial;
 class UIStoreView;
 } // namespace Ravelnor::CurrentGame
 
 namespace Ravelnor {
 
 /// Hands the store the rows that the hub built for it, a row for each boost of the screen's shape and each product on
-/// sale, as the hub is to hand them, and opens it over the game.
+/// sale, as the hub is to hand them, and opens it over the game. A line above it tells what the player holds and has
+/// spent, so that a script can see what was paid and what was given.
 class StoreShelf : public Component {
 public:
     Ref<CurrentGame::UIStoreView> Store;
+    Ref<Label> Wallet;
 
     void Describe(Fields& fields) override;
 
@@ -22,6 +27,7 @@ protected:
 
 private:
     Routine fill();
+    Routine count();
 };
 
 } // namespace Ravelnor
