@@ -1,5 +1,7 @@
 #include "showcase/RowGallery.h"
 
+#include "showcase/Figure.h"
+
 #include "engine/canvas/Label.h"
 #include "engine/scene/Fields.h"
 #include "framework/gamesystems/Ids.h"
@@ -7,7 +9,6 @@
 #include "framework/gamesystems/unlockables/Unlockable.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/MonoFactoryManager.h"
-#include "framework/utilities/NumberText.h"
 #include "game/director/GameManager.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
 
@@ -35,10 +36,10 @@ Routine RowGallery::count() {
     co_await WaitForNextFrame();
     GameManager& game = *GameManager::Instance();
     while (Summary) {
-        Summary->SetText("Gold " + GroupedText(game.Balance(StatCode::Gold).Value()) + "  Essence " +
-                         GroupedText(game.Balance(StatCode::ExtraCurrency5).Value()) + "\nGold spent " +
-                         GroupedText(game.Total(AttributeValue::Faction_1).Value()) + "  upgrades bought " +
-                         GroupedText(game.Total(AttributeValue::Faction_2).Value()));
+        Summary->SetText("Gold " + Figure(game.Balance(StatCode::Gold).Value()) + "  Essence " +
+                         Figure(game.Balance(StatCode::ExtraCurrency5).Value()) + "\nGold spent " +
+                         Figure(game.Total(AttributeValue::Faction_1).Value()) + "  upgrades bought " +
+                         Figure(game.Total(AttributeValue::Faction_2).Value()));
         co_await WaitRealTime(Seconds);
     }
 }

@@ -1,11 +1,12 @@
 #include "showcase/RowShelf.h"
 
+#include "showcase/Figure.h"
+
 #include "engine/canvas/Label.h"
 #include "engine/scene/Fields.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/MonoFactoryManager.h"
-#include "framework/utilities/NumberText.h"
 #include "game/battle/party/Party.h"
 #include "game/director/GameManager.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
@@ -52,8 +53,8 @@ Routine RowShelf::count() {
         std::string text;
         for (const Ref<Leveler>& hero : game.HeroesActive->Levelers())
             text += hero->Id + " " + std::to_string(hero->CurrentLevel) + "  ";
-        Summary->SetText(text + "\nGold " + GroupedText(game.Balance(StatCode::Gold).Value()) + "  spent " +
-                         GroupedText(game.Total(AttributeValue::Faction_1).Value()));
+        Summary->SetText(text + "\nGold " + Figure(game.Balance(StatCode::Gold).Value()) + "  spent " +
+                         Figure(game.Total(AttributeValue::Faction_1).Value()));
         co_await WaitRealTime(Seconds);
     }
 }

@@ -19,6 +19,9 @@ class StoreShelf : public Component {
 public:
     Ref<CurrentGame::UIStoreView> Store;
     Ref<Label> Wallet;
+    /// With a price given, every boost and every product paid in gems costs that much and the player holds as much,
+    /// to see the largest amounts fit.
+    double Price = 0;
 
     void Describe(Fields& fields) override;
 
