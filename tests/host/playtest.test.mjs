@@ -29,7 +29,7 @@ test('a command that fails gives 1, its line and what was on screen', () => {
 });
 
 test('a bad script or option gives 2 before anything is played', () => {
-  for (const line of ['jump', 'wait', 'wait -1', 'wait soon', 'wait 1 2', 'tap "Write', 'expect ""']) {
+  for (const line of ['jump', 'layout everything', 'wait', 'wait -1', 'wait soon', 'wait 1 2', 'tap "Write', 'expect ""']) {
     const { status, stdout, stderr } = playtest('Diary', `state\n\n${line}\n`);
     assert.deepEqual([status, stdout], [2, ''], line);
     assert.match(stderr, /-:3: /);

@@ -7,8 +7,8 @@ namespace Ravelnor::Playtest {
 class Playthrough;
 
 struct Parameter {
-    /// An amount is any number from 0 up.
-    enum class Kind { Text, Amount, Whole };
+    /// An amount is any number from 0 up. A keyword is the parameter's name itself.
+    enum class Kind { Text, Amount, Whole, Keyword };
 
     std::string_view Name;
     Kind Takes = Kind::Text;

@@ -37,10 +37,11 @@ Arguments wordsOf(std::string_view line) {
     return words;
 }
 
-bool fits(const Word& word, Parameter::Kind kind) {
-    switch (kind) {
+bool fits(const Word& word, const Parameter& parameter) {
+    switch (parameter.Takes) {
     case Parameter::Kind::Amount: return ParseNumber(word.Text).value_or(-1) >= 0;
     case Parameter::Kind::Whole: return ParseInteger(word.Text).value_or(-1) >= 0;
+    case Parameter::Kind::Keyword: return !word.IsQuoted && word.Text == parameter.Name;
     case Parameter::Kind::Text: break;
     }
     return !word.Text.empty();
@@ -48,7 +49,7 @@ bool fits(const Word& word, Parameter::Kind kind) {
 
 bool fit(const Arguments& arguments, const std::vector<Parameter>& parameters) {
     for (std::size_t i = 0; i < parameters.size(); ++i)
-        if (i < arguments.size() ? !fits(arguments[i], parameters[i].Takes) : !parameters[i].IsOptional)
+        if (i < arguments.size() ? !fits(arguments[i], parameters[i]) : !parameters[i].IsOptional)
             return false;
     return arguments.size() <= parameters.size();
 }

@@ -37,25 +37,6 @@ std::vector<int> drawOrder(const SceneObject& element) {
     return order;
 }
 
-bool isCoveredAt(const SceneObject& element, Vec2 point) {
-    const SceneObject* hit = HitTest(point);
-    if (!hit)
-        return false;
-    const Control* own = element.GetInParents<Control>();
-    const Control* other = hit->GetInParents<Control>();
-    if (own && other && other->Owner().IsWithin(own->Owner()))
-        return other != own;
-    return !hit->IsWithin(element) && drawOrder(*hit) > drawOrder(element);
-}
-
-std::optional<Vec2> uncoveredPoint(const SceneObject& element, const Rect& area) {
-    if (!area.IsEmpty())
-        for (const Vec2 share : PressPoints)
-            if (const Vec2 point = PointIn(area, share); !isCoveredAt(element, point))
-                return point;
-    return std::nullopt;
-}
-
 ScrollView* scrollViewAround(const SceneObject& element) {
     return element.Parent() ? element.Parent()->GetInParents<ScrollView>() : nullptr;
 }
@@ -65,9 +46,9 @@ ShownElement describe(ShownElement::Kind kind, SceneObject& object, const Rect& 
     const ScrollView* view = scrollViewAround(object);
     element.IsScrollable = view != nullptr;
     if (!element.InView.IsEmpty())
-        element.IsCovered = !uncoveredPoint(object, element.InView);
+        element.IsCovered = !UncoveredPoint(object, element.InView);
     else if (view)
-        element.IsCovered = !uncoveredPoint(view->Owner(), partInView(view->Owner(), view->Transform().ScreenRect()));
+        element.IsCovered = !UncoveredPoint(view->Owner(), partInView(view->Owner(), view->Transform().ScreenRect()));
     return element;
 }
 
@@ -117,6 +98,29 @@ std::vector<ShownElement> ShownElements() {
     return elements;
 }
 
+bool IsCoveredAt(const SceneObject& element, Vec2 point) {
+    const SceneObject* hit = HitTest(point);
+    if (!hit)
+        return false;
+    const Control* own = element.GetInParents<Control>();
+    const Control* other = hit->GetInParents<Control>();
+    if (own && other && other->Owner().IsWithin(own->Owner()))
+        return other != own;
+    return !hit->IsWithin(element) && drawOrder(*hit) > drawOrder(element);
+}
+
+std::optional<Vec2> UncoveredPoint(const SceneObject& element, const Rect& area) {
+    if (!area.IsEmpty())
+        for (const Vec2 share : PressPoints)
+            if (const Vec2 point = PointIn(area, share); !IsCoveredAt(element, point))
+                return point;
+    return std::nullopt;
+}
+
+bool IsDrawnBefore(const SceneObject& behind, const SceneObject& inFront) {
+    return drawOrder(behind) < drawOrder(inFront);
+}
+
 void ScrollIntoView(SceneObject& element) {
     if (const auto* rect = element.Get<RectTransform>())
         for (ScrollView* view = scrollViewAround(element); view; view = scrollViewAround(view->Owner()))
@@ -128,7 +132,7 @@ std::optional<Vec2> PointToPress(SceneObject& element) {
     const auto* rect = element.Get<RectTransform>();
     if (!rect || !element.IsActive())
         return std::nullopt;
-    return uncoveredPoint(element, partInView(element, rect->ScreenRect()));
+    return UncoveredPoint(element, partInView(element, rect->ScreenRect()));
 }
 
 } // namespace Ravelnor::Engine

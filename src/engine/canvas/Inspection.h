@@ -44,6 +44,17 @@ std::vector<ShownElement> ShownElements();
 /// Moves every scroll view around the element, so that it can be seen.
 void ScrollIntoView(SceneObject& element);
 
+/// Whether a press at this point of the screen lands on something drawn in front of the element that is not part of it,
+/// or on another control inside it.
+bool IsCoveredAt(const SceneObject& element, Vec2 point);
+
+/// Where in this part of the screen a press would reach the element: the middle, or another point if that is covered.
+/// None if the part is empty or covered all over.
+std::optional<Vec2> UncoveredPoint(const SceneObject& element, const Rect& area);
+
+/// Whether one canvas element is drawn before (behind) the other. An element is drawn before its descendants.
+bool IsDrawnBefore(const SceneObject& behind, const SceneObject& inFront);
+
 /// The point at which a player would press the element: the middle of what can be seen of it, or another part if that
 /// is covered. None if it is all covered, hidden or out of view.
 std::optional<Vec2> PointToPress(SceneObject& element);

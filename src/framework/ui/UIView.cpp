@@ -7,7 +7,7 @@
 namespace Ravelnor::UI {
 
 void UIView::Describe(Fields& fields) {
-    fields.Required("uiAnimator", UiAnimator)("partialViews", partialViews);
+    fields.Required("uiAnimator", UiAnimator)("partialViews", partialViews)("bar", IsBar);
 }
 
 void UIView::OfferActions(Actions& actions) {

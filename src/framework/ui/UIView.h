@@ -22,6 +22,10 @@ public:
     /// What shows and hides it. Required.
     Ref<UIAnimator> UiAnimator;
 
+    /// A strip that stays on screen beside the other views, such as the currency bar (`bar` in content). A check of the
+    /// screen in front passes over it.
+    bool IsBar = false;
+
     /// While one delayed refresh is pending.
     bool RefreshScheduled = false;
 

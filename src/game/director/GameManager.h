@@ -11,6 +11,7 @@
 #include "game/director/records/RankOnlyModeSettings.h"
 #include "game/director/records/SavedLoadout.h"
 #include "game/director/records/TipsShown.h"
+#include "game/director/screens/OfflineGainsFollowUp.h"
 #include "game/director/screens/PortalInfoBattleViewType.h"
 #include "game/world/AreaType.h"
 #include "game/world/ChallengeDungeonInfo.h"
@@ -171,6 +172,9 @@ public:
     void CloudLogin(const std::string& credentials);
     /// Whether the offer for new players may be shown now.
     bool CanWeShowStarterOffer() const;
+    /// For the offline gains dialog as it closes: the rating prompt when it is due, else the starter offer where the
+    /// edition sells it and it may be shown now.
+    OfflineGainsFollowUp FollowUpToOfflineGains(bool ratingPromptDue) const;
 
 protected:
     void OnStart() override;

@@ -1,13 +1,16 @@
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "game/director/ServicesTest.h"
+#include "game/director/screens/DirectorScreens.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
+#include "services/local/LocalGamesService.h"
 
 namespace Ravelnor::CurrentGame {
 namespace {
 
 using Services::Request;
+using Services::ServiceError;
 using Utilities::GamePlatform;
 
 class CloudTest : public ServicesTest {
@@ -94,6 +97,43 @@ TEST_F(CloudTest, ACloudLoadInTheMiddleOfADungeonLeavesASoundGameInTheMainWorld)
     EXPECT_TRUE(TakeFailures().empty());
 }
 
+TEST_F(CloudTest, ThisRunsOfflineGoldAndStageOutweighAPoorerCloudSaveAndStaleBadgesGo) {
+    const int reached = PlayAndSaveToCloud(45);
+    ASSERT_LT(reached, 150);
+
+    struct Board : DirectorScreens {
+        void AddBadge(BadgeType type, const std::string& id) override {
+            Calls.push_back("add " + std::string(EnumName(type)) + " " + id);
+        }
+        void ClearBadges(BadgeType type) override { Calls.push_back("clear " + std::string(EnumName(type))); }
+        std::vector<std::string> Calls;
+    } board;
+    OpenDevice(GamePlatform::Android);
+    Play(5);
+    Gold().SetValue(1e9, false, true);
+    GameManager::MainWorldLevel().SetLevel(150, true, false); // far ahead, though with few stages cleared
+    CloseAndReopenHere(3 * 3600);
+    Game().Provide<DirectorScreens>(board);
+    Play(3);
+    LogIn();
+    board.Calls.clear();
+    LoadFromCloud();
+
+    EXPECT_GE(Gold().Value(), 1e9);
+    EXPECT_GE(StageNow(), 150);
+    const std::vector<std::string> cleared = {"clear Hero",   "clear Upgrade", "clear Gear",
+                                              "clear Portal", "clear Quest",   "clear Shop"};
+    std::vector<std::string> clearing;
+    std::copy_if(board.Calls.begin(), board.Calls.end(), std::back_inserter(clearing),
+                 [](const std::string& call) { return call.starts_with("clear "); });
+    EXPECT_EQ(clearing, cleared);
+    const bool chestWaits =
+        !Director().TimerDailyChest->HasStarted || std::any_of(Director().Chests.begin(), Director().Chests.end(),
+                                                               [](auto& chest) { return chest->CurrentLevel > 0; });
+    EXPECT_EQ(std::count(board.Calls.begin(), board.Calls.end(), "add Chest 0"), chestWaits ? 1 : 0);
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
 TEST_F(CloudTest, WhileEveryRequestFailsNeitherSaveIsHarmed) {
     const int reached = PlayAndSaveToCloud(45);
     const std::string saved = CloudSave();
@@ -143,6 +183,110 @@ TEST_F(CloudTest, ABrowserGameSavesToTheCloudOnItsOwnOnlyOnceALoadHasAnswered) {
     EXPECT_TRUE(TakeFailures().empty());
 }
 
+TEST_F(CloudTest, TheBrowserSavesToTheCloudAfterGemPacksAtNewAreasEveryFiveMinutesAndOnItsLongPeriod) {
+    OpenDevice(GamePlatform::Brastovane);
+    LogIn();
+    ASSERT_TRUE(Persistence().LoadedFromPersistedCloud);
+    const auto cloudSaves = [this] { return Wire().SentCount(Request::UpdatePlayerData); };
+    const auto moveTo = [this](const std::string& location) {
+        Director().PortalToLocation(location);
+        Play(4);
+    };
+    const std::string mainWorld = WorldManager::Instance()->World->Id;
+    int saves = cloudSaves();
+
+    Buy(Product(StatCode::ExtraCurrency4, 1));
+    Play(6);
+    EXPECT_EQ(cloudSaves(), saves) << "only a gem pack";
+    Buy(Product(StatCode::Gems, 100));
+    Play(6);
+    EXPECT_EQ(cloudSaves(), ++saves);
+
+    moveTo(ConstantsManager::Dungeons::One_DeathAbyss);
+    moveTo(mainWorld);
+    EXPECT_EQ(cloudSaves(), saves) << "the gem pack's save was a moment ago";
+    Play(300);
+    Messages.clear();
+    moveTo(ConstantsManager::Dungeons::One_DeathAbyss);
+    EXPECT_EQ(cloudSaves(), ++saves);
+    EXPECT_NE(std::find(Messages.begin(), Messages.end(), "Persisting to cloud"), Messages.end());
+    moveTo(mainWorld);
+    EXPECT_EQ(cloudSaves(), saves);
+
+    Frame(3000);
+    Play(1);
+    EXPECT_EQ(cloudSaves(), ++saves);
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
+TEST_F(CloudTest, PhonesAndABrowserWhoseLoadHasNotAnsweredNeverSaveToTheCloudByThemselves) {
+    for (const GamePlatform edition : {GamePlatform::Android, GamePlatform::Brastovane}) {
+        SCOPED_TRACE(EnumName(edition));
+        OpenDevice(edition);
+        if (edition == GamePlatform::Brastovane)
+            Wire().Fail(Request::GetPlayerData);
+        LogIn();
+        if (edition == GamePlatform::Android)
+            LoadFromCloud();
+        const int saves = Wire().SentCount(Request::UpdatePlayerData);
+
+        Buy(Product(StatCode::Gems, 100));
+        Play(310);
+        Director().PortalToLocation(ConstantsManager::Dungeons::One_DeathAbyss);
+        Play(4);
+        Frame(3000);
+        Play(1);
+        Director().Reset(false, false, false);
+        Play(10);
+        EXPECT_EQ(Wire().SentCount(Request::UpdatePlayerData), saves);
+        EXPECT_TRUE(TakeFailures().empty());
+    }
+}
+
+TEST_F(CloudTest, FromTheSecondSessionOnThePhoneLogsInByItselfAndShowsOnlyTheBackendId) {
+    struct Settings : DirectorScreens {
+        void ShowPlayerId(const std::string& id) override { Shown.push_back(id); }
+        std::vector<std::string> Shown;
+    } settings;
+    Play(3);
+    EXPECT_FALSE(Cloud().IsLoggedIn()) << "the first session never signs in by itself";
+
+    CloseAndReopenHere();
+    Game().Provide<DirectorScreens>(settings);
+    Play(3);
+    ASSERT_TRUE(Cloud().IsLoggedIn());
+    ASSERT_EQ(settings.Shown.size(), 1u);
+    EXPECT_FALSE(settings.Shown.front().empty());
+    const std::string code = Game().Use<Services::LocalGamesService>().ServerAuthCode();
+    ASSERT_FALSE(code.empty());
+    for (const std::string& message : Messages)
+        EXPECT_EQ(message.find(code), std::string::npos) << message;
+}
+
+TEST_F(CloudTest, APhoneSignsInAgainWhenItsLoginHasLapsedAndOnlyThen) {
+    struct Case {
+        int Error;
+        bool SignsInAgain;
+    };
+    for (const Case each : {Case{ServiceError::InvalidSessionTicket, true}, Case{ServiceError::NotAuthenticated, true},
+                            Case{1001, false}}) {
+        SCOPED_TRACE(each.Error);
+        OpenDevice(GamePlatform::Android);
+        Wire().Fail(Request::Login, each.Error);
+        Director().GooglePlayGameServicesAuthenticateThenCloudLogin();
+        Play(0.1);
+        Wire().Restore();
+        Play(2);
+        EXPECT_EQ(Wire().SentCount(Request::Authenticate) > 1, each.SignsInAgain);
+        EXPECT_EQ(Cloud().IsLoggedIn(), each.SignsInAgain);
+        EXPECT_NE(std::find_if(Messages.begin(), Messages.end(),
+                               [](const std::string& message) {
+                                   return message.starts_with("GameManager: nimbrelOnError raised - ");
+                               }),
+                  Messages.end());
+    }
+}
+
 TEST_F(CloudTest, ThePortalsCredentialsNeedThreeFieldsAndTheTicketIsNeverLogged) {
     OpenDevice(GamePlatform::Brastovane);
     Director().CloudLogin("player-1|secret");
@@ -168,23 +312,35 @@ TEST_F(CloudTest, AnExpiredLoginOnTheWebAsksThePageToLogInAgain) {
 
 TEST_F(CloudTest, CurrenciesGrantedOnTheBackendArePaidOnceAndKept) {
     LogIn();
-    Cloud().Grant("GE", 100);
+    const std::pair<const char*, StatCode> paidAsLoot[] = {{"DC", StatCode::ExtraCurrency2},
+                                                           {"GE", StatCode::Gems},
+                                                           {"RC", StatCode::ExtraCurrency3},
+                                                           {"ES", StatCode::ExtraCurrency5},
+                                                           {"SH", StatCode::ExtraCurrency1}};
+    std::map<StatCode, double> before;
+    for (const auto& [code, currency] : paidAsLoot) {
+        Cloud().Grant(code, 100);
+        before[currency] = Director().Balance(currency).Value();
+    }
     Cloud().Grant("SL", 2);
     Cloud().Grant("XX", 5);
-    const auto gems = [this] { return Director().Balance(StatCode::Gems).Value(); };
-    const double before = gems();
+    const auto expectPaidOnce = [&] {
+        for (const auto& [code, currency] : paidAsLoot) {
+            SCOPED_TRACE(code);
+            EXPECT_GE(Director().Balance(currency).Value(), before[currency] + 100);
+            EXPECT_LT(Director().Balance(currency).Value(), before[currency] + 200);
+        }
+        EXPECT_EQ(Director().Balance(StatCode::ExtraCurrency4).ValueComputed(), 4)
+            << "two slots more than the two given";
+    };
     LogIn();
     Play(20);
-    EXPECT_GE(gems(), before + 100);
-    EXPECT_LT(gems(), before + 200);
-    EXPECT_EQ(Director().Balance(StatCode::ExtraCurrency4).ValueComputed(), 4) << "two slots more than the two given";
+    expectPaidOnce();
 
     CloseAndReopenHere();
     LogIn();
     Play(20);
-    EXPECT_GE(gems(), before + 100);
-    EXPECT_LT(gems(), before + 200) << "paid once";
-    EXPECT_EQ(Director().Balance(StatCode::ExtraCurrency4).ValueComputed(), 4);
+    expectPaidOnce();
 }
 
 TEST_F(CloudTest, AGrantWhoseSubtractionFailsWaitsOnTheBackend) {

@@ -1,9 +1,13 @@
+#include "engine/core/Host.h"
 #include "engine/core/Strings.h"
 #include "framework/gamesystems/Ids.h"
+#include "framework/gamesystems/quests/Quest.h"
 #include "framework/utilities/Timer.h"
 #include "game/director/ServicesTest.h"
 #include "game/director/screens/DirectorScreens.h"
 #include "game/world/ConstantsManager.h"
+#include "game/world/constants/GameIdentifiers.h"
+#include "services/PortalPage.h"
 #include "services/local/LocalGamesService.h"
 #include "services/local/LocalLog.h"
 
@@ -133,6 +137,79 @@ TEST_F(StoreAndReportsTest, EachTipShowsOnceAndTheStarterOfferWaitsForItsMoment)
     EXPECT_FALSE(Director().CanWeShowStarterOffer());
 }
 
+TEST_F(StoreAndReportsTest, TheClosingOfflineDialogLeadsToTheRatingPromptFirstAndToTheOfferOnlyWhereItIsSold) {
+    GameManager::MainWorldLevel().SetLevel(51, true, false);
+    Director().LastTimeShownStarterOffer = {};
+    ASSERT_TRUE(Director().CanWeShowStarterOffer());
+    struct Case {
+        GamePlatform Edition;
+        bool RatingDue;
+        OfflineGainsFollowUp FollowUp;
+    };
+    const Case cases[] = {
+        {GamePlatform::Android, true, OfflineGainsFollowUp::RatingPrompt},
+        {GamePlatform::Android, false, OfflineGainsFollowUp::StarterOffer},
+        {GamePlatform::IOS, false, OfflineGainsFollowUp::StarterOffer},
+        {GamePlatform::Editor, false, OfflineGainsFollowUp::StarterOffer},
+        {GamePlatform::Brastovane, false, OfflineGainsFollowUp::Nothing},
+        {GamePlatform::Brastovane, true, OfflineGainsFollowUp::RatingPrompt},
+        {GamePlatform::Windows, false, OfflineGainsFollowUp::Nothing},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(EnumName(each.Edition));
+        Director().GamePlatform = each.Edition;
+        EXPECT_EQ(Director().FollowUpToOfflineGains(each.RatingDue), each.FollowUp);
+    }
+    Director().GamePlatform = GamePlatform::Android;
+    Director().CanShowStarterOffer = false;
+    EXPECT_EQ(Director().FollowUpToOfflineGains(false), OfflineGainsFollowUp::Nothing);
+}
+
+TEST_F(StoreAndReportsTest, PermanentBoostsStartTheBoostsOfTheScreenInUseForGoodAndLeaveTheFreeAndVideoOnesAlone) {
+    Play(2);
+    constexpr float Forever = 5000.0f * 86400;
+    const auto effect = [this](std::string_view id) -> Unlockable& {
+        return *Require(FindById(Director().Boosts, id)).Unlockables.front();
+    };
+    const auto timeLeft = [&](std::string_view id) { return effect(id).TimerInfo.DurationTimer->TimeLeft(); };
+    struct Case {
+        Screen Display;
+        const char* Started;   ///< this screen's own
+        const char* LeftAlone; ///< the other screen's
+    };
+    const Case cases[] = {{{1080, 1920}, "B10", "B09"}, {{1920, 1080}, "B09", "B10"}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Started);
+        OpenDevice(GamePlatform::Android);
+        Game().GetHost().Display = each.Display;
+        Play(2);
+        effect("B08").Use();
+        effect("B08").Pause(true);
+        const float freeGemsLeft = timeLeft("B15");
+        Buy(Product(StatCode::ExtraCurrency12));
+        Play(1);
+
+        EXPECT_TRUE(Director().HasPermanentBoosts);
+        EXPECT_EQ(effect(each.Started).CurrentUseType, InUseType::InUse);
+        EXPECT_EQ(timeLeft(each.Started), Forever);
+        EXPECT_NE(effect(each.LeftAlone).CurrentUseType, InUseType::InUse);
+        EXPECT_LT(timeLeft(each.LeftAlone), Forever);
+        EXPECT_EQ(effect("B08").CurrentUseType, InUseType::Paused) << "a paused boost stays paused";
+        EXPECT_EQ(timeLeft("B08"), Forever);
+        EXPECT_NE(effect("B03").CurrentUseType, InUseType::InUse) << "paid with a video";
+        EXPECT_NE(effect("B14").CurrentUseType, InUseType::InUse);
+        EXPECT_LE(timeLeft("B15"), freeGemsLeft);
+        EXPECT_EQ(timeLeft("B04"), Forever);
+    }
+
+    CloseAndReopenHere();
+    Play(1);
+    EXPECT_TRUE(Director().HasPermanentBoosts);
+    EXPECT_EQ(effect("B04").CurrentUseType, InUseType::InUse);
+    EXPECT_GT(timeLeft("B04"), Forever - 3600);
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
 TEST_F(StoreAndReportsTest, ItemsFoundReachTheGamesServiceAndTheBackend) {
     auto& games = Game().Use<Services::LocalGamesService>();
     Play(2);
@@ -154,6 +231,62 @@ TEST_F(StoreAndReportsTest, ItemsFoundReachTheGamesServiceAndTheBackend) {
     Require(FindById(Director().Chests, "chest_11")).SetLevel(1, true, true);
     Play(1);
     EXPECT_EQ(Cloud().Statistics().at("Chests Bought"), 1);
+}
+
+TEST_F(StoreAndReportsTest, QuestsCompletedReachTheGamesServiceOfTheEditionThePortalAndTheBackend) {
+    using Identifiers = GameIdentifiers;
+    struct Case {
+        GamePlatform Edition;
+        int Active; ///< complete and tracked; one more is complete but no longer tracked
+    };
+    for (const Case each :
+         {Case{GamePlatform::Android, 12}, Case{GamePlatform::IOS, 30}, Case{GamePlatform::Brastovane, 7}}) {
+        SCOPED_TRACE(EnumName(each.Edition));
+        OpenDevice(each.Edition);
+        Play(1);
+        LogIn();
+        auto& games = Game().Use<Services::LocalGamesService>();
+        Portal.Calls.clear();
+
+        std::vector<Quest*> shown;
+        Quest* hidden = nullptr;
+        for (const Ref<Quest>& quest : Director().AllQuests) {
+            quest->IsComplete = false;
+            if (Count(shown) <= each.Active)
+                shown.push_back(quest.Get());
+            else
+                hidden = quest.Get();
+        }
+        ASSERT_EQ(Count(shown), each.Active + 1);
+        for (Quest* quest : shown)
+            quest->IsComplete = quest->IsActive = true;
+        shown.back()->IsActive = false;
+        shown.front()->OnQuestComplete.Raise(*shown.front());
+        Play(1);
+
+        EXPECT_EQ(Cloud().Statistics().at("Total Quests"), each.Active + 1);
+        const auto score = [&](const std::string& board) {
+            return games.Scores().contains(board) ? games.Scores().at(board) : -1;
+        };
+        if (each.Edition == GamePlatform::Android) {
+            EXPECT_EQ(score(Identifiers::AndroidConstants::LeaderboardTotalQuestsCompleted()), each.Active);
+            EXPECT_TRUE(games.Achievements().contains("quests_10"));
+        } else if (each.Edition == GamePlatform::IOS) {
+            EXPECT_EQ(score(Identifiers::IOSConstants::LeaderboardTotalQuestsCompleted()), each.Active);
+        } else {
+            ASSERT_FALSE(Portal.Calls.empty());
+            EXPECT_EQ(Portal.Calls.front(), std::string(Services::PortalPage::SubmitStatisticFunction) +
+                                                "(\"Quests Completed\"," + std::to_string(each.Active) + ")");
+        }
+        EXPECT_FALSE(games.Achievements().contains("quests_25")) << "only the phone that counted 25 unlocks it";
+
+        // A quest that vanishes once done is no news to anyone.
+        ASSERT_NE(hidden, nullptr);
+        const int sent = Wire().SentCount(Services::Request::UpdatePlayerStatistics);
+        hidden->HiddenOnComplete = hidden->IsComplete = true;
+        hidden->OnQuestComplete.Raise(*hidden);
+        EXPECT_EQ(Wire().SentCount(Services::Request::UpdatePlayerStatistics), sent);
+    }
 }
 
 TEST_F(StoreAndReportsTest, TheFreeGemsBoostPaysEvenWithoutALogin) {

@@ -2,6 +2,9 @@
 #include "playtest/OnScreen.h"
 #include "playtest/Playthrough.h"
 
+#include "engine/core/Format.h"
+#include "framework/ui/ScreenLayout.h"
+
 #include <iostream>
 
 namespace Ravelnor::Playtest {
@@ -22,6 +25,17 @@ void screen(Playthrough&, const Arguments&) {
     std::cout << OnScreen::Listing();
 }
 
+void layout(Playthrough&, const Arguments& arguments) {
+    const std::vector<LayoutFault> faults =
+        UI::CheckScreenLayout(arguments.empty() ? UI::LayoutScope::View : UI::LayoutScope::WholeScreen);
+    if (faults.empty())
+        return;
+    std::string report = Format("the layout has {} {}:", faults.size(), faults.size() == 1 ? "fault" : "faults");
+    for (const LayoutFault& fault : faults)
+        report += "\n  " + fault.Line();
+    throw std::runtime_error(report);
+}
+
 void shot(Playthrough& game, const Arguments& arguments) {
     game.SaveScreenshot(arguments[0].Text);
 }
@@ -33,6 +47,10 @@ Commands ScreenCommands() {
         {"expect", {{"\"TEXT\""}}, "some visible label contains the text", expect},
         {"expect-no", {{"\"TEXT\""}}, "none does", expectNo},
         {"screen", {}, "prints the visible labels and buttons with their paths and [left top width height]", screen},
+        {"layout",
+         {{"whole", Parameter::Kind::Keyword, true}},
+         "prints what is broken in the view in front, or with whole on all the screen, and fails if anything is",
+         layout},
         {"shot", {{"FILE.png"}}, "saves a screenshot", shot},
     };
 }

@@ -3,6 +3,8 @@
 #include "game/director/GameManager.h"
 #include "game/director/screens/DirectorScreens.h"
 
+#include <algorithm>
+
 namespace Ravelnor::CurrentGame {
 
 namespace {
@@ -13,6 +15,8 @@ constexpr double StarterOfferSecondsFromFirstSession = 216000;
 constexpr double StarterOfferEveryHours = 6;
 constexpr int StarterOfferAfterStage = 50;
 constexpr double SecondsPerHour = 3600;
+// The editions whose store sells the starter package; the browser's does not.
+constexpr GamePlatform StarterOfferEditions[] = {GamePlatform::Android, GamePlatform::IOS, GamePlatform::Editor};
 
 /// The record's entry for a tip that can be shown, or null.
 int* entryOf(TipsShown& shown, ShowTipType type) {
@@ -73,6 +77,14 @@ bool GameManager::CanWeShowStarterOffer() const {
     if (LastTimeShownStarterOffer.IsSet() && hoursSinceShown <= StarterOfferEveryHours)
         return false;
     return MainWorldLevel().CurrentLevel > StarterOfferAfterStage;
+}
+
+OfflineGainsFollowUp GameManager::FollowUpToOfflineGains(bool ratingPromptDue) const {
+    if (ratingPromptDue)
+        return OfflineGainsFollowUp::RatingPrompt;
+    const bool sellsOffer = std::find(std::begin(StarterOfferEditions), std::end(StarterOfferEditions), GamePlatform) !=
+                            std::end(StarterOfferEditions);
+    return sellsOffer && CanWeShowStarterOffer() ? OfflineGainsFollowUp::StarterOffer : OfflineGainsFollowUp::Nothing;
 }
 
 } // namespace Ravelnor::CurrentGame

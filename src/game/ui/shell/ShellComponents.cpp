@@ -3,7 +3,9 @@
 #include "engine/scene/ComponentTypes.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
+#include "game/ui/shell/bars/UICurrencyPartial.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
+#include "game/ui/shell/bars/UIStagePartial.h"
 #include "game/ui/shell/bars/UIStageView.h"
 #include "game/ui/shell/dialogs/UIModalGuardianView.h"
 #include "game/ui/shell/dialogs/UIModalOfferView.h"
@@ -18,7 +20,9 @@ namespace Ravelnor::CurrentGame {
 void RegisterShellComponents() {
     ComponentTypes::Add<UIManager>("UIManager");
     ComponentTypes::Add<UICurrencyBarView>("UICurrencyBarView");
+    ComponentTypes::Add<UICurrencyPartial>("UICurrencyPartial");
     ComponentTypes::Add<UIMainOptionsView>("UIMainOptionsView");
+    ComponentTypes::Add<UIStagePartial>("UIStagePartial");
     ComponentTypes::Add<UIStageView>("UIStageView");
     ComponentTypes::Add<UIModalGuardianView>("UIModalGuardianView");
     ComponentTypes::Add<UIModalOfferView>("UIModalOfferView");

@@ -7,6 +7,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/scene/Fields.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/quests/Quest.h"
@@ -102,6 +103,8 @@ void UIManager::Init() {
         return;
     isInitializing = true;
     Log::LogMessage("UIManager Init");
+    // The battle's loot asks the hub where its counters are.
+    Runtime::Current().Provide<BattleScreens>(*this);
     aspectRatio = ScreenUtility::GetAspectRatio();
     checkIsLandscapeForSetVars();
     takeSharedObjects();

@@ -4,6 +4,7 @@
 #include "framework/utilities/PersistableData.h"
 #include "framework/utilities/ScreenUtility.h"
 #include "game/Rules.h"
+#include "game/battle/BattleScreens.h"
 #include "game/director/screens/DirectorScreens.h"
 #include "game/ui/shell/BadgeItem.h"
 #include "game/ui/widgets/IconTaps.h"
@@ -49,7 +50,7 @@ class UIStageView;
 /// screens out for the screen's orientation, and keeps the "new" badges with their saved record.
 ///
 /// It reads the player's state and never owns it. Its source files are in hub/, one for each heading below.
-class UIManager : public MonoSingleton<UIManager>, public DirectorScreens, public IconTaps {
+class UIManager : public MonoSingleton<UIManager>, public DirectorScreens, public BattleScreens, public IconTaps {
 public:
     /// The hub's saved record.
     struct UIanagerPersistableData : PersistableData {
@@ -129,7 +130,7 @@ public:
     void ShowMainView(int view, float delay);
     void ShowViewStore(int storeViewType);
     void ShowViewHeroes(int heroViewType);
-    void PauseRageWiggle(bool pause);
+    void PauseRageWiggle(bool pause) override;
 
     // Badges
     void AddBadge(BadgeType badgeType, const std::string& id) override;
@@ -150,6 +151,8 @@ public:
     void ShowOfflineStagingAllowed(bool allowed) override;
     void ShowPlayerId(const std::string& playerId) override;
     Vec2 PositionOf(HandSpot spot) override;
+    /// Where loot lands: a currency counter's icon, the gear view or the stage bar's chests button.
+    Vec2 PositionOf(LootTarget target) const override;
     void ShowHeroesView() override;
     bool IsShowingPortals() override;
     void ShowPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type,

@@ -15,11 +15,12 @@
 
 namespace Ravelnor::CurrentGame {
 
-/// The whole game scene, with its interface, on the tests' screen: a second in, the hub built and the heroes view
-/// shown. Scenes that include the game scene may stand in for it.
+/// The whole game scene, with its interface, on the tests' screen or another: a second in, the hub built and the heroes
+/// view shown. Scenes that include the game scene may stand in for it.
 class ShellScene : public GameTest {
 protected:
-    explicit ShellScene(const std::string& scene = "Scene_1") {
+    explicit ShellScene(Screen display = {}, const std::string& scene = "Scene_1") {
+        Game().GetHost().Display = display;
         Services::RegisterServicesComponents();
         Utilities::RegisterUtilitiesComponents();
         GameSystems::RegisterGameSystemsComponents();

@@ -20,7 +20,7 @@ using testing::UnorderedElementsAreArray;
 /// The game with the store screen over it, handed the hub's store rows as the hub hands them, and shown.
 class StoreViewTest : public ShellScene {
 protected:
-    StoreViewTest() : ShellScene("StoreShell") {
+    StoreViewTest() : ShellScene({}, "StoreShell") {
         store().InfoBars = hub().InfoBarsStore();
         store().Currencies = &director().Currencies;
         store().Initialize();

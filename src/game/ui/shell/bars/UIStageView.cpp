@@ -2,16 +2,118 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/Fields.h"
+#include "framework/ui/UIAnimator.h"
+#include "framework/utilities/AudioManager.h"
+#include "framework/utilities/PlatformUtility.h"
+#include "framework/utilities/ScreenUtility.h"
+#include "game/battle/visuals/RenderManager.h"
+#include "game/director/GameManager.h"
+#include "game/ui/shell/UIManager.h"
+#include "game/ui/shell/bars/UIStagePartial.h"
+#include "game/ui/shell/dialogs/UIModalSettingsView.h"
+#include "game/world/ConstantsManager.h"
+#include "services/GamesService.h"
 
 namespace Ravelnor::CurrentGame {
 
+namespace {
+constexpr float RetreatScaleInSeconds = 0.3f;
+
+void press(Button& button) {
+    // A zero rest scale returns the button to the scale it has now.
+    UI::UIAnimator::ClickButton(button.Owner(), UI::UIEase::ButtonClick1, {});
+}
+} // namespace
+
 void UIStageView::Describe(Fields& fields) {
     UIView::Describe(fields);
-    fields("btnSettings", BtnSettings)("btnLeaderboard", BtnLeaderboard)("btnChests", BtnChests);
-    fields("badgeChests", BadgeChests);
+    fields("stagePartial", StagePartial)("btnSettings", BtnSettings)("btnLeaderboard", BtnLeaderboard);
+    fields("btnRetreat", btnRetreat)("btnChests", BtnChests)("badgeChests", BadgeChests);
+    fields("txtBtnRetreat", txtBtnRetreat);
 }
 
-void UIStageView::ShowRetreat(bool /*show*/) {}
+void UIStageView::OfferActions(Actions& actions) {
+    UIView::OfferActions(actions);
+    actions("ClickBtnRetreat", *this, &UIStageView::ClickBtnRetreat);
+    actions("ClickBtnSettings", *this, &UIStageView::ClickBtnSettings);
+    actions("ClickBtnChests", *this, &UIStageView::ClickBtnChests);
+    actions("ShowLeaderboard", *this, &UIStageView::ShowLeaderboard);
+}
+
+void UIStageView::Initialize() {
+    if (IsInitialized())
+        return;
+    if (BadgeChests)
+        BadgeChests->Owner().SetActive(false);
+    if (btnRetreat)
+        btnRetreat->Owner().SetActive(false);
+    if (BtnLeaderboard)
+        BtnLeaderboard->Owner().SetActive(false);
+    UIView::Initialize();
+}
+
+void UIStageView::ShowRetreat(bool show) {
+    if (!btnRetreat)
+        return;
+    SceneObject& button = btnRetreat->Owner();
+    if (!show) {
+        if (button.IsActiveSelf()) {
+            btnRetreat->SetInteractable(false);
+            button.SetActive(false);
+        }
+        return;
+    }
+    btnRetreat->SetInteractable(true);
+    button.SetActive(true);
+    RenderManager::ScaleTransform(button, 0, RetreatScaleInSeconds, 0, true, Ease::Linear, false, false);
+    if (txtBtnRetreat)
+        txtBtnRetreat->SetText(GameManager::Instance()->HasRetreated ? FightBossCaption : RetreatCaption);
+}
+
+void UIStageView::ClickBtnRetreat() {
+    GameManager& director = *GameManager::Instance();
+    director.PlayerTookAction();
+    press(*btnRetreat);
+    director.Retreat(!director.HasRetreated);
+}
+
+void UIStageView::ClickBtnSettings() {
+    press(*BtnSettings);
+    UIManager::Instance()->SettingsView()->Show();
+}
+
+void UIStageView::ClickBtnChests() {
+    // The chest screen opens on its main page, as it is first shown.
+    press(*BtnChests);
+    if (const Ref<UI::UIView> chests = UIManager::Instance()->ChestView())
+        chests->Show();
+}
+
+void UIStageView::ShowLeaderboard() {
+    press(*BtnLeaderboard);
+    AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
+    Services::GamesService::Current().ShowLeaderboard();
+}
+
+void UIStageView::OnUpdate() {
+    if (!adjustedForNotch)
+        adjustForScreenShape();
+}
+
+void UIStageView::adjustForScreenShape() {
+    adjustedForNotch = true;
+    RectTransform& bar = RectTransform::Of(Owner());
+    if (ScreenUtility::GetAspectRatio() == ScreenUtility::AspectRatio::Ratio_18_39 &&
+        PlatformUtility::GetPlatform() == Utilities::GamePlatform::IOS) {
+        bar.SetAnchoredPosition(bar.AnchoredPosition() - Vec2{0, NotchDrop});
+    } else if (ScreenUtility::IsLandscape()) {
+        // The bar stretches across the top: its right end stays on screen, so that the chests button does.
+        const Rect box = bar.Box();
+        bar.SetBox(box.Min + Vec2{LandscapeShift, 0}, box.Size() - Vec2{LandscapeShift, 0});
+    }
+}
 
 } // namespace Ravelnor::CurrentGame

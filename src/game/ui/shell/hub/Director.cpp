@@ -1,10 +1,13 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
+#include "game/ui/shell/bars/UICurrencyPartial.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
 #include "game/ui/shell/dialogs/UIModalGuardianView.h"
@@ -52,6 +55,21 @@ Vec2 UIManager::PositionOf(HandSpot spot) {
     if (spot == HandSpot::PortalButton && mainOptionsView->BtnPortal)
         return mainOptionsView->BtnPortal->Owner().Position();
     return {};
+}
+
+Vec2 UIManager::PositionOf(LootTarget target) const {
+    const auto middleOf = [](SceneObject& object) { return RectTransform::Of(object).ScreenRect().Center(); };
+    switch (target) {
+    case LootTarget::GearView: return gearView ? middleOf(gearView->Owner()) : Vec2{};
+    case LootTarget::ChestButton: return stageView->BtnChests ? middleOf(stageView->BtnChests->Owner()) : Vec2{};
+    default: break;
+    }
+    // The counters come in the bar's order, so a counter's target is its index.
+    const auto index = static_cast<std::size_t>(target);
+    if (!currencyBarView || index >= currencyBarView->CurrencyPartials.size())
+        return {};
+    const Ref<UICurrencyPartial>& counter = currencyBarView->CurrencyPartials[index];
+    return counter && counter->Icon ? middleOf(counter->Icon->Owner()) : Vec2{};
 }
 
 void UIManager::ShowHeroesView() {

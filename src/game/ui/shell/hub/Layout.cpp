@@ -23,10 +23,15 @@ constexpr float TallHeight = 280;
 constexpr float Ratio919Height = 255;
 constexpr float LandscapeHeight = 435;
 constexpr float LandscapeScale = 0.93f;
-constexpr float LandscapeSettingsShift = 410;
+// Clear of the left panel, which the stage bar now reaches into only by the width it is moved right.
+constexpr float LandscapeSettingsShift = 130;
 constexpr float AndroidSettingsSide = 22;
 constexpr float NotchButtonHeight = 48;
 constexpr float NotchLabelMargin = 10;
+constexpr float TallListInset = 42; ///< the title above a list, and the frame's edge below it
+// The six buttons of a 9:16 and of an 18:39 screen share its whole width, 337.5 and 276.9 units.
+constexpr float NineSixteenButton = 56.2f;
+constexpr float TallestButton = 46.1f;
 
 /// Each screen's frame is its child "Container", and its scrolling list "Container/Scroll".
 RectTransform* frameOf(const Ref<UI::UIView>& view) {
@@ -71,11 +76,15 @@ struct PortraitRow {
 
 PortraitRow portraitRow(AspectRatio ratio) {
     switch (ratio) {
-    case AspectRatio::Ratio_9_16: return {.ButtonWidth = 56.4f};
+    case AspectRatio::Ratio_9_16: return {.ButtonWidth = NineSixteenButton};
     case AspectRatio::Ratio_10_16: return {.ButtonWidth = 62.5f};
     case AspectRatio::Ratio_3_4: return {.ButtonWidth = 75, .Flourishes = true};
     case AspectRatio::Ratio_18_39:
-        return {.ButtonWidth = 46.205f, .Scale = 0.82f, .AlsoCurrencyBar = true, .Height = TallHeight, .TallBlock = 1};
+        return {.ButtonWidth = TallestButton,
+                .Scale = 0.82f,
+                .AlsoCurrencyBar = true,
+                .Height = TallHeight,
+                .TallBlock = 1};
     case AspectRatio::Ratio_18_37:
         return {.ButtonWidth = 48.6f, .Scale = 0.86f, .AlsoCurrencyBar = true, .Height = TallHeight, .TallBlock = 2};
     case AspectRatio::Ratio_9_18:
@@ -184,8 +193,10 @@ void UIManager::applyPortraitAspectRatio() {
 }
 
 void UIManager::tallScreenBlock(bool blockA) {
-    constexpr float Frame = 289.05f;
-    const float scroll = blockA ? 289.05f : 260;
+    // Under its scale the frame ends just above the row of main options: the container's top stands 280 above the
+    // foot of the screen, and the row, notched or not, is 48 or 44 high. The lists fill the frame below its title.
+    const float Frame = blockA ? 282 : 272;
+    const float scroll = Frame - TallListInset;
     const auto frameAndScroll = [](const Ref<UI::UIView>& view, float frame, float height, float down) {
         setHeight(frameOf(view), frame);
         if (RectTransform* area = scrollOf(view)) {
@@ -200,7 +211,7 @@ void UIManager::tallScreenBlock(bool blockA) {
     frameAndScroll(storeView, Frame, scroll, 5);
     frameAndScroll(upgradesView, Frame, scroll, 5);
     frameAndScroll(gearView, Frame, scroll, 5);
-    frameAndScroll(gearInfoView, Frame, blockA ? 289.05f : 204, 5);
+    frameAndScroll(gearInfoView, Frame, blockA ? scroll : 204, 5);
     frameAndScroll(questView, Frame, scroll, 5);
     frameAndScroll(questInfoView, Frame, scroll, 5);
     frameAndScroll(portalView, Frame, scroll, 5);
@@ -245,9 +256,11 @@ void UIManager::changeMainOptionsViewButtonForIPhoneX() {
         const std::vector<Ref<Label>> labels = button->Owner().GetAllInChildren<Label>();
         if (labels.empty())
             continue;
-        Rect inner = rect.LocalRect();
-        inner.Min.Y += NotchLabelMargin;
-        RectTransform::Of(labels.front()->Owner()).SetBox(inner.Min, inner.Size());
+        // The caption keeps its own height and rises to stand that far above the button's foot, clear of the
+        // rounded corner of the screen, rather than stretching over the picture.
+        RectTransform& caption = RectTransform::Of(labels.front()->Owner());
+        const Rect box = caption.Box();
+        caption.SetBox({box.Min.X, rect.LocalRect().Min.Y + NotchLabelMargin}, box.Size());
     }
 }
 

@@ -1,0 +1,281 @@
+#include "engine/canvas/LayoutCheck.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Control.h"
+#include "engine/canvas/HitTest.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Inspection.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Layout.h"
+#include "engine/canvas/ScrollView.h"
+#include "engine/canvas/Toggle.h"
+#include "engine/core/Format.h"
+#include "engine/core/Host.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Font.h"
+#include "engine/text/RichText.h"
+
+#include <limits>
+
+namespace Ravelnor::Engine {
+
+namespace {
+
+constexpr float FaintestAlpha = 0.01f;
+
+/// The smallest text, in canvas units, that can still be read on a narrow phone: a little under the size to which
+/// labels shrink by default.
+constexpr float LegibleSize = 7;
+
+/// In canvas units: lines of text whose boxes merely touch are no fault.
+constexpr float OverlapTolerance = 1;
+constexpr float EdgePixels = 1; // in pixels: floating error at the edge of the screen
+
+/// Labels are named by their text, up to this many bytes of it.
+constexpr std::size_t QuotedLength = 40;
+
+constexpr float Unlimited = std::numeric_limits<float>::infinity();
+constexpr Rect Everywhere{{-Unlimited, -Unlimited}, {Unlimited, Unlimited}};
+
+bool isWithin(const Rect& inner, const Rect& outer, float tolerance) {
+    return inner.Min.X >= outer.Min.X - tolerance && inner.Min.Y >= outer.Min.Y - tolerance &&
+           inner.Max.X <= outer.Max.X + tolerance && inner.Max.Y <= outer.Max.Y + tolerance;
+}
+
+std::string quoted(std::string_view text) {
+    std::string plain = ReplaceAll(PlainText(text), "\n", " ");
+    if (plain.size() > QuotedLength) {
+        std::size_t end = QuotedLength;
+        while (end > 0 && (static_cast<unsigned char>(plain[end]) & 0xC0) == 0x80) // not inside a character
+            --end;
+        plain = plain.substr(0, end) + "…";
+    }
+    return "\"" + plain + "\"";
+}
+
+/// The first character of the text that its font draws as a question mark.
+std::optional<RichCharacter> missingCharacter(const Label& label) {
+    const Font& font = label.Style.Face ? *label.Style.Face : Assets::Current().Get<Font>("text");
+    for (const RichCharacter& character : ReadRichText(label.Text())) {
+        const Font& face = character.IsBold ? font.Bold() : font;
+        if (character.Code > ' ' && face.GlyphFor(character.Code).Index == 0)
+            return character;
+    }
+    return std::nullopt;
+}
+
+bool takesPresses(const SceneObject& object) {
+    return object.Get<Control>() || object.Get<ScrollView>() || object.Get<PointerDownHandler>() ||
+           object.Get<PointerClickHandler>() || object.Get<DragHandler>();
+}
+
+bool holdsElements(RectTransform& rect) {
+    for (const RectTransform* child : rect.Children())
+        if (child->Owner().IsActiveSelf())
+            return true;
+    return false;
+}
+
+bool isFaceOfControl(const Image& image) {
+    for (const SceneObject* object = &image.Owner(); object; object = object->Parent())
+        if (const Control* control = object->Get<Control>(); control && control->Face() == &image)
+            return true;
+    return false;
+}
+
+/// An image that shows nothing: no sprite now, and no colour of its own.
+bool drawsNothing(const Image& image) {
+    return !image.Picture && !image.Override && !image.IsSolid && image.FillAmount > 0;
+}
+
+/// Where an element is drawn, as the walk finds it.
+struct Placing {
+    float Alpha = 1;
+    Rect Clip = Everywhere; ///< what the clipping rectangles around it leave
+    bool IsClipped = false;
+    float UnitsPerPixel = 1;
+};
+
+struct ShownLabel {
+    Label* Text;
+    Rect OnScreen;
+};
+
+/// Walks the canvases in drawing order, and checks the elements within the one that it was asked about.
+class LayoutWalk {
+public:
+    explicit LayoutWalk(const SceneObject* within) : within(within), screen{{}, Screen::Current().Size()} {}
+
+    std::vector<LayoutFault> Run() {
+        Canvas::UpdateLayouts();
+        for (Canvas* canvas : CanvasSystem::Current().ActiveCanvases())
+            visit(canvas->Transform(), {.UnitsPerPixel = 1 / canvas->ScaleFactor()}, within == nullptr);
+        checkOverlaps();
+        return std::move(faults);
+    }
+
+private:
+    void visit(RectTransform& rect, Placing placing, bool isInside) {
+        SceneObject& object = rect.Owner();
+        placing.Alpha *= rect.Shade.A * (rect.Group() ? rect.Group()->Alpha : 1);
+        if (!object.IsActiveSelf() || placing.Alpha < FaintestAlpha || !object.World().Inverse())
+            return;
+        isInside = isInside || &object == within;
+
+        if (isInside) {
+            for (Graphic* graphic : rect.Graphics())
+                if (graphic->Enabled && placing.Alpha * graphic->Tint.A >= FaintestAlpha)
+                    checkGraphic(*graphic, placing);
+            if (const Control* control = object.Get<Control>(); control && control->Interactable())
+                checkControl(rect, placing);
+        }
+
+        if (rect.ClipsChildren) {
+            placing.Clip = placing.Clip.Intersection(rect.ScreenRect());
+            placing.IsClipped = true;
+        }
+        for (RectTransform* child : rect.Children())
+            if (!rect.HasLayout() || !Layout::ReachOf(*child).Intersection(placing.Clip).IsEmpty())
+                visit(*child, placing, isInside);
+    }
+
+    void checkGraphic(Graphic& graphic, const Placing& placing) {
+        if (auto* label = dynamic_cast<Label*>(&graphic))
+            checkLabel(*label, placing);
+        else if (auto* image = dynamic_cast<Image*>(&graphic))
+            checkImage(*image, placing);
+    }
+
+    void checkLabel(Label& label, const Placing& placing) {
+        if (PlainText(label.Text()).empty())
+            return;
+        SceneObject& object = label.Owner();
+        const TextLayout& layout = label.LaidOut();
+        const Rect drawn = object.World().Bounds(layout.Bounds).Intersection(placing.Clip);
+        const Rect onScreen = drawn.Intersection(screen);
+        const std::string name = "label " + quoted(label.Text());
+        if (drawn.IsEmpty())
+            return; // clipped away, or scrolled out of its view
+        if (onScreen.IsEmpty())
+            return fail(object, name + " is off the screen");
+        if (!UncoveredPoint(object, onScreen))
+            return; // behind something in front, such as a dialog
+
+        const float size = layout.Size * object.World().Direction({0, 1}).Length() * placing.UnitsPerPixel;
+        if (layout.IsCutOff)
+            fail(object, Format("{} is cut off: it does not fit its rectangle even at size {:.3g}", name, layout.Size));
+        if (size < LegibleSize)
+            fail(object,
+                 Format("{} is drawn at {:.3g} units, smaller than the legible {:.3g}", name, size, LegibleSize));
+        if (!isWithin(drawn, screen, EdgePixels))
+            fail(object, name + " runs off the screen");
+        if (const std::optional<RichCharacter> missing = missingCharacter(label))
+            fail(object, Format("{} has \"{}\" (U+{:04X}), which its font lacks", name, missing->Bytes,
+                                static_cast<std::uint32_t>(missing->Code)));
+        labels.push_back({&label, onScreen});
+        overlapTolerance = OverlapTolerance / placing.UnitsPerPixel;
+    }
+
+    void checkControl(RectTransform& rect, const Placing& placing) {
+        SceneObject& object = rect.Owner();
+        const Rect area = rect.ScreenRect().Intersection(placing.Clip);
+        const Rect onScreen = area.Intersection(screen);
+        const std::string_view name = object.Get<Toggle>() ? "toggle" : "button";
+        if (area.IsEmpty())
+            return;
+        if (onScreen.IsEmpty())
+            return fail(object, Format("{} is off the screen", name));
+        if (!UncoveredPoint(object, onScreen))
+            return;
+        if (!isWithin(area, screen, EdgePixels))
+            fail(object, Format("{} is partly off the screen", name));
+        if (const Vec2 middle = onScreen.Center(); IsCoveredAt(object, middle))
+            fail(object, Format("{} is covered by {}, which takes a press on its middle", name,
+                                Require(HitTest(middle)).Path()));
+    }
+
+    void checkImage(Image& image, const Placing& placing) {
+        SceneObject& object = image.Owner();
+        if (!drawsNothing(image) || holdsElements(image.Transform()) || takesPresses(object) || isFaceOfControl(image))
+            return;
+        const Rect onScreen = image.Transform().ScreenRect().Intersection(placing.Clip).Intersection(screen);
+        if (!onScreen.IsEmpty() && UncoveredPoint(object, onScreen))
+            fail(object, "image has no sprite, and draws nothing");
+    }
+
+    void checkOverlaps() {
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                if (const Rect common = labels[i].OnScreen.Intersection(labels[j].OnScreen);
+                    common.Width() > overlapTolerance && common.Height() > overlapTolerance)
+                    fail(labels[j].Text->Owner(),
+                         Format("label {} overlaps label {} of {}", quoted(labels[j].Text->Text()),
+                                quoted(labels[i].Text->Text()), labels[i].Text->Owner().Path()));
+    }
+
+    void fail(SceneObject& object, std::string problem) { faults.push_back({object, std::move(problem)}); }
+
+    const SceneObject* within;
+    Rect screen;
+    std::vector<ShownLabel> labels;
+    float overlapTolerance = OverlapTolerance;
+    std::vector<LayoutFault> faults;
+};
+
+bool stopsPointer(const RectTransform& rect) {
+    for (const Graphic* graphic : rect.Graphics())
+        if (graphic->Enabled && graphic->RaycastTarget)
+            return true;
+    return rect.Owner().Get<Control>() != nullptr;
+}
+
+/// Walks the canvases in drawing order, counting what is drawn, and keeps the last backdrop that has something behind.
+class BackdropSearch {
+public:
+    SceneObject* Run() {
+        Canvas::UpdateLayouts();
+        for (Canvas* canvas : CanvasSystem::Current().ActiveCanvases())
+            visit(canvas->Transform(), 1, 0);
+        return frontmost;
+    }
+
+private:
+    void visit(RectTransform& rect, float alpha, int drawnByAncestors) {
+        SceneObject& object = rect.Owner();
+        alpha *= rect.Shade.A * (rect.Group() ? rect.Group()->Alpha : 1);
+        if (!object.IsActiveSelf() || alpha < FaintestAlpha || !object.World().Inverse() ||
+            (rect.Group() && !rect.Group()->RaycastTarget))
+            return;
+        if (drawn > drawnByAncestors && stopsPointer(rect) && isWithin(screen, rect.ScreenRect(), EdgePixels))
+            frontmost = &object;
+        int ownDrawn = 0;
+        for (const Graphic* graphic : rect.Graphics())
+            ownDrawn += graphic->Enabled && alpha * graphic->Tint.A >= FaintestAlpha;
+        drawn += ownDrawn;
+        for (RectTransform* child : rect.Children())
+            visit(*child, alpha, drawnByAncestors + ownDrawn);
+    }
+
+    Rect screen{{}, Screen::Current().Size()};
+    int drawn = 0;
+    SceneObject* frontmost = nullptr;
+};
+
+} // namespace
+
+std::string LayoutFault::Line() const {
+    return (Object ? Object->Path() : "(gone)") + ": " + Problem;
+}
+
+std::vector<LayoutFault> CheckLayout(const SceneObject* within) {
+    return LayoutWalk(within).Run();
+}
+
+SceneObject* FrontmostBackdrop() {
+    return BackdropSearch().Run();
+}
+
+} // namespace Ravelnor::Engine

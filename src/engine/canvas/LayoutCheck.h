@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+#include <string>
+#include <vector>
+
+// Finds what a player would see as broken in the screens: words that do not fit or run into each other, buttons that
+// cannot be pressed, pictures that never came. Tests and scripted play run it on every screen.
+
+namespace Ravelnor::Engine {
+
+class SceneObject;
+
+/// Something wrong with how one element is drawn.
+struct LayoutFault {
+    Ref<SceneObject> Object;
+    std::string Problem;
+
+    /// "path: problem".
+    std::string Line() const;
+};
+
+/// Checks what is drawn of the element and its descendants, or of every canvas when it is null. Only what a player can
+/// see counts: an element that is switched off, faded out, scaled to nothing, scrolled out of its view or hidden behind
+/// something in front, such as a dialog, is passed over. Whatever a clipping rectangle cuts off is meant to be.
+///
+/// It fails
+/// - a label whose text does not fit its rectangle even at its smallest size, that is drawn smaller than can be read,
+///   that runs off the screen, that overlaps another label's text, or that has a character which its font lacks;
+/// - a button or toggle that can be pressed and lies wholly or partly off the screen, or whose middle something else in
+///   front of it would take a press on;
+/// - an image with neither a sprite nor a solid colour that draws nothing, holds nothing and takes no press: the slot
+///   of a picture that code never filled. One that only holds other elements, catches presses or is transparent is
+///   meant to be empty.
+std::vector<LayoutFault> CheckLayout(const SceneObject* within = nullptr);
+
+/// The frontmost element that covers the whole screen and keeps presses from reaching something that is drawn behind
+/// it, as the backdrop of a dialog does. Null for none.
+SceneObject* FrontmostBackdrop();
+
+} // namespace Ravelnor::Engine
