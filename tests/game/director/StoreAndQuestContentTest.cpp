@@ -175,6 +175,35 @@ TEST_F(DirectorTest, EveryQuestStartsOpenAndCompletesWhenItsCountReachesTheTarge
     EXPECT_EQ(Warnings, std::vector<std::string>{});
 }
 
+// What the upgrades screen and a hero's detail offer for sale, and the rank's passives that the detail lists with them,
+// show the face of the hero or guardian that they are bought for; the abilities show their own pictures.
+TEST_F(DirectorTest, EveryUpgradeForSaleShowsItsOwnersFaceAndEveryAbilityItsOwnPicture) {
+    std::vector<const Leveler*> owners;
+    for (const Ref<Leveler>& hero : Director().Heroes)
+        owners.push_back(hero.Get());
+    for (const Ref<Leveler>& guardian : Director().Guardians)
+        owners.push_back(guardian.Get());
+    for (const Leveler* owner : owners) {
+        const Unlockable* display = owner->GetUnlockableForDisplay();
+        ASSERT_TRUE(display && display->AssetsUI.Icon) << owner->Id << " has no face";
+        std::vector<const Unlockable*> forSale;
+        for (const Ref<Unlockable>& upgrade : owner->GetUnlockables())
+            if (!upgrade->AutoUnlock)
+                forSale.push_back(upgrade.Get());
+        EXPECT_FALSE(forSale.empty()) << owner->Id << " has no upgrades for sale";
+        IconRegister abilities;
+        for (const Ref<Leveler>& prestige : owner->PrestigeLevelers)
+            for (const Ref<Unlockable>& unlockable : prestige->GetUnlockables()) {
+                if (unlockable->UnlockableType == UnlockType::Passive && prestige->Id == "rank")
+                    forSale.push_back(unlockable.Get());
+                else if (unlockable->UnlockableType != UnlockType::Passive)
+                    abilities.Take(unlockable->AssetsUI.Icon, owner->Id + " " + unlockable->Id);
+            }
+        for (const Unlockable* upgrade : forSale)
+            EXPECT_EQ(upgrade->AssetsUI.Icon, display->AssetsUI.Icon) << owner->Id << " " << upgrade->Id;
+    }
+}
+
 TEST_F(DirectorTest, EssenceUpgradesSortAsTheyAreNumberedAndStartNeutral) {
     const UnlockableList& upgrades = Director().EssenceUpgradesLeveler->Unlockables;
     ASSERT_GE(upgrades.size(), FewestEssenceUpgrades);
