@@ -7,7 +7,6 @@
 #include "engine/core/Strings.h"
 #include "framework/gamesystems/store/IAPProduct.h"
 #include "framework/utilities/DoubleExtensions.h"
-#include "game/battle/party/Party.h"
 #include "game/director/GameManager.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
 #include "game/ui/widgets/WidgetParts.h"
@@ -73,8 +72,8 @@ void UIGenericInfoBarPartial::refreshIapProduct() {
         if (TxtDescription)
             TxtDescription->SetText(ReplaceAll(TxtDescription->Text(), GoldPlaceholder,
                                                DoubleExtensions::ToStringShort(game.GoldPackAmount(), false)));
-        // With nobody in the party a pack would be worth nothing.
-        const bool forSale = game.GoldBuysThisReset <= 0 && HeroesActive && HeroesActive->Count() > 0;
+        // Once between renewals, and never to an empty party, for which a pack would be worth nothing.
+        const bool forSale = productForSale();
         if (BtnBuy)
             BtnBuy->SetInteractable(forSale);
         dim(IconCurrency, !forSale);
