@@ -131,10 +131,8 @@ UISelectLoadoutView::GetPlainClonedIcons(const std::vector<Ref<Leveler>>& levele
 }
 
 void UISelectLoadoutView::RemoveItem(Leveler& leveler) {
-    if (UIGenericInfoBarPartial* row = rowOf(leveler.Id)) {
-        row->SetSelected(!row->Selected());
-        onSelected(*row, row->Selected());
-    }
+    if (UIGenericInfoBarPartial* row = rowOf(leveler.Id))
+        row->ClickBtnBuy();
 }
 
 void UISelectLoadoutView::onSelected(UIGenericInfoBarPartial& row, bool selected) {
