@@ -60,12 +60,7 @@ protected:
         throw std::runtime_error("no row for " + id);
     }
 
-    /// As the row's select button does for the view.
-    void toggle(const std::string& id) {
-        UIGenericInfoBarPartial& row = rowOf(id);
-        row.SetSelected(!row.Selected());
-        loadout().onSelected(row, row.Selected());
-    }
+    void tap(const std::string& id) { rowOf(id).ClickBtnBuy(); }
 
     bool doneEnabled() { return loadout().BtnDone->Interactable(); }
 
@@ -123,6 +118,8 @@ TEST_F(SelectLoadoutTest, FivePreselectedFillTheSlotsAndLockTheOtherRows) {
     EXPECT_TRUE(doneEnabled());
     EXPECT_FALSE(rowOf("HH3").Selectable);
     EXPECT_TRUE(rowOf("HU1").Selectable) << "a chosen one can still be put back";
+    tap("HH3");
+    EXPECT_EQ(slotted(), (Ids{"HE3", "HU3", "HU1", "HD2", "HE1"})) << "a sixth is refused";
 
     loadout().RemoveItem(hero("HU3"));
     EXPECT_EQ(slotted(), (Ids{"HE3", "HU1", "HD2", "HE1"})) << "the gap closes";
@@ -130,7 +127,7 @@ TEST_F(SelectLoadoutTest, FivePreselectedFillTheSlotsAndLockTheOtherRows) {
     EXPECT_FLOAT_EQ(loadout().TxtBtnDoneText->Tint.A, 0.5f);
     EXPECT_TRUE(rowOf("HH3").Selectable);
 
-    toggle("HH3");
+    tap("HH3");
     EXPECT_EQ(slotted(), (Ids{"HE3", "HU1", "HD2", "HE1", "HH3"}));
     EXPECT_TRUE(doneEnabled());
 }
