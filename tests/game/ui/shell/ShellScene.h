@@ -7,6 +7,7 @@
 #include "game/battle/visuals/VisualsComponents.h"
 #include "game/director/DirectorComponents.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/HeroesComponents.h"
 #include "game/ui/shell/ShellComponents.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/WidgetsComponents.h"
@@ -29,6 +30,7 @@ protected:
         RegisterDirectorComponents();
         RegisterWidgetsComponents();
         RegisterShellComponents();
+        RegisterHeroesComponents();
         Utilities::PlatformUtility::OverridePlatform() = Utilities::GamePlatform::Android;
         Stage().Load("Scene_1");
         Play(1);
