@@ -23,8 +23,8 @@ struct Shape {
 };
 
 const Shape Shapes[] = {
-    {"Phone916", {540, 960}, false, 1, 240, 56.4f, 240, false},
-    {"Phone1839", {540, 1170}, false, 0.82f, 280, 46.205f, 282, false},
+    {"Phone916", {540, 960}, false, 1, 240, 56.2f, 240, false},
+    {"Phone1839", {540, 1170}, false, 0.82f, 280, 46.1f, 282, false},
     {"Phone918", {540, 1080}, false, 0.86f, 280, 50, 272, false},
     {"Tablet34", {720, 960}, false, 1, 240, 75, 240, true},
     {"Window43", {960, 720}, true, 0.93f, 435, 0, 435, false},
