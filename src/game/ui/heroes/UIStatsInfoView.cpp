@@ -108,6 +108,7 @@ void UIStatsInfoView::Describe(Fields& fields) {
 void UIStatsInfoView::OfferActions(Actions& actions) {
     UIView::OfferActions(actions);
     actions("ClickBtnClose", *this, &UIStatsInfoView::ClickBtnClose);
+    actions("ClickBtnTotalInfo", *this, &UIStatsInfoView::ClickBtnTotalInfo);
     actions("btnClickChangeStatsInfoViewType", *this, &UIStatsInfoView::btnClickChangeStatsInfoViewType);
 }
 
@@ -138,6 +139,11 @@ void UIStatsInfoView::ClickBtnClose() {
     UI::UIAnimator::ClickButton(BtnClose->Owner(), UI::UIEase::ButtonClick1, {});
     AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
     Hide(0);
+}
+
+void UIStatsInfoView::ClickBtnTotalInfo() {
+    GameManager::Instance()->HideHandIcon();
+    Show();
 }
 
 void UIStatsInfoView::btnClickChangeStatsInfoViewType(int statsInfoViewTypeInt) {
