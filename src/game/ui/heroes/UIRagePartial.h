@@ -28,7 +28,6 @@ public:
     static constexpr float WiggleStopSeconds = 1.0f;
     static constexpr float BarChangeSeconds = 0.1f;
     static constexpr float DeadFaceAlpha = 0.3f;
-    static constexpr int BuffIconsCapacity = 6;
 
     // The template's parts
     Ref<Image> Container;
