@@ -22,8 +22,9 @@ namespace {
 
 constexpr const char* Usage = R"(usage: contactsheet PACK OUT.png SKELETON [SHEET | SLOT=SPRITE...]
 Each SHEET, such as units/heroes/tamric, dresses the slots that its sprites are named after: "arm" goes on armFar and
-armNear, and "face" takes "face-1" if there is no "face". SLOT=SPRITE, such as weapon=units/weapons/sword-3, dresses
-every slot whose name begins with SLOT. Later ones lie over earlier ones.
+armNear, "face" takes "face-1" if there is no "face", and "pull-drawn" is what the slot pull shows as drawn.
+SLOT=SPRITE, such as weapon=units/weapons/sword-3, dresses every slot whose name begins with SLOT, and
+SLOT/KEY=SPRITE one of its other attachments. Later ones lie over earlier ones.
 )";
 
 constexpr int Moments = 9;
@@ -43,12 +44,23 @@ void dress(SkeletonAnimation& figure, const std::string& sheet) {
     Assets& pack = Assets::Current();
     bool isUsed = false;
     const std::size_t equals = sheet.find('=');
+    const std::size_t slash = sheet.find('/');
+    const bool hasKey = equals != std::string::npos && slash < equals;
     for (const SkeletonData::Slot& slot : figure.Data()->Slots) {
+        if (hasKey) {
+            if (slot.Name == sheet.substr(0, slash))
+                isUsed |= figure.Dress(slot.Name, sheet.substr(slash + 1, equals - slash - 1),
+                                       pack.Get<Sprite>(sheet.substr(equals + 1)));
+            continue;
+        }
         if (equals != std::string::npos) {
             if (slot.Name.starts_with(sheet.substr(0, equals)))
                 isUsed |= figure.Dress(slot.Name, slot.Name, pack.Get<Sprite>(sheet.substr(equals + 1)));
             continue;
         }
+        for (const std::string& key : slot.Keys)
+            if (const Sprite* other = pack.Find<Sprite>(sheet + "/" + slot.Name + "-" + key); other && key != slot.Name)
+                isUsed |= figure.Dress(slot.Name, key, *other);
         const Sprite* sprite = nullptr;
         for (std::size_t length = slot.Name.size(); length > 0 && !sprite; --length) {
             const std::string name = sheet + "/" + slot.Name.substr(0, length);

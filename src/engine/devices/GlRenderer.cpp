@@ -28,15 +28,18 @@ attribute vec2 texel;
 attribute vec4 limits;
 attribute vec4 tint;
 attribute float slot;
+attribute vec4 flash;
 varying vec3 placeAndSlot;
 varying vec4 placeLimits;
 varying vec4 color;
+varying vec4 flashColor;
 
 void main() {
     vec2 texelSize = texelSizes[int(max(slot, 0.0))];
     placeAndSlot = vec3(texel * texelSize, slot);
     placeLimits = limits * texelSize.xyxy;
     color = tint;
+    flashColor = flash;
     gl_Position = vec4(position * pixelSize - 1.0, 0.0, 1.0);
 })";
 
@@ -51,6 +54,7 @@ uniform sampler2D sheets[8];
 varying vec3 placeAndSlot;
 varying vec4 placeLimits;
 varying vec4 color;
+varying vec4 flashColor;
 
 vec4 paint(float slot, vec2 place) {
     if (slot < -0.5) return vec4(1.0);
@@ -67,7 +71,11 @@ vec4 paint(float slot, vec2 place) {
 }
 
 void main() {
-    gl_FragColor = color * paint(placeAndSlot.z, clamp(placeAndSlot.xy, placeLimits.xy, placeLimits.zw));
+    vec4 picture = paint(placeAndSlot.z, clamp(placeAndSlot.xy, placeLimits.xy, placeLimits.zw));
+    // The outline stays dark, so that a lit figure keeps its shape.
+    float light = dot(picture.rgb, vec3(0.3, 0.59, 0.11)) / max(picture.a, 0.004);
+    picture.rgb = mix(picture.rgb, flashColor.rgb * picture.a, flashColor.a * smoothstep(0.12, 0.45, light));
+    gl_FragColor = color * picture;
 })";
 
 struct Attribute {
@@ -79,7 +87,7 @@ struct Attribute {
 constexpr Attribute Attributes[] = {
     {"position", 2, GL_FLOAT, offsetof(Vertex, Position)}, {"texel", 2, GL_FLOAT, offsetof(Vertex, Texel)},
     {"limits", 4, GL_FLOAT, offsetof(Vertex, Limits)},     {"tint", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint)},
-    {"slot", 1, GL_FLOAT, offsetof(Vertex, Slot)},
+    {"slot", 1, GL_FLOAT, offsetof(Vertex, Slot)},         {"flash", 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Flash)},
 };
 
 /// WebGL answers so while it has no context. Nothing can be made then.

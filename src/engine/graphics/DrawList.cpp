@@ -2,6 +2,8 @@
 
 #include "engine/graphics/Texture.h"
 
+#include <algorithm>
+
 namespace Ravelnor::Engine {
 
 namespace {
@@ -46,6 +48,13 @@ Rect limitsOf(const Rect& region, int level) {
     const auto first = [=](float edge) { return static_cast<float>((ToInt(edge - Rim) + block - 1) >> level) + 0.5f; };
     const auto last = [=](float edge) { return static_cast<float>(ToInt(edge + Rim) >> level) - 0.5f; };
     return {{first(region.Min.X), first(region.Min.Y)}, {last(region.Max.X), last(region.Max.Y)}};
+}
+
+std::array<std::uint8_t, 4> bytesOf(Color color) {
+    const auto channel = [](float value) {
+        return static_cast<std::uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
+    };
+    return {channel(color.R), channel(color.G), channel(color.B), channel(color.A)};
 }
 
 std::array<std::uint8_t, 4> premultiplied(Color tint) {
@@ -119,10 +128,11 @@ void DrawList::addQuad(const Rect& pixels, const Affine& toScreen, const Rect& a
 
     const float reduction = 1 / static_cast<float>(1 << sheet.Level);
     const Vec2 topLeft = pixels.Min * reduction, bottomRight = pixels.Max * reduction;
-    const Quad quad{{{corners[0], {topLeft.X, bottomRight.Y}, limits, color, 0},
-                     {corners[1], bottomRight, limits, color, 0},
-                     {corners[2], {bottomRight.X, topLeft.Y}, limits, color, 0},
-                     {corners[3], topLeft, limits, color, 0}}};
+    const std::array<std::uint8_t, 4> flash = bytesOf(Flash);
+    const Quad quad{{{corners[0], {topLeft.X, bottomRight.Y}, limits, color, 0, flash},
+                     {corners[1], bottomRight, limits, color, 0, flash},
+                     {corners[2], {bottomRight.X, topLeft.Y}, limits, color, 0, flash},
+                     {corners[3], topLeft, limits, color, 0, flash}}};
     if (seen == bounds)
         append(quad, sheet);
     else

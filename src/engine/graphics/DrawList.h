@@ -28,10 +28,11 @@ public:
 
     struct Vertex {
         Vec2 Position;
-        Vec2 Texel;                       ///< in pixels of the sheet, from its top left
-        Rect Limits;                      ///< filtering stays within these, clear of the neighbours on the page
-        std::array<std::uint8_t, 4> Tint; ///< premultiplied
-        float Slot;                       ///< which of the batch's sheets; negative for plain colour
+        Vec2 Texel;                        ///< in pixels of the sheet, from its top left
+        Rect Limits;                       ///< filtering stays within these, clear of the neighbours on the page
+        std::array<std::uint8_t, 4> Tint;  ///< premultiplied
+        float Slot;                        ///< which of the batch's sheets; negative for plain colour
+        std::array<std::uint8_t, 4> Flash; ///< a colour, not premultiplied, and how far the picture turns to it
     };
 
     /// A texture at one of its levels of detail.
@@ -55,6 +56,10 @@ public:
 
     /// Nothing is drawn outside this. Whoever narrows it, as a scroll view does, puts it back afterwards.
     Rect Clip;
+
+    /// The light parts of what is added turn towards this colour by its alpha, before the tint, and the dark outline
+    /// stays: a hit lights a figure of any colour up. Whoever sets it puts back the clear default afterwards.
+    Color Flash{1, 1, 1, 0};
 
     /// Empties the list for a new frame, and keeps its memory.
     void Reset(Vec2 screenSize);

@@ -33,7 +33,8 @@ void Pose::BlendToward(const Pose& other, float amount) {
         bone.Scale = Lerp(bone.Scale, target.Scale, amount);
     }
     for (std::size_t i = 0; i < Slots.size(); ++i)
-        Slots[i] = {other.Slots[i].Key, Lerp(Slots[i].Tint, other.Slots[i].Tint, amount)};
+        Slots[i] = {other.Slots[i].Key, Lerp(Slots[i].Tint, other.Slots[i].Tint, amount),
+                    Lerp(Slots[i].Flash, other.Slots[i].Flash, amount)};
 }
 
 void Animation::Apply(float time, Pose& pose) const {
@@ -46,6 +47,7 @@ void Animation::Apply(float time, Pose& pose) const {
     for (const SlotKeys& keys : Slots) {
         sample(keys.Shown, time, pose.Slots[keys.Slot].Key);
         sample(keys.Tint, time, pose.Slots[keys.Slot].Tint);
+        sample(keys.Flash, time, pose.Slots[keys.Slot].Flash);
     }
 }
 

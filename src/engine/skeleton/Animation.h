@@ -19,7 +19,9 @@ struct Pose {
     struct Slot {
         int Key; ///< of the attachment shown; negative for none
         Color Tint;
+        Color Flash = NoFlash; ///< the colour that the picture turns towards, by its alpha
     };
+    static constexpr Color NoFlash{1, 1, 1, 0};
 
     std::vector<Bone> Bones;
     std::vector<Slot> Slots;
@@ -48,6 +50,7 @@ struct Animation {
         std::size_t Slot;
         std::vector<Key<int>> Shown;
         std::vector<Key<Color>> Tint;
+        std::vector<Key<Color>> Flash;
     };
 
     std::string Name;

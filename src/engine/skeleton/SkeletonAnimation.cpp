@@ -75,8 +75,11 @@ void SkeletonAnimation::Draw(DrawList& list, const Affine& toScreen) const {
     const Affine placement = mirrored(toScreen, FlipX(), false);
     if (!list.IsInSight(placement.Bounds(posed().Bounds)))
         return;
-    for (const Part& part : figure.Parts)
+    for (const Part& part : figure.Parts) {
+        list.Flash = part.Flash;
         list.AddSprite(*part.Picture, placement * part.Placement, part.Picture->Area, part.Tint * Tint);
+    }
+    list.Flash = Pose::NoFlash;
 }
 
 void SkeletonAnimation::Describe(Fields& fields) {
@@ -147,7 +150,7 @@ void SkeletonAnimation::placeParts() const {
         const Affine placement = At(figure.Bones, At(data->Slots, slot).Bone) * worn->Placement;
         const Rect bounds = placement.Bounds(worn->Picture->Painted);
         figure.Bounds = figure.Parts.empty() ? bounds : figure.Bounds.Including(bounds.Min).Including(bounds.Max);
-        figure.Parts.push_back({worn->Picture, placement, shown.Tint});
+        figure.Parts.push_back({worn->Picture, placement, shown.Tint, shown.Flash});
     }
 }
 

@@ -58,6 +58,7 @@ private:
         const Sprite* Picture;
         Affine Placement;
         Color Tint;
+        Color Flash;
     };
 
     /// The pose as it was last worked out, in the object's own coordinates and not flipped.

@@ -132,7 +132,8 @@ Animation SkeletonData::readAnimation(const std::string& name, const Json& anima
         const int slot = FindSlot(tracks.key());
         const auto keyShown = [&](const Json& key) { return numberKey(slot, key.at(1)); };
         made.Slots.push_back({static_cast<std::size_t>(slot), readKeys(tracks.value(), "attachment", 1, keyShown),
-                              readKeys(tracks.value(), "color", 1, valueOfKey<Color>)});
+                              readKeys(tracks.value(), "color", 1, valueOfKey<Color>),
+                              readKeys(tracks.value(), "flash", 1, valueOfKey<Color>)});
     }
     return made;
 }

@@ -7,6 +7,7 @@
 #include "framework/utilities/NotificationsManager.h"
 #include "framework/utilities/PersistManager.h"
 #include "framework/utilities/RandomNumberManager.h"
+#include "framework/utilities/RatingManager.h"
 #include "framework/utilities/Timer.h"
 
 namespace Ravelnor::Utilities {
@@ -18,6 +19,7 @@ void RegisterUtilitiesComponents() {
     ComponentTypes::Add<NotificationsManager>("NotificationsManager");
     ComponentTypes::Add<PersistManager>("PersistManager");
     ComponentTypes::Add<RandomNumberManager>("RandomNumberManager");
+    ComponentTypes::Add<RatingManager>("RatingManager");
     ComponentTypes::Add<Timer>("Timer");
 }
 

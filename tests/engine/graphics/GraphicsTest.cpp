@@ -292,6 +292,21 @@ TEST_F(SkeletonTest, KeysSwapAndHideAttachments) {
     }
 }
 
+TEST_F(SkeletonTest, AFlashLightsOnlyItsSlotAndNothingDrawnAfterTheFigure) {
+    Make<Camera>();
+    Square(7).SortingOrder = 1;
+    Figure.SetAnimation("Flash", false);
+    Play(0.5);
+    DrawFrame(List);
+    ASSERT_EQ(QuadCount(), 2);
+    for (int quad = 0; quad < QuadCount(); ++quad) {
+        const DrawList::Vertex& corner = At(List.Vertices(), quad * 4);
+        const bool isFigure = corner.Tint[0] == 255;
+        EXPECT_EQ(corner.Flash[0], 255);
+        EXPECT_NEAR(corner.Flash[3], isFigure ? 128 : 0, 3) << quad;
+    }
+}
+
 TEST_F(SkeletonTest, ContentCannotNameAMissingAnimationSkinOrLayer) {
     for (const std::string field : {"animation", "initialSkinName", "sortingLayer"}) {
         const std::string scene = R"({"objects": [{"name": "Unit", "source": "unit.yaml:1", "components": [

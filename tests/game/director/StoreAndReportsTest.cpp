@@ -157,10 +157,10 @@ TEST_F(StoreAndReportsTest, TheClosingOfflineDialogLeadsToTheRatingPromptFirstAn
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(EnumName(each.Edition));
-        Director().GamePlatform = each.Edition;
+        Utilities::PlatformUtility::OverridePlatform() = each.Edition;
         EXPECT_EQ(Director().FollowUpToOfflineGains(each.RatingDue), each.FollowUp);
     }
-    Director().GamePlatform = GamePlatform::Android;
+    Utilities::PlatformUtility::OverridePlatform() = GamePlatform::Android;
     Director().CanShowStarterOffer = false;
     EXPECT_EQ(Director().FollowUpToOfflineGains(false), OfflineGainsFollowUp::Nothing);
 }

@@ -10,7 +10,8 @@ const isNumber = (value) => typeof value === 'number';
 
 /** What follows the time in a key of each track. */
 const BONE_TRACKS = { move: [isNumber, isNumber], rotate: [isNumber], scale: [isNumber, isNumber] };
-const SLOT_TRACKS = { attachment: [(key) => key === null || typeof key === 'string'], color: [(color) => /^#([0-9a-f]{2}){3,4}$/i.test(color)] };
+const isColor = (color) => /^#([0-9a-f]{2}){3,4}$/i.test(color);
+const SLOT_TRACKS = { attachment: [(key) => key === null || typeof key === 'string'], color: [isColor], flash: [isColor] };
 
 /** Gives name -> skeleton. */
 export function buildSkeletons(sources, sprites) {

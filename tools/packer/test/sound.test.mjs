@@ -3,11 +3,13 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { Cache, packerPath } from '../lib/cache.mjs';
 import { runProgram } from '../lib/program.mjs';
+import { buildScenes } from '../lib/scenes/scenes.mjs';
 import { buildClips } from '../lib/sound/clips.mjs';
 import { filter, loudness, peakOf, RATE, samplesIn, toDecibels } from '../lib/sound/signal.mjs';
 import { Sources } from '../lib/sources.mjs';
 
-const clips = [...(await buildClips(new Sources([packerPath('../..')], new Cache())))].map(([name, clip]) => {
+const game = new Sources([packerPath('../..')], new Cache());
+const clips = [...(await buildClips(game))].map(([name, clip]) => {
   const decoded = Uint8Array.from(runProgram('oggdec', ['--quiet', '--raw', '--output', '-', '-'], clip.data));
   return { name, ...clip, signal: Float32Array.from(new Int16Array(decoded.buffer), (sample) => sample / 32768) };
 });
@@ -42,4 +44,14 @@ test('each piece of music lasts a minute, lies under the effects, and loops with
     assert.ok(click < -50, `${name}: ${click} dB`);
     assert.ok(loudness(join.subarray(half - samplesIn(0.05), half), 0.05) > -45, name);
   }
+});
+
+test('the game plays every clip that it carries', () => {
+  const named = new Set();
+  const gather = (value) => {
+    if (typeof value === 'string') named.add(value);
+    else if (value && typeof value === 'object') Object.values(value).forEach(gather);
+  };
+  gather([...buildScenes(game).values()]);
+  assert.deepEqual(clips.map(({ name }) => name).filter((name) => !named.has(name)), []);
 });

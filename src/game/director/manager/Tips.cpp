@@ -82,7 +82,9 @@ bool GameManager::CanWeShowStarterOffer() const {
 OfflineGainsFollowUp GameManager::FollowUpToOfflineGains(bool ratingPromptDue) const {
     if (ratingPromptDue)
         return OfflineGainsFollowUp::RatingPrompt;
-    const bool sellsOffer = std::find(std::begin(StarterOfferEditions), std::end(StarterOfferEditions), GamePlatform) !=
+    // The device as it is now, as the store sees it.
+    const Utilities::GamePlatform platform = PlatformUtility::GetPlatform();
+    const bool sellsOffer = std::find(std::begin(StarterOfferEditions), std::end(StarterOfferEditions), platform) !=
                             std::end(StarterOfferEditions);
     return sellsOffer && CanWeShowStarterOffer() ? OfflineGainsFollowUp::StarterOffer : OfflineGainsFollowUp::Nothing;
 }

@@ -162,6 +162,10 @@ public:
     void ShowOfflineGains(const OfflineGains& gains) override;
     void ShowRenewal(double shardsGained, Leveler* nextActiveGuardian) override;
     void ShowNewGuardian(Leveler& guardian, HandSpot spot) override;
+    /// The heroes view's price for reclaiming every hero's shards follows their ranks.
+    void RefreshHeroReclaimAll();
+    /// After the offline report: asks for a rating when it is due. False when it is not.
+    bool ShowRateAppIfDue();
     void ShowTip(ShowTipType type) override;
     void RefreshStore() override;
     void RefreshStoreIfVisible() override;

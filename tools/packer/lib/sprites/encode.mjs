@@ -22,13 +22,14 @@ export function encodePage({ width, height, pixels, stretched }, { colors, slack
   return recompressed(encodeIndexed({ width, height, ...indexed }));
 }
 
-/** A more patient deflater than Node's saves about a twelfth. It works only on files. */
+/** advdef's most patient deflater saves about a tenth on Node's, which keeps the pack within its budget. It works only on
+ * files, and a build from nothing takes it about half a minute of eight cores. */
 function recompressed(png) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ravelnor-'));
   const file = path.join(folder, 'page.png');
   try {
     fs.writeFileSync(file, png);
-    runProgram('advdef', ['--recompress', '--shrink-normal', '--quiet', file]);
+    runProgram('advdef', ['--recompress', '--shrink-insane', '--quiet', file]);
     return fs.readFileSync(file);
   } finally {
     fs.rmSync(folder, { recursive: true });

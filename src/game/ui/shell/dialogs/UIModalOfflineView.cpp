@@ -1,5 +1,9 @@
 #include "game/ui/shell/dialogs/UIModalOfflineView.h"
 
+#include "framework/utilities/RatingManager.h"
+#include "game/director/screens/OfflineGainsFollowUp.h"
+#include "game/ui/shell/dialogs/UIRateAppView.h"
+
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -120,10 +124,13 @@ void UIModalOfflineView::Hide(float hideDelay) {
 }
 
 void UIModalOfflineView::openFollowUp() {
-    const GamePlatform platform = Utilities::PlatformUtility::GetPlatform();
-    if (platform != GamePlatform::IOS && platform != GamePlatform::Android && platform != GamePlatform::Editor)
+    const OfflineGainsFollowUp next =
+        GameManager::Instance()->FollowUpToOfflineGains(Utilities::RatingManager::Instance()->CanShow());
+    if (next == OfflineGainsFollowUp::RatingPrompt) {
+        UIManager::Instance()->RateAppView()->Show();
         return;
-    if (!GameManager::Instance()->CanWeShowStarterOffer())
+    }
+    if (next != OfflineGainsFollowUp::StarterOffer)
         return;
     // A store that lacks the package offers nothing.
     IAPProduct* product = GameSystems::FindById(GameSystems::IAPManager::Instance()->Products,

@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
+#include "framework/utilities/RatingManager.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -16,6 +17,7 @@
 #include "game/ui/shell/dialogs/UIModalPostResetView.h"
 #include "game/ui/shell/dialogs/UIModalSettingsView.h"
 #include "game/ui/shell/dialogs/UIModalTipsView.h"
+#include "game/ui/shell/dialogs/UIRateAppView.h"
 
 // What the director and the tapped icons ask of the screens, handed to the screen that does it.
 
@@ -101,6 +103,18 @@ void UIManager::ShowRenewal(double shardsGained, Leveler* nextActiveGuardian) {
 
 void UIManager::ShowNewGuardian(Leveler& guardian, HandSpot spot) {
     guardianView->ShowGuardian(guardian, true, static_cast<int>(spot));
+}
+
+void UIManager::RefreshHeroReclaimAll() {
+    if (heroView)
+        heroView->RefreshIfVisible();
+}
+
+bool UIManager::ShowRateAppIfDue() {
+    if (!Utilities::RatingManager::Instance()->CanShow())
+        return false;
+    rateAppView->Show();
+    return true;
 }
 
 void UIManager::ShowTip(ShowTipType type) {
