@@ -2,8 +2,11 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/heroes/UIRageBarView.h"
+#include "game/ui/heroes/UIRagePartial.h"
 #include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/heroes/UISlotPartial.h"
+#include "game/ui/heroes/UIStatsInfoView.h"
 
 namespace Ravelnor::CurrentGame {
 
@@ -11,6 +14,9 @@ void RegisterHeroesComponents() {
     ComponentTypes::Add<UIHeroView>("UIHeroView");
     ComponentTypes::Add<UISlotPartial>("UISlotPartial");
     ComponentTypes::Add<UISelectLoadoutView>("UISelectLoadoutView");
+    ComponentTypes::Add<UIRageBarView>("UIRageBarView");
+    ComponentTypes::Add<UIRagePartial>("UIRagePartial");
+    ComponentTypes::Add<UIStatsInfoView>("UIStatsInfoView");
 }
 
 } // namespace Ravelnor::CurrentGame

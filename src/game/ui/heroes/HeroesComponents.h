@@ -2,7 +2,7 @@
 
 namespace Ravelnor::CurrentGame {
 
-/// The hero list, its formation slots and the loadout selection, for content to name.
+/// Makes the hero and party screens known to content.
 void RegisterHeroesComponents();
 
 } // namespace Ravelnor::CurrentGame

@@ -17,7 +17,9 @@
 #include "framework/utilities/PersistManager.h"
 #include "game/director/GameManager.h"
 #include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/heroes/UIRageBarView.h"
 #include "game/ui/heroes/UISelectLoadoutView.h"
+#include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
@@ -30,6 +32,7 @@
 #include "game/ui/shell/dialogs/UIRateAppView.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
+#include "game/ui/widgets/store/UIStoreView.h"
 #include "game/world/ConstantsManager.h"
 
 #include <algorithm>
@@ -78,7 +81,7 @@ void UIManager::Describe(Fields& fields) {
     fields("badgeQuestsDesktop", badgeQuestsDesktop)("badgeShopDesktop", badgeShopDesktop);
 
     fields.Required("heroView", heroView)("upgradesView", upgradesView)("gearView", gearView)("portalView", portalView);
-    fields("questView", questView)("storeView", storeView)("heroInfoView", heroInfoView);
+    fields("questView", questView).Required("storeView", storeView)("heroInfoView", heroInfoView);
     fields("portalInfoView", portalInfoView)("gearInfoView", gearInfoView)("questInfoView", questInfoView);
     fields("statsInfoView", statsInfoView)("essenceUpgradesView", essenceUpgradesView);
     fields("portalInfoBattleView", portalInfoBattleView).Required("selectLoadoutView", selectLoadoutView);
@@ -282,6 +285,7 @@ void UIManager::initializeScreens() {
     // The screens of the gear, quest, upgrade, portal and chest lists take their data here as they are added; until
     // then they are plain frames.
     if (rageBarView) {
+        rageBarView->Heroes = heroesActive;
         rageBarView->Initialize();
         rageBarView->Show();
     }
@@ -296,9 +300,12 @@ void UIManager::initializeScreens() {
     heroView->InfoBars = &infoBarsHeroes;
     heroView->GameStats = gameStats;
     heroView->Initialize();
-    for (const Ref<UI::UIView>& view : {gearView, gearInfoView, questView, questInfoView, storeView})
+    for (const Ref<UI::UIView>& view : {gearView, gearInfoView, questView, questInfoView})
         if (view)
             view->Initialize();
+    storeView->Currencies = currencies;
+    storeView->InfoBars = infoBarsStore;
+    storeView->Initialize();
     mainOptionsView->Initialize();
     mainOptionsView->Show();
     for (const Ref<UI::UIView>& view : {heroInfoView, upgradesView, portalView, portalInfoView})
@@ -312,7 +319,15 @@ void UIManager::initializeScreens() {
     guardianView->Currencies = currencies;
     guardianView->Initialize();
     settingsView->Initialize();
-    for (const Ref<UI::UIView>& view : {statsInfoView, essenceUpgradesView, portalInfoBattleView})
+    if (statsInfoView) {
+        statsInfoView->HeroesActive = heroesActive;
+        statsInfoView->Heroes = *heroes;
+        statsInfoView->Guardians = *guardians;
+        statsInfoView->Items = *gear;
+        statsInfoView->GameStats = gameStats;
+        statsInfoView->Initialize();
+    }
+    for (const Ref<UI::UIView>& view : {essenceUpgradesView, portalInfoBattleView})
         if (view)
             view->Initialize();
     selectLoadoutView->Guardians = guardians;
@@ -344,8 +359,7 @@ void UIManager::onCacheInvalidated(GameManager& /*manager*/, bool /*global*/) {
 }
 
 void UIManager::onProductsLoaded(IAPManager& /*store*/) {
-    if (storeView)
-        storeView->RefreshIfVisible();
+    storeView->RefreshIfVisible();
 }
 
 void UIManager::OnStart() {

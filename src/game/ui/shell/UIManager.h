@@ -44,8 +44,11 @@ class UIModalOfflineView;
 class UIModalPostResetView;
 class UIModalSettingsView;
 class UIModalTipsView;
+class UIRageBarView;
 class UIRateAppView;
 class UIStageView;
+class UIStatsInfoView;
+class UIStoreView;
 
 /// The interface's hub: the one component that holds every screen of the game. It hands each screen the director's
 /// lists, builds the rows and icons that the screens share once, switches between the six main views, lays the
@@ -77,7 +80,7 @@ public:
     Utilities::ScreenUtility::AspectRatio AspectRatio() const { return aspectRatio; }
 
     // The screens, as the layout chose them
-    Ref<UI::UIView> RageBarView() const { return rageBarView; }
+    Ref<UIRageBarView> RageBarView() const { return rageBarView; }
     Ref<UICurrencyBarView> CurrencyBarView() const { return currencyBarView; }
     Ref<UIStageView> StageView() const { return stageView; }
     Ref<UIMainOptionsView> MainOptionsView() const { return mainOptionsView; }
@@ -85,12 +88,12 @@ public:
     Ref<UI::UIView> GearView() const { return gearView; }
     Ref<UI::UIView> PortalView() const { return portalView; }
     Ref<UI::UIView> QuestView() const { return questView; }
-    Ref<UI::UIView> StoreView() const { return storeView; }
+    Ref<UIStoreView> StoreView() const { return storeView; }
     Ref<UI::UIView> HeroInfoView() const { return heroInfoView; }
     Ref<UI::UIView> PortalInfoView() const { return portalInfoView; }
     Ref<UI::UIView> GearInfoView() const { return gearInfoView; }
     Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
-    Ref<UI::UIView> StatsInfoView() const { return statsInfoView; }
+    Ref<UIStatsInfoView> StatsInfoView() const { return statsInfoView; }
     Ref<UI::UIView> EssenceUpgradesView() const { return essenceUpgradesView; }
     Ref<UI::UIView> PortalInfoBattleView() const { return portalInfoBattleView; }
     Ref<UISelectLoadoutView> SelectLoadoutView() const { return selectLoadoutView; }
@@ -238,7 +241,7 @@ private:
     bool checkedIsLandscape = false;
 
     // The variants for portrait and for landscape, and the ones in use
-    Ref<UI::UIView> rageBarViewMobile, rageBarViewDesktop, rageBarView;
+    Ref<UIRageBarView> rageBarViewMobile, rageBarViewDesktop, rageBarView;
     Ref<UIMainOptionsView> mainOptionsMobile, mainOptionsDesktop, mainOptionsView;
     Ref<UICurrencyBarView> currencyBarViewMobile, currencyBarViewDesktop, currencyBarView;
     Ref<Image> badgeHeroesMobile, badgeUpgradesMobile, badgeGearMobile, badgePortalsMobile, badgeQuestsMobile,
@@ -249,9 +252,11 @@ private:
 
     // Screens
     Ref<UIHeroView> heroView;
-    Ref<UI::UIView> upgradesView, gearView, portalView, questView, storeView;
-    Ref<UI::UIView> heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView,
+    Ref<UI::UIView> upgradesView, gearView, portalView, questView;
+    Ref<UIStoreView> storeView;
+    Ref<UI::UIView> heroInfoView, portalInfoView, gearInfoView, questInfoView, essenceUpgradesView,
         portalInfoBattleView, statInfoView;
+    Ref<UIStatsInfoView> statsInfoView;
     Ref<UISelectLoadoutView> selectLoadoutView;
     Ref<UIStageView> stageView;
     Ref<UIModalOfflineView> offlineView;

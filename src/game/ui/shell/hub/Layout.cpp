@@ -6,11 +6,14 @@
 #include "framework/ui/UIView.h"
 #include "framework/utilities/PlatformUtility.h"
 #include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/heroes/UIRageBarView.h"
 #include "game/ui/heroes/UISelectLoadoutView.h"
+#include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
+#include "game/ui/widgets/store/UIStoreView.h"
 
 #include <algorithm>
 

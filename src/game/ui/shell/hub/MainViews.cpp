@@ -5,10 +5,14 @@
 #include "framework/utilities/AudioManager.h"
 #include "game/director/GameManager.h"
 #include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/heroes/UIRageBarView.h"
+#include "game/ui/heroes/UIRagePartial.h"
 #include "game/ui/heroes/UISelectLoadoutView.h"
+#include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
+#include "game/ui/widgets/store/UIStoreView.h"
 #include "game/world/ConstantsManager.h"
 
 namespace Ravelnor::CurrentGame {
@@ -74,18 +78,16 @@ Routine UIManager::showMainView(int view, float delay) {
             screen->Hide(0);
     }
     for (const Ref<UI::UIView>& overlay :
-         {heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView,
-          portalInfoBattleView, Ref<UI::UIView>(selectLoadoutView)})
+         {heroInfoView, portalInfoView, gearInfoView, questInfoView, Ref<UI::UIView>(statsInfoView),
+          essenceUpgradesView, portalInfoBattleView, Ref<UI::UIView>(selectLoadoutView)})
         if (overlay && overlay->IsVisible())
             overlay->Hide(0);
 }
 
 void UIManager::ShowViewStore(int storeViewType) {
     ShowMainView(MainView::Store, false);
-    // The store view takes its tab once it is added.
-    static_cast<void>(storeViewType);
-    if (storeView)
-        storeView->Refresh();
+    storeView->SetStoreViewType(static_cast<StoreViewType>(storeViewType));
+    storeView->Refresh();
 }
 
 void UIManager::ShowViewHeroes(int heroViewType) {
@@ -94,8 +96,12 @@ void UIManager::ShowViewHeroes(int heroViewType) {
     heroView->Refresh();
 }
 
-void UIManager::PauseRageWiggle(bool /*pause*/) {
-    // The rage buttons wiggle once the rage bar is added.
+void UIManager::PauseRageWiggle(bool pause) {
+    if (!rageBarView)
+        return;
+    for (const Ref<UIRagePartial>& button : rageBarView->RageContainers())
+        if (button->Leveler())
+            button->PauseWiggle(pause);
 }
 
 } // namespace Ravelnor::CurrentGame
