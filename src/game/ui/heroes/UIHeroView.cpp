@@ -16,6 +16,7 @@
 #include "game/director/GameManager.h"
 #include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/heroes/UISlotPartial.h"
+#include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/StringHelpers.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
@@ -398,7 +399,7 @@ void UIHeroView::SetBuyCountText() {
 
 void UIHeroView::btnClickTotalInfo() {
     GameManager::Instance()->HideHandIcon();
-    if (const Ref<UI::UIView> stats = UIManager::Instance()->StatsInfoView())
+    if (const Ref<UIStatsInfoView> stats = UIManager::Instance()->StatsInfoView())
         stats->Show();
 }
 

@@ -147,6 +147,9 @@ void UIManager::checkIsLandscape() {
     if (mainContainerScale != Vec2{})
         mainContainer->Owner().SetLocalScale(mainContainerScale);
     mainContainer->SetHeight(mainContainerHeight);
+    // Scaled down on a tall phone, the container still spans the screen: its lists keep the width of a 9:16 one.
+    if (!isLandscape && mainContainerScale.X > 0 && mainContainerScale.X != 1)
+        mainContainer->SetWidth(mainContainer->Width() / mainContainerScale.X);
 }
 
 void UIManager::applyLandscape() {
