@@ -9,6 +9,7 @@
 #include "game/world/WorldManager.h"
 #include "playtest/Command.h"
 #include "playtest/Playthrough.h"
+#include "services/local/Network.h"
 
 #include <nlohmann/json.hpp>
 
@@ -125,6 +126,18 @@ void reset(Playthrough&, const Arguments& arguments) {
     requireDirector().Reset(false, false, trueDeath);
 }
 
+// Stands for a device without a connection: every service answers with an error until the network is up again or
+// the game restarts.
+void network(Playthrough&, const Arguments& arguments) {
+    Services::Network& wire = Services::Network::Current();
+    if (arguments[0].Text == "down")
+        wire.Fail(Services::Request::Any);
+    else if (arguments[0].Text == "up")
+        wire.Restore();
+    else
+        throw std::runtime_error("the network is \"down\" or \"up\"");
+}
+
 } // namespace
 
 Commands StateCommands() {
@@ -136,6 +149,10 @@ Commands StateCommands() {
         {"stage", {{"N", Whole}}, "moves the main world to that stage, for the next battle", stage},
         {"portal", {{"WORLD"}}, "sends the party through a portal to a world, such as aread_01 or areas_01", portal},
         {"reset", {{"true-death", Parameter::Kind::Text, true}}, "a renewal, or a true death", reset},
+        {"network",
+         {{"down|up"}},
+         "every request to the services fails from now on, or goes through again; a restart brings it up",
+         network},
     };
 }
 
