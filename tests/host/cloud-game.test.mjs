@@ -146,3 +146,21 @@ test('while every request to the backend fails, the local and the cloud save sta
     assert.ok(fresh.stagesCleared > 0, edition);
   }
 });
+
+test('a fresh browser whose cloud load failed does not write over the cloud save, and takes it once it comes', (t) => {
+  const cloud = scratch(t);
+  const on = ['--edition', 'browser', '--cloud-dir', cloud];
+  const saved = device(['give Gold 5000', 'wait 20', CLOUD_SAVE], '--data-dir', scratch(t), ...on).at(-1);
+  const before = cloudDocument(cloud);
+
+  // The renewal's cloud save comes while the load is refused; the load is asked again 5 s after it failed.
+  const [renewed, later] = device(
+    ['network down load', 'wait 1', 'network up', 'reset', 'wait 1', 'state', 'wait 20'],
+    '--data-dir',
+    scratch(t),
+    ...on,
+  );
+  assert.equal(cloudDocument(cloud), before);
+  assert.ok(renewed.currencies.Gold < saved.currencies.Gold);
+  assert.ok(later.currencies.Gold >= saved.currencies.Gold);
+});

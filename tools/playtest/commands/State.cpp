@@ -126,16 +126,23 @@ void reset(Playthrough&, const Arguments& arguments) {
     requireDirector().Reset(false, false, trueDeath);
 }
 
-// Stands for a device without a connection: every service answers with an error until the network is up again or
-// the game restarts.
+// Stands for a device without a connection, or for a backend that refuses one kind of request: the services answer
+// with an error until the network is up again or the game restarts.
 void network(Playthrough&, const Arguments& arguments) {
+    using Services::Request;
+    constexpr std::pair<std::string_view, Request> Kinds[] = {
+        {"login", Request::Login}, {"load", Request::GetPlayerData}, {"save", Request::UpdatePlayerData}};
     Services::Network& wire = Services::Network::Current();
-    if (arguments[0].Text == "down")
-        wire.Fail(Services::Request::Any);
-    else if (arguments[0].Text == "up")
-        wire.Restore();
-    else
+    if (arguments[0].Text == "up" && arguments.size() == 1)
+        return wire.Restore();
+    if (arguments[0].Text != "down")
         throw std::runtime_error("the network is \"down\" or \"up\"");
+    if (arguments.size() == 1)
+        return wire.Fail(Request::Any);
+    for (const auto& [name, kind] : Kinds)
+        if (arguments[1].Text == name)
+            return wire.Fail(kind);
+    throw std::runtime_error("only login, load or save requests can be made to fail alone");
 }
 
 } // namespace
@@ -150,8 +157,8 @@ Commands StateCommands() {
         {"portal", {{"WORLD"}}, "sends the party through a portal to a world, such as aread_01 or areas_01", portal},
         {"reset", {{"true-death", Parameter::Kind::Text, true}}, "a renewal, or a true death", reset},
         {"network",
-         {{"down|up"}},
-         "every request to the services fails from now on, or goes through again; a restart brings it up",
+         {{"down|up"}, {"login|load|save", Parameter::Kind::Text, true}},
+         "all requests to the services, or the cloud's of one kind, fail from now on; up, or a restart, ends that",
          network},
     };
 }
