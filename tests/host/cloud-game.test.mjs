@@ -164,3 +164,20 @@ test('a fresh browser whose cloud load failed does not write over the cloud save
   assert.ok(renewed.currencies.Gold < saved.currencies.Gold);
   assert.ok(later.currencies.Gold >= saved.currencies.Gold);
 });
+
+test('the browser saves to the cloud as it enters an area once 300 s have passed since its last cloud save', (t) => {
+  const cases = [
+    ['browser', 280, false],
+    ['browser', 330, true],
+    ['android', 330, false],
+  ];
+  for (const [edition, seconds, saves] of cases) {
+    const cloud = scratch(t);
+    const on = ['--edition', edition, '--data-dir', scratch(t), '--cloud-dir', cloud];
+    const signIn = edition === 'android' ? [SIGN_IN] : [];
+    const steps = [...signIn, 'give Gold 4000', `wait ${seconds}`, 'portal aread_01', 'wait 3'];
+    assert.equal(device(steps, ...on).at(-1).location, 'aread_01');
+    const kept = JSON.parse(cloudDocument(cloud)).data;
+    assert.equal(Object.keys(kept).length > 0, saves, `${edition} after ${seconds} s`);
+  }
+});
