@@ -56,7 +56,7 @@ Vec2 UIManager::PositionOf(HandSpot spot) {
     // The hero list's first icon, the hero detail's rank button and the portal view's essence button are added with
     // their screens.
     if (spot == HandSpot::PortalButton && mainOptionsView->BtnPortal)
-        return mainOptionsView->BtnPortal->Owner().Position();
+        return RectTransform::Of(mainOptionsView->BtnPortal->Owner()).ScreenRect().Center();
     return {};
 }
 
