@@ -54,11 +54,12 @@ void UIManager::ShowPlayerId(const std::string& playerId) {
 }
 
 Vec2 UIManager::PositionOf(HandSpot spot) {
-    // The hero detail's rank button and the portal view's essence button are added with their screens.
+    // A spot is the middle of what the hand points at, in screen pixels. The hero detail's rank button and the portal
+    // view's essence button are added with their screens.
     if (spot == HandSpot::TopHeroIcon)
         return heroView->GetTopHeroIconLocation();
     if (spot == HandSpot::PortalButton && mainOptionsView->BtnPortal)
-        return mainOptionsView->BtnPortal->Owner().Position();
+        return RectTransform::Of(mainOptionsView->BtnPortal->Owner()).ScreenRect().Center();
     return {};
 }
 
