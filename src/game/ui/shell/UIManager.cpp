@@ -154,7 +154,12 @@ void UIManager::takeSharedObjects() {
 
 UIGenericInfoBarPartial& UIManager::cloneRow(SceneObject* parent) {
     const SceneObject& row = *ConstantsManager::Instance()->DefaultUIGenericInfoBarPartialForCloning;
-    return MonoFactoryManager::Instance()->Clone(Require(row.Get<UIGenericInfoBarPartial>()), parent, true, false, "");
+    UIGenericInfoBarPartial& copy =
+        MonoFactoryManager::Instance()->Clone(Require(row.Get<UIGenericInfoBarPartial>()), parent, true, false, "");
+    // Every row reads the statistics and pays in the currencies.
+    copy.GameStats = gameStats;
+    copy.Currencies = currencies;
+    return copy;
 }
 
 UIGenericIconPartial& UIManager::cloneIcon() {
@@ -169,8 +174,6 @@ void UIManager::buildHeroRows() {
     infoBarsHeroes.reserve(heroes->size());
     for (const Ref<Leveler>& hero : byStarsThenName(*heroes)) {
         UIGenericInfoBarPartial& row = cloneRow(&unplaced->Owner());
-        row.GameStats = gameStats;
-        row.Currencies = currencies;
         row.Guardians = guardians;
         row.Leveler = hero;
         row.HeroesActive = heroesActive;
@@ -179,29 +182,23 @@ void UIManager::buildHeroRows() {
 }
 
 void UIManager::buildGearIcons() {
+    buildLevelerIcons(byStarsThenName(*gear), gearView, true, gearIcons);
+    buildLevelerIcons(byStarsThenName(*gearEnemies), gearInfoView, false, gearIconsEnemies);
+    buildLevelerIcons(*chests, chestView, false, chestIcons);
+}
+
+void UIManager::buildLevelerIcons(const std::vector<Ref<Leveler>>& levelers, const Ref<UI::UIView>& view,
+                                  bool inListOrder, std::vector<Ref<UIGenericIconPartial>>& icons) {
     // Each icon is given the screen that will show it, so that no part is ever initialised without its view.
     int i = 0;
-    for (const Ref<Leveler>& item : byStarsThenName(*gear)) {
+    for (const Ref<Leveler>& leveler : levelers) {
         UIGenericIconPartial& icon = cloneIcon();
-        icon.View = gearView;
-        icon.SetLeveler(*item);
-        icon.Owner().SetSiblingIndex(i++);
+        icon.View = view;
+        icon.SetLeveler(*leveler);
+        if (inListOrder)
+            icon.Owner().SetSiblingIndex(i++);
         icon.Initialize();
-        gearIcons.push_back(icon);
-    }
-    for (const Ref<Leveler>& item : byStarsThenName(*gearEnemies)) {
-        UIGenericIconPartial& icon = cloneIcon();
-        icon.View = gearInfoView;
-        icon.SetLeveler(*item);
-        icon.Initialize();
-        gearIconsEnemies.push_back(icon);
-    }
-    for (const Ref<Leveler>& chest : *chests) {
-        UIGenericIconPartial& icon = cloneIcon();
-        icon.View = chestView;
-        icon.SetLeveler(*chest);
-        icon.Initialize();
-        chestIcons.push_back(icon);
+        icons.push_back(icon);
     }
 }
 
@@ -250,8 +247,6 @@ void UIManager::buildStoreRows() {
     infoBarsStore.reserve(boostsForPlatform.size() + products.size());
     for (const Ref<Leveler>& boost : boostsForPlatform) {
         UIGenericInfoBarPartial& row = cloneRow(&unplaced->Owner());
-        row.GameStats = gameStats;
-        row.Currencies = currencies;
         row.Unlockable = boost->GetUnlockableForDisplay();
         row.Leveler = boost;
         infoBarsStore.push_back(row);
@@ -259,8 +254,6 @@ void UIManager::buildStoreRows() {
     for (const Ref<IAPProduct>& product : products) {
         UIGenericInfoBarPartial& row = cloneRow(&unplaced->Owner());
         row.HeroesActive = heroesActive;
-        row.GameStats = gameStats;
-        row.Currencies = currencies;
         row.IapProduct = product;
         infoBarsStore.push_back(row);
     }
@@ -273,8 +266,6 @@ void UIManager::buildEssenceRows() {
     infoBarsUpgradesEssence.reserve(upgrades.size());
     for (const Ref<Unlockable>& upgrade : upgrades) {
         UIGenericInfoBarPartial& row = cloneRow(&unplaced->Owner());
-        row.GameStats = gameStats;
-        row.Currencies = currencies;
         row.Leveler = upgrade->RootLeveler();
         row.Unlockable = upgrade;
         infoBarsUpgradesEssence.push_back(row);

@@ -192,6 +192,8 @@ private:
     void takeSharedObjects();
     void buildHeroRows();
     void buildGearIcons();
+    void buildLevelerIcons(const std::vector<Ref<Leveler>>& levelers, const Ref<UI::UIView>& view, bool inListOrder,
+                           std::vector<Ref<UIGenericIconPartial>>& icons);
     void buildQuestIcons();
     void buildStoreRows();
     void buildEssenceRows();
