@@ -35,6 +35,7 @@ class Party;
 class UICurrencyBarView;
 class UIGenericIconPartial;
 class UIGenericInfoBarPartial;
+class UIHeroInfoView;
 class UIMainOptionsView;
 class UIModalGuardianView;
 class UIModalOfferView;
@@ -84,7 +85,7 @@ public:
     Ref<UI::UIView> PortalView() const { return portalView; }
     Ref<UI::UIView> QuestView() const { return questView; }
     Ref<UI::UIView> StoreView() const { return storeView; }
-    Ref<UI::UIView> HeroInfoView() const { return heroInfoView; }
+    Ref<UIHeroInfoView> HeroInfoView() const { return heroInfoView; }
     Ref<UI::UIView> PortalInfoView() const { return portalInfoView; }
     Ref<UI::UIView> GearInfoView() const { return gearInfoView; }
     Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
@@ -111,6 +112,8 @@ public:
     Ref<Image> BadgeShop() const { return badgeShop; }
 
     Ref<SceneObject> FrontOfUI() const { return frontOfUI; }
+    /// Where rows and icons wait while no screen shows them.
+    Ref<RectTransform> Unplaced() const { return unplaced; }
     Ref<Image> FadeUI() const { return fadeUI; }
     const std::vector<Ref<UIGenericInfoBarPartial>>& InfoBarsUpgradesEssence() const { return infoBarsUpgradesEssence; }
 
@@ -138,7 +141,8 @@ public:
     /// The number of pending badges of that type before the removal.
     int ClearBadge(BadgeType badgeType, const std::string& id);
     int BuyCountHero() const { return buyCountHero; }
-    int BuyCountRank() const { return buyCountRank; }
+    /// The hero detail's, which the record keeps.
+    int BuyCountRank() const;
     void ClearBadges(BadgeType badgeType) override;
 
     // What the director asks of the screens
@@ -246,7 +250,8 @@ private:
 
     // Screens
     Ref<UI::UIView> heroView, upgradesView, gearView, portalView, questView, storeView;
-    Ref<UI::UIView> heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView,
+    Ref<UIHeroInfoView> heroInfoView;
+    Ref<UI::UIView> portalInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView,
         portalInfoBattleView, selectLoadoutView, statInfoView;
     Ref<UIStageView> stageView;
     Ref<UIModalOfflineView> offlineView;
@@ -288,9 +293,8 @@ private:
     std::vector<Ref<UIGenericIconPartial>> questIcons;
 
     std::vector<BadgeItem> badgeItems;
-    /// The buy counts of the heroes screen and of the hero detail, held for them.
+    /// The buy count of the heroes screen, held for it.
     int buyCountHero = 1;
-    int buyCountRank = 1;
 
     bool directorLoaded = false;
     bool isInitialized = false;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "framework/ui/UIView.h"
+#include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/dialogs/UIModalTipsView.h"
 

@@ -5,6 +5,7 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/RatingManager.h"
+#include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -52,8 +53,9 @@ void UIManager::ShowPlayerId(const std::string& playerId) {
 }
 
 Vec2 UIManager::PositionOf(HandSpot spot) {
-    // The hero list's first icon, the hero detail's rank button and the portal view's essence button are added with
-    // their screens.
+    // The hero list's first icon and the portal view's essence button are added with their screens.
+    if (spot == HandSpot::RankButton && heroInfoView)
+        return heroInfoView->GetRankButtonLocation();
     if (spot == HandSpot::PortalButton && mainOptionsView->BtnPortal)
         return mainOptionsView->BtnPortal->Owner().Position();
     return {};
@@ -138,7 +140,10 @@ void UIManager::HideStarterOffer() {
 
 // Taps on icons
 
-void UIManager::OpenHeroDetail(Leveler& /*hero*/) {}
+void UIManager::OpenHeroDetail(Leveler& hero) {
+    if (heroInfoView)
+        heroInfoView->ShowHero(hero);
+}
 
 void UIManager::OpenEnemyTip(TemplateBoss& templateBoss) {
     tipsView->ShowEnemyTip(templateBoss);

@@ -5,6 +5,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/PlatformUtility.h"
+#include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
@@ -153,9 +154,10 @@ void UIManager::applyLandscape() {
     mainContainerHeight = LandscapeHeight;
     mainContainerScale = {LandscapeScale, LandscapeScale};
 
-    for (const Ref<UI::UIView>& view : {heroView, heroInfoView, upgradesView, gearView, portalView, selectLoadoutView})
+    for (const Ref<UI::UIView>& view :
+         {heroView, Ref<UI::UIView>(heroInfoView), upgradesView, gearView, portalView, selectLoadoutView})
         setHeight(frameOf(view), 435);
-    moveUp(partOf(heroInfoView, "Container/Rage"), -10);
+    moveUp(heroInfoView ? heroInfoView->RageContainer.Get() : nullptr, -10);
     setHeight(frameOf(portalInfoView), 370);
     setHeight(partOf(portalInfoView, "Container/Description"), 284);
     setHeight(frameOf(portalInfoBattleView), 370);
@@ -206,8 +208,10 @@ void UIManager::tallScreenBlock(bool blockA) {
     };
     frameAndScroll(heroView, Frame, scroll, 5);
     frameAndScroll(heroInfoView, Frame, blockA ? 161.18f : 157.2f, blockA ? 5 : 2);
-    moveUp(partOf(heroInfoView, "Container/Options"), blockA ? 11 : 10);
-    moveUp(partOf(heroInfoView, "Container/Rage"), blockA ? -80 : -30);
+    if (heroInfoView) {
+        moveUp(heroInfoView->OptionsContainer.Get(), blockA ? 11 : 10);
+        moveUp(heroInfoView->RageContainer.Get(), blockA ? -80 : -30);
+    }
     frameAndScroll(storeView, Frame, scroll, 5);
     frameAndScroll(upgradesView, Frame, scroll, 5);
     frameAndScroll(gearView, Frame, scroll, 5);

@@ -4,6 +4,7 @@
 #include "framework/ui/UIView.h"
 #include "framework/utilities/AudioManager.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
@@ -71,8 +72,8 @@ Routine UIManager::showMainView(int view, float delay) {
         else
             screen->Hide(0);
     }
-    for (const Ref<UI::UIView>& overlay : {heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView,
-                                           essenceUpgradesView, portalInfoBattleView, selectLoadoutView})
+    for (const Ref<UI::UIView>& overlay : {Ref<UI::UIView>(heroInfoView), portalInfoView, gearInfoView, questInfoView,
+                                           statsInfoView, essenceUpgradesView, portalInfoBattleView, selectLoadoutView})
         if (overlay && overlay->IsVisible())
             overlay->Hide(0);
 }
