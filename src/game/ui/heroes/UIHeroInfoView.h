@@ -162,6 +162,7 @@ private:
     // The evolution, in info/Evolution.cpp
     void setEvolveView();
     void setEvolveButtonInfo(Button& button, Label& txtLabel, Label& txtAmount, Image& iconCurrency);
+    void giveBackQuestIcons();
     void showRequiredQuests(const std::vector<Ref<GameSystems::Quest>>& quests);
     Routine evolve(Ref<GameSystems::Leveler> hero);
 

@@ -109,6 +109,7 @@ void UIHeroInfoView::setEvolveView() {
                Utilities::GroupedText(ConstantsManager::GetMaxLevelForHeroStars(next)) + ", rank to " +
                Utilities::GroupedText(ConstantsManager::GetMaxRankForHeroStars(next)) + "\n";
 
+    giveBackQuestIcons();
     bool open = true;
     QuestList required;
     if (rank)
@@ -148,12 +149,15 @@ void UIHeroInfoView::setEvolveView() {
         TxtBonuses->SetText(text);
 }
 
-void UIHeroInfoView::showRequiredQuests(const QuestList& quests) {
+void UIHeroInfoView::giveBackQuestIcons() {
     // The icons belong to the quest screen: those shown here before go back to where the hub keeps them.
     if (QuestIcons && RequiredQuestsContainer)
         for (const Ref<UIGenericIconPartial>& icon : *QuestIcons)
             if (icon && isUnder(icon->Owner(), RequiredQuestsContainer->Owner()))
                 icon->Owner().SetParent(&UIManager::Instance()->Unplaced()->Owner(), Keep::LocalPlacement);
+}
+
+void UIHeroInfoView::showRequiredQuests(const QuestList& quests) {
     for (const Ref<Image>& slot : QuestIconsContainers)
         SetShown(slot, false);
 
