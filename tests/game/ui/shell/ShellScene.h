@@ -16,10 +16,11 @@
 namespace Ravelnor::CurrentGame {
 
 /// The whole game scene, with its interface, on the tests' screen or another: a second in, the hub built and the heroes
-/// view shown.
+/// view shown. Scenes that include the game scene may stand in for it.
 class ShellScene : public GameTest {
 protected:
-    explicit ShellScene(Screen display = {}) {
+    explicit ShellScene(Screen display = {}, Utilities::GamePlatform platform = Utilities::GamePlatform::Android,
+                        const std::string& scene = "Scene_1") {
         Game().GetHost().Display = display;
         Services::RegisterServicesComponents();
         Utilities::RegisterUtilitiesComponents();
@@ -29,8 +30,8 @@ protected:
         RegisterDirectorComponents();
         RegisterWidgetsComponents();
         RegisterShellComponents();
-        Utilities::PlatformUtility::OverridePlatform() = Utilities::GamePlatform::Android;
-        Stage().Load("Scene_1");
+        Utilities::PlatformUtility::OverridePlatform() = platform;
+        Stage().Load(scene);
         Play(1);
     }
 
