@@ -299,6 +299,25 @@ TEST_F(HeroInfoViewTest, TheEvolveTabTellsWhatTheNextStarBrings) {
     EXPECT_TRUE(view().QuestIconsContainers.front()->Owner().Children().empty()) << "the quest screen's icon goes back";
 }
 
+TEST_F(HeroInfoViewTest, AStarWithoutAttributesAddsNoBonusLineAndTheLastStarReadsMaxed) {
+    Leveler& hero = member();
+    for (const Ref<Unlockable>& unlockable : rankOf(hero).GetUnlockables())
+        if (unlockable->UnlockLevel == 300)
+            unlockable->StatModifier.Attributes = {};
+    open(hero, HeroInfoViewType::Evolve);
+    EXPECT_EQ(view().TxtBonuses->Text(),
+              "Base damage and HP increased by 2x\nMax hero level increased to 1,200, rank to 400\n");
+
+    starsOf(hero).SetLevel(starsOf(hero).MaxLevels, true, false);
+    view().Refresh();
+    EXPECT_TRUE(view().TxtBonuses->Text().starts_with("You have reached maximum hero evolution"));
+    EXPECT_TRUE(view().BtnEvolveContainerEvolve->Owner().IsActiveSelf());
+    EXPECT_EQ(view().TxtBtnEvolveText->Text(), "maxed");
+    EXPECT_FALSE(view().BtnEvolveContainerEvolve->Interactable());
+    EXPECT_FALSE(view().TxtBtnEvolveAmount->Owner().IsActiveSelf());
+    EXPECT_FLOAT_EQ(view().TxtStarLabel->Tint.A, 0.5f);
+}
+
 TEST_F(HeroInfoViewTest, AnEvolutionStarsTheHeroOfTheTapAndEndsWhateverTheViewDoes) {
     const auto faction7 = [&] { return FindStat(director().GameStats, StatCode::Total, AttributeValue::Faction_7); };
     for (const int ending : {0, 1, 2}) {

@@ -190,6 +190,9 @@ void UIHeroInfoView::setEvolveButtonInfo(Button& button, Label& txtLabel, Label&
         return;
     if (stars->CurrentLevel < stars->MaxLevels) {
         txtLabel.SetText(defaultBtnStarLabel);
+        // A hero shown before may have left the options row's star label dimmed.
+        if (TxtStarLabel)
+            TxtStarLabel->Tint.A = 1;
         iconCurrency.Owner().SetActive(true);
         txtAmount.Owner().SetActive(true);
         makePriceAvailable(&button, TxtBtnEvolveAmount.Get(), TxtBtnEvolveText.Get(), nullptr,
