@@ -29,6 +29,7 @@
 #include "game/ui/shell/dialogs/UIRateAppView.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
+#include "game/ui/widgets/store/UIStoreView.h"
 #include "game/world/ConstantsManager.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ void UIManager::Describe(Fields& fields) {
     fields("badgeQuestsDesktop", badgeQuestsDesktop)("badgeShopDesktop", badgeShopDesktop);
 
     fields("heroView", heroView)("upgradesView", upgradesView)("gearView", gearView)("portalView", portalView);
-    fields("questView", questView)("storeView", storeView)("heroInfoView", heroInfoView);
+    fields("questView", questView).Required("storeView", storeView)("heroInfoView", heroInfoView);
     fields("portalInfoView", portalInfoView)("gearInfoView", gearInfoView)("questInfoView", questInfoView);
     fields("statsInfoView", statsInfoView)("essenceUpgradesView", essenceUpgradesView);
     fields("portalInfoBattleView", portalInfoBattleView)("selectLoadoutView", selectLoadoutView);
@@ -288,9 +289,12 @@ void UIManager::initializeScreens() {
     currencyBarView->Initialize();
     currencyBarView->Show();
     stageView->Initialize();
-    for (const Ref<UI::UIView>& view : {heroView, gearView, gearInfoView, questView, questInfoView, storeView})
+    for (const Ref<UI::UIView>& view : {heroView, gearView, gearInfoView, questView, questInfoView})
         if (view)
             view->Initialize();
+    storeView->Currencies = currencies;
+    storeView->InfoBars = infoBarsStore;
+    storeView->Initialize();
     mainOptionsView->Initialize();
     mainOptionsView->Show();
     if (heroInfoView) {
@@ -344,8 +348,7 @@ void UIManager::onCacheInvalidated(GameManager& /*manager*/, bool /*global*/) {
 }
 
 void UIManager::onProductsLoaded(IAPManager& /*store*/) {
-    if (storeView)
-        storeView->RefreshIfVisible();
+    storeView->RefreshIfVisible();
 }
 
 void UIManager::OnStart() {

@@ -45,6 +45,7 @@ class UIModalSettingsView;
 class UIModalTipsView;
 class UIRateAppView;
 class UIStageView;
+class UIStoreView;
 
 /// The interface's hub: the one component that holds every screen of the game. It hands each screen the director's
 /// lists, builds the rows and icons that the screens share once, switches between the six main views, lays the
@@ -84,7 +85,7 @@ public:
     Ref<UI::UIView> GearView() const { return gearView; }
     Ref<UI::UIView> PortalView() const { return portalView; }
     Ref<UI::UIView> QuestView() const { return questView; }
-    Ref<UI::UIView> StoreView() const { return storeView; }
+    Ref<UIStoreView> StoreView() const { return storeView; }
     Ref<UIHeroInfoView> HeroInfoView() const { return heroInfoView; }
     Ref<UI::UIView> PortalInfoView() const { return portalInfoView; }
     Ref<UI::UIView> GearInfoView() const { return gearInfoView; }
@@ -249,7 +250,8 @@ private:
     Ref<Image> badgeHeroes, badgeUpgrades, badgeGear, badgePortals, badgeQuests, badgeShop;
 
     // Screens
-    Ref<UI::UIView> heroView, upgradesView, gearView, portalView, questView, storeView;
+    Ref<UI::UIView> heroView, upgradesView, gearView, portalView, questView;
+    Ref<UIStoreView> storeView;
     Ref<UIHeroInfoView> heroInfoView;
     Ref<UI::UIView> portalInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView,
         portalInfoBattleView, selectLoadoutView, statInfoView;

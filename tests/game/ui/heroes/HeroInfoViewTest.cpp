@@ -91,6 +91,13 @@ TEST_F(HeroInfoViewTest, ATappedIconOpensTheHeroOnItsInfoTab) {
     EXPECT_EQ(view().InfoBars->size(), rows);
 }
 
+TEST_F(HeroInfoViewTest, ItOpensOverTheMainViewsAndUnderTheDetailsItOpens) {
+    const int at = view().Owner().SiblingIndex();
+    EXPECT_GT(at, hub().StoreView()->Owner().SiblingIndex());
+    EXPECT_LT(at, hub().QuestInfoView()->Owner().SiblingIndex());
+    EXPECT_LT(at, hub().GearInfoView()->Owner().SiblingIndex());
+}
+
 TEST_F(HeroInfoViewTest, EachTabShowsItsOwnContentAlone) {
     open(member());
     const auto content = [&] { return shownIn(view().ScrollContent->Owner()); };

@@ -10,6 +10,7 @@
 #include "game/ui/shell/ShellComponents.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/WidgetsComponents.h"
+#include "game/ui/widgets/store/UIStoreView.h"
 #include "services/ServicesComponents.h"
 #include "support/GameTest.h"
 

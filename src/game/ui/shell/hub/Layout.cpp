@@ -10,6 +10,7 @@
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
+#include "game/ui/widgets/store/UIStoreView.h"
 
 #include <algorithm>
 

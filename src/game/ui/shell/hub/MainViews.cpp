@@ -8,6 +8,7 @@
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
+#include "game/ui/widgets/store/UIStoreView.h"
 #include "game/world/ConstantsManager.h"
 
 namespace Ravelnor::CurrentGame {
@@ -80,10 +81,8 @@ Routine UIManager::showMainView(int view, float delay) {
 
 void UIManager::ShowViewStore(int storeViewType) {
     ShowMainView(MainView::Store, false);
-    // The store view takes its tab once it is added.
-    static_cast<void>(storeViewType);
-    if (storeView)
-        storeView->Refresh();
+    storeView->SetStoreViewType(static_cast<StoreViewType>(storeViewType));
+    storeView->Refresh();
 }
 
 void UIManager::ShowViewHeroes(int heroViewType) {
