@@ -17,6 +17,8 @@
 #include "framework/utilities/PersistManager.h"
 #include "game/director/GameManager.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
+#include "game/ui/heroes/UIRageBarView.h"
+#include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
@@ -282,6 +284,7 @@ void UIManager::initializeScreens() {
     // The screens of the hero, gear, quest, upgrade, portal, chest and loadout lists take their data here as they are
     // added; until then they are plain frames.
     if (rageBarView) {
+        rageBarView->Heroes = heroesActive;
         rageBarView->Initialize();
         rageBarView->Show();
     }
@@ -319,7 +322,15 @@ void UIManager::initializeScreens() {
     guardianView->Currencies = currencies;
     guardianView->Initialize();
     settingsView->Initialize();
-    for (const Ref<UI::UIView>& view : {statsInfoView, essenceUpgradesView, portalInfoBattleView, selectLoadoutView})
+    if (statsInfoView) {
+        statsInfoView->HeroesActive = heroesActive;
+        statsInfoView->Heroes = *heroes;
+        statsInfoView->Guardians = *guardians;
+        statsInfoView->Items = *gear;
+        statsInfoView->GameStats = gameStats;
+        statsInfoView->Initialize();
+    }
+    for (const Ref<UI::UIView>& view : {essenceUpgradesView, portalInfoBattleView, selectLoadoutView})
         if (view)
             view->Initialize();
     postResetView->HeroesActive = heroesActive;

@@ -43,8 +43,10 @@ class UIModalOfflineView;
 class UIModalPostResetView;
 class UIModalSettingsView;
 class UIModalTipsView;
+class UIRageBarView;
 class UIRateAppView;
 class UIStageView;
+class UIStatsInfoView;
 class UIStoreView;
 
 /// The interface's hub: the one component that holds every screen of the game. It hands each screen the director's
@@ -77,7 +79,7 @@ public:
     Utilities::ScreenUtility::AspectRatio AspectRatio() const { return aspectRatio; }
 
     // The screens, as the layout chose them
-    Ref<UI::UIView> RageBarView() const { return rageBarView; }
+    Ref<UIRageBarView> RageBarView() const { return rageBarView; }
     Ref<UICurrencyBarView> CurrencyBarView() const { return currencyBarView; }
     Ref<UIStageView> StageView() const { return stageView; }
     Ref<UIMainOptionsView> MainOptionsView() const { return mainOptionsView; }
@@ -90,7 +92,7 @@ public:
     Ref<UI::UIView> PortalInfoView() const { return portalInfoView; }
     Ref<UI::UIView> GearInfoView() const { return gearInfoView; }
     Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
-    Ref<UI::UIView> StatsInfoView() const { return statsInfoView; }
+    Ref<UIStatsInfoView> StatsInfoView() const { return statsInfoView; }
     Ref<UI::UIView> EssenceUpgradesView() const { return essenceUpgradesView; }
     Ref<UI::UIView> PortalInfoBattleView() const { return portalInfoBattleView; }
     Ref<UI::UIView> SelectLoadoutView() const { return selectLoadoutView; }
@@ -240,7 +242,7 @@ private:
     bool checkedIsLandscape = false;
 
     // The variants for portrait and for landscape, and the ones in use
-    Ref<UI::UIView> rageBarViewMobile, rageBarViewDesktop, rageBarView;
+    Ref<UIRageBarView> rageBarViewMobile, rageBarViewDesktop, rageBarView;
     Ref<UIMainOptionsView> mainOptionsMobile, mainOptionsDesktop, mainOptionsView;
     Ref<UICurrencyBarView> currencyBarViewMobile, currencyBarViewDesktop, currencyBarView;
     Ref<Image> badgeHeroesMobile, badgeUpgradesMobile, badgeGearMobile, badgePortalsMobile, badgeQuestsMobile,
@@ -253,8 +255,9 @@ private:
     Ref<UI::UIView> heroView, upgradesView, gearView, portalView, questView;
     Ref<UIStoreView> storeView;
     Ref<UIHeroInfoView> heroInfoView;
-    Ref<UI::UIView> portalInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView,
-        portalInfoBattleView, selectLoadoutView, statInfoView;
+    Ref<UI::UIView> portalInfoView, gearInfoView, questInfoView, essenceUpgradesView, portalInfoBattleView,
+        selectLoadoutView, statInfoView;
+    Ref<UIStatsInfoView> statsInfoView;
     Ref<UIStageView> stageView;
     Ref<UIModalOfflineView> offlineView;
     Ref<UIModalSettingsView> settingsView;

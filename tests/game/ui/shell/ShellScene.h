@@ -7,6 +7,7 @@
 #include "game/battle/visuals/VisualsComponents.h"
 #include "game/director/DirectorComponents.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/HeroesComponents.h"
 #include "game/ui/shell/ShellComponents.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/WidgetsComponents.h"
@@ -31,6 +32,7 @@ protected:
         RegisterDirectorComponents();
         RegisterWidgetsComponents();
         RegisterShellComponents();
+        RegisterHeroesComponents();
         Utilities::PlatformUtility::OverridePlatform() = platform;
         Stage().Load(scene);
         Play(1);

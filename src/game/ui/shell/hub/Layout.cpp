@@ -6,6 +6,8 @@
 #include "framework/ui/UIView.h"
 #include "framework/utilities/PlatformUtility.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
+#include "game/ui/heroes/UIRageBarView.h"
+#include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"

@@ -5,6 +5,9 @@
 #include "framework/utilities/AudioManager.h"
 #include "game/director/GameManager.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
+#include "game/ui/heroes/UIRageBarView.h"
+#include "game/ui/heroes/UIRagePartial.h"
+#include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
@@ -73,8 +76,9 @@ Routine UIManager::showMainView(int view, float delay) {
         else
             screen->Hide(0);
     }
-    for (const Ref<UI::UIView>& overlay : {Ref<UI::UIView>(heroInfoView), portalInfoView, gearInfoView, questInfoView,
-                                           statsInfoView, essenceUpgradesView, portalInfoBattleView, selectLoadoutView})
+    for (const Ref<UI::UIView>& overlay : std::initializer_list<Ref<UI::UIView>>{
+             heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView,
+             portalInfoBattleView, selectLoadoutView})
         if (overlay && overlay->IsVisible())
             overlay->Hide(0);
 }
@@ -93,8 +97,12 @@ void UIManager::ShowViewHeroes(int heroViewType) {
         heroView->Refresh();
 }
 
-void UIManager::PauseRageWiggle(bool /*pause*/) {
-    // The rage buttons wiggle once the rage bar is added.
+void UIManager::PauseRageWiggle(bool pause) {
+    if (!rageBarView)
+        return;
+    for (const Ref<UIRagePartial>& button : rageBarView->RageContainers())
+        if (button->Leveler())
+            button->PauseWiggle(pause);
 }
 
 } // namespace Ravelnor::CurrentGame
