@@ -16,6 +16,7 @@
 #include "game/battle/visuals/RenderManager.h"
 #include "game/director/GameManager.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
+#include "game/ui/heroes/info/HeroInfoParts.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/StringHelpers.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
@@ -32,10 +33,9 @@ namespace {
 namespace Numbers = Utilities::DoubleExtensions;
 using WidgetParts::SetShown;
 
-constexpr int StarLeveler = 0;
-constexpr int RankLeveler = 1;
+using namespace HeroInfoParts;
+
 constexpr float RequiredQuestIconScale = 0.8f;
-constexpr float DimmedAlpha = 0.5f;
 constexpr const char* MaxedLabel = "maxed";
 constexpr const char* MaximumEvolution = "You have reached maximum hero evolution";
 constexpr double EvolutionDamageFactor = 2;
@@ -54,13 +54,8 @@ constexpr AttributeValue HeroesWithStars[] = {AttributeValue::Faction_7,  Attrib
                                               AttributeValue::Faction_9,  AttributeValue::Faction_10,
                                               AttributeValue::Faction_11, AttributeValue::Faction_12};
 
-GameSystems::Leveler* prestige(const GameSystems::Leveler& hero, int index) {
-    return hero.PrestigeLevelers.size() > static_cast<std::size_t>(index) ? hero.PrestigeLevelers[index].Get()
-                                                                          : nullptr;
-}
-
 int starsOf(const GameSystems::Leveler& hero) {
-    const GameSystems::Leveler* stars = prestige(hero, StarLeveler);
+    const GameSystems::Leveler* stars = Prestige(hero, StarLeveler);
     return stars ? stars->CurrentLevel : 0;
 }
 
@@ -95,8 +90,8 @@ bool isUnder(const SceneObject& object, const SceneObject& ancestor) {
 } // namespace
 
 void UIHeroInfoView::setEvolveView() {
-    GameSystems::Leveler* stars = prestige(*leveler, StarLeveler);
-    GameSystems::Leveler* rank = prestige(*leveler, RankLeveler);
+    GameSystems::Leveler* stars = Prestige(*leveler, StarLeveler);
+    GameSystems::Leveler* rank = Prestige(*leveler, RankLeveler);
     if (!stars)
         return;
     const int next = stars->CurrentLevel + 1;
@@ -185,7 +180,7 @@ void UIHeroInfoView::showRequiredQuests(const QuestList& quests) {
 }
 
 void UIHeroInfoView::setEvolveButtonInfo(Button& button, Label& txtLabel, Label& txtAmount, Image& iconCurrency) {
-    GameSystems::Leveler* stars = prestige(*leveler, StarLeveler);
+    GameSystems::Leveler* stars = Prestige(*leveler, StarLeveler);
     if (!stars)
         return;
     if (stars->CurrentLevel < stars->MaxLevels) {
@@ -222,8 +217,7 @@ Routine UIHeroInfoView::evolve(Ref<GameSystems::Leveler> hero) {
     if (isEvolving)
         co_return;
     isEvolving = true;
-    if (BtnEvolveContainerEvolve)
-        UI::UIAnimator::ClickButton(BtnEvolveContainerEvolve->Owner(), UI::UIEase::ButtonClick1, {});
+    ClickAnimation(BtnEvolveContainerEvolve);
     AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.Evolve);
 
     UIManager& hub = *UIManager::Instance();
@@ -248,7 +242,7 @@ Routine UIHeroInfoView::evolve(Ref<GameSystems::Leveler> hero) {
     co_await Wait(BuyAfterSeconds);
 
     if (hero)
-        if (GameSystems::Leveler* stars = prestige(*hero, StarLeveler))
+        if (GameSystems::Leveler* stars = Prestige(*hero, StarLeveler))
             buyPrestigeLevel(*stars, 1);
     if (Ref<Image> fade = hub.FadeUI())
         RenderManager::Fade(*fade, true, FadeOutSeconds, FadeOutDelaySeconds, 1);

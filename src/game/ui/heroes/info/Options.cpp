@@ -13,6 +13,7 @@
 #include "game/battle/party/Party.h"
 #include "game/director/GameManager.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
+#include "game/ui/heroes/info/HeroInfoParts.h"
 #include "game/ui/widgets/WidgetParts.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/WorldManager.h"
@@ -26,22 +27,16 @@ namespace {
 namespace Numbers = Utilities::DoubleExtensions;
 using WidgetParts::SetShown;
 
-constexpr int StarLeveler = 0;
-constexpr int RankLeveler = 1;
+using namespace HeroInfoParts;
+
 constexpr int PartySize = 5;
 constexpr const char* MaxedLabel = "maxed";
 constexpr const char* ReserveLabel = "Reclaim & Reserve";
 constexpr const char* MakeActiveLabel = "Make Active";
-constexpr float DimmedAlpha = 0.5f;
-
-GameSystems::Leveler* prestige(const GameSystems::Leveler& hero, int index) {
-    return hero.PrestigeLevelers.size() > static_cast<std::size_t>(index) ? hero.PrestigeLevelers[index].Get()
-                                                                          : nullptr;
-}
 
 /// The gems a reclaim of this hero costs now: nothing for a hero without rank, whatever price it still holds.
 double reclaimPrice(GameSystems::Leveler& hero) {
-    const GameSystems::Leveler* rank = prestige(hero, RankLeveler);
+    const GameSystems::Leveler* rank = Prestige(hero, RankLeveler);
     if (!rank || rank->CurrentLevel < 1 || !hero.CostInfo.PremiumCost)
         return 0;
     return ConstantsManager::GetGemCostToReclaimShards(hero);
@@ -50,11 +45,6 @@ double reclaimPrice(GameSystems::Leveler& hero) {
 void setIcon(const Ref<Image>& icon, const Stat* currency) {
     if (icon && currency && currency->StatType && currency->StatType->Icon)
         icon->Picture = currency->StatType->Icon;
-}
-
-void clickAnimation(const Ref<Button>& button) {
-    if (button)
-        UI::UIAnimator::ClickButton(button->Owner(), UI::UIEase::ButtonClick1, {});
 }
 
 void beginAction() {
@@ -68,7 +58,7 @@ void UIHeroInfoView::setOptionsView() {
     if (!OptionsContainer || !leveler || !Currencies)
         return;
     GameSystems::Leveler& hero = *leveler;
-    GameSystems::Leveler* rank = prestige(hero, RankLeveler);
+    GameSystems::Leveler* rank = Prestige(hero, RankLeveler);
     Stat* gems = FindStat(*Currencies, StatCode::Gems);
     if (!hero.IsActive || WorldManager::Instance()->GetAreaType() != AreaType::Stage || !rank || !gems) {
         OptionsContainer->Owner().SetActive(false);
@@ -82,7 +72,7 @@ void UIHeroInfoView::setOptionsView() {
     if (TxtRankAmount)
         TxtRankAmount->SetText(
             Numbers::ToStringShort(rank->CostForMultipleLevelsGlobal(BuyCount, 0).ValueComputedGlobal()));
-    if (GameSystems::Leveler* stars = prestige(hero, StarLeveler); stars && TxtStarAmount)
+    if (GameSystems::Leveler* stars = Prestige(hero, StarLeveler); stars && TxtStarAmount)
         TxtStarAmount->SetText(Numbers::ToStringShort(stars->CostForMultipleLevelsGlobal(1, 0).ValueComputedGlobal()));
     drawReserveButton(hero, price, *gems);
 }
@@ -171,7 +161,7 @@ void UIHeroInfoView::ClickBtnAddRank() {
     if (!leveler || !Currencies)
         return;
     GameSystems::Leveler& hero = *leveler;
-    GameSystems::Leveler* rank = prestige(hero, RankLeveler);
+    GameSystems::Leveler* rank = Prestige(hero, RankLeveler);
     if (!rank)
         return;
     buyPrestigeLevel(*rank, BuyCount);
@@ -204,7 +194,7 @@ void UIHeroInfoView::ClickBtnReserve() {
     beginAction();
     if (!leveler || !HeroesActive || HeroesActive->PartyLocked)
         return;
-    clickAnimation(BtnReserve);
+    ClickAnimation(BtnReserve);
     AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
     GameSystems::Leveler& hero = *leveler;
     Party& party = *HeroesActive;
@@ -224,7 +214,7 @@ void UIHeroInfoView::ClickBtnReserve() {
 
 void UIHeroInfoView::ClickBtnReclaimAll() {
     beginAction();
-    clickAnimation(BtnReclaimAll);
+    ClickAnimation(BtnReclaimAll);
     AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
     if (!leveler)
         return;
@@ -252,7 +242,7 @@ bool UIHeroInfoView::payReclaimPrice(GameSystems::Leveler& hero) {
 }
 
 void UIHeroInfoView::reclaimAllShards(GameSystems::Leveler& hero) {
-    GameSystems::Leveler* rank = prestige(hero, RankLeveler);
+    GameSystems::Leveler* rank = Prestige(hero, RankLeveler);
     if (!rank || !Currencies)
         return;
     if (Stat* shards = FindStat(*Currencies, StatCode::ExtraCurrency1))

@@ -19,6 +19,7 @@
 #include "framework/utilities/MonoFactoryManager.h"
 #include "game/battle/party/Party.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/info/HeroInfoParts.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/StringHelpers.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
@@ -34,8 +35,8 @@ namespace {
 namespace Numbers = Utilities::DoubleExtensions;
 
 constexpr float HeaderIconScale = 1.25f;
-constexpr float DimmedAlpha = 0.5f;
-constexpr int RankLeveler = 1;
+using namespace HeroInfoParts;
+
 /// The rank buy counts in the order the button steps through them.
 constexpr int BuyCounts[] = {1, 10, 25, 100};
 /// How far a short price and its icon move right, for one and for two characters.
@@ -56,11 +57,6 @@ void hideHand() {
     GameManager::Instance()->HideHandIcon();
 }
 
-void clickAnimation(const Ref<Button>& button) {
-    if (button)
-        UI::UIAnimator::ClickButton(button->Owner(), UI::UIEase::ButtonClick1, {});
-}
-
 void playClick() {
     AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
 }
@@ -70,10 +66,6 @@ const Attribute* firstFaction(const AttributeList& attributes) {
         if (attribute.Name == AttributeName::Faction)
             return &attribute;
     return nullptr;
-}
-
-GameSystems::Leveler* rankOf(const GameSystems::Leveler& hero) {
-    return hero.PrestigeLevelers.size() > RankLeveler ? hero.PrestigeLevelers[RankLeveler].Get() : nullptr;
 }
 
 void orderByUnlockLevel(UnlockableList& unlockables) {
@@ -320,7 +312,7 @@ UnlockableList UIHeroInfoView::upgradeList() const {
             list.push_back(unlockable);
     const AreaType area = WorldManager::Instance()->GetAreaType();
     if (area != AreaType::PvP && area != AreaType::Challenge)
-        if (GameSystems::Leveler* rank = rankOf(*leveler)) {
+        if (GameSystems::Leveler* rank = Prestige(*leveler, RankLeveler)) {
             UnlockableList passives;
             for (const Ref<Unlockable>& unlockable : rank->GetUnlockables())
                 if (unlockable->UnlockableType == UnlockType::Passive)
@@ -338,7 +330,7 @@ UnlockableList UIHeroInfoView::upgradeList() const {
 
 UnlockableList UIHeroInfoView::abilityList() const {
     UnlockableList list;
-    if (GameSystems::Leveler* rank = rankOf(*leveler))
+    if (GameSystems::Leveler* rank = Prestige(*leveler, RankLeveler))
         for (const Ref<Unlockable>& unlockable : rank->GetUnlockables())
             if (unlockable->UnlockableType != UnlockType::Passive)
                 list.push_back(unlockable);
@@ -452,7 +444,7 @@ void UIHeroInfoView::onPartyMemberChanged(PartyMember& /*member*/) {
 
 void UIHeroInfoView::ClickBtnClose() {
     hideHand();
-    clickAnimation(BtnClose);
+    ClickAnimation(BtnClose);
     if (needsRefreshHeroViewReclaimAll)
         UIManager::Instance()->RefreshHeroReclaimAll();
     Hide(0);
@@ -463,7 +455,7 @@ void UIHeroInfoView::btnClickChangeHeroInfoViewType(int heroInfoViewTypeInt) {
     ViewType = static_cast<HeroInfoViewType>(heroInfoViewTypeInt);
     const Ref<Button> buttons[] = {BtnInfo, BtnStats, BtnUpgrades, BtnAbilities, BtnEvolve};
     if (heroInfoViewTypeInt >= 1 && heroInfoViewTypeInt <= 5)
-        clickAnimation(buttons[heroInfoViewTypeInt - 1]);
+        ClickAnimation(buttons[heroInfoViewTypeInt - 1]);
     playClick();
     Refresh();
     scrollToTop();
@@ -478,7 +470,7 @@ int UIHeroInfoView::NextBuyCount(int buyCount) {
 
 void UIHeroInfoView::btnClickChangeBuyCount() {
     hideHand();
-    clickAnimation(BtnBuyCount);
+    ClickAnimation(BtnBuyCount);
     playClick();
     BuyCount = NextBuyCount(BuyCount);
     SetBuyCountText();
