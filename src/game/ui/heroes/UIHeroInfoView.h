@@ -172,6 +172,7 @@ private:
     bool isEvolving = false;
     Vec2 defaultPositionTxtPriceReclaimAll;
     Vec2 defaultPositionIconCurrencyReclaimAll;
+    Vec2 defaultPositionTxtReserveText;
     bool needsRefreshHeroViewReclaimAll = false;
 };
 

@@ -398,6 +398,14 @@ TEST_P(HeroInfoLayoutTest, EveryTabFits) {
         Play(Settled);
         EXPECT_EQ(UI::LayoutReport(), "") << "tab " << tab;
     }
+
+    // In reserve, "Make Active" stands alone on its button.
+    view().ClickBtnReclaimAll();
+    view().ClickBtnReserve();
+    Play(Settled);
+    open(hero);
+    ASSERT_EQ(view().TxtReserveText->Text(), "Make Active");
+    EXPECT_EQ(UI::LayoutReport(), "") << "in reserve";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HeroInfoLayoutTest,

@@ -30,6 +30,8 @@ using WidgetParts::SetShown;
 using namespace HeroInfoParts;
 
 constexpr int PartySize = 5;
+/// "Make Active" has no price under it, so it moves down to the middle of its button.
+constexpr float CaptionDropWithoutPrice = 8;
 constexpr const char* MaxedLabel = "maxed";
 constexpr const char* ReserveLabel = "Reclaim & Reserve";
 constexpr const char* MakeActiveLabel = "Make Active";
@@ -138,16 +140,20 @@ void UIHeroInfoView::drawReserveButton(GameSystems::Leveler& hero, double price,
         if (TxtReserveAmount && IconCurrencyReserve)
             adjustPricePosition(*TxtReserveAmount, *IconCurrencyReserve, defaultPositionTxtPriceReclaimAll,
                                 defaultPositionIconCurrencyReclaimAll);
-        if (TxtReserveText)
+        if (TxtReserveText) {
             TxtReserveText->SetText(ReserveLabel);
+            TxtReserveText->Owner().SetLocalPosition(defaultPositionTxtReserveText);
+        }
         SetShown(TxtReserveAmount, true);
         SetShown(IconCurrencyReserve, true);
         return;
     }
     makePriceAvailable(BtnReserve.Get(), TxtReserveAmount.Get(), TxtReserveText.Get(), IconCurrencyReserve.Get(),
                        alive && party.Count() < PartySize);
-    if (TxtReserveText)
+    if (TxtReserveText) {
         TxtReserveText->SetText(MakeActiveLabel);
+        TxtReserveText->Owner().SetLocalPosition(defaultPositionTxtReserveText - Vec2{0, CaptionDropWithoutPrice});
+    }
     // A hero in reserve is ranked up only once it is back in the party.
     makePriceAvailable(BtnAddRank.Get(), TxtRankAmount.Get(), TxtRankLabel.Get(), IconCurrencyRank.Get(), false);
     SetShown(TxtReserveAmount, false);

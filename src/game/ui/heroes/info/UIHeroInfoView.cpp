@@ -136,6 +136,8 @@ void UIHeroInfoView::Initialize() {
         defaultPositionIconCurrencyReclaimAll = IconCurrencyReclaim->Owner().LocalPosition();
     if (TxtReclaimAmount)
         defaultPositionTxtPriceReclaimAll = TxtReclaimAmount->Owner().LocalPosition();
+    if (TxtReserveText)
+        defaultPositionTxtReserveText = TxtReserveText->Owner().LocalPosition();
     if (HeroesActive) {
         HeroesActive->OnPartyMemberDied.Add(*this, &UIHeroInfoView::onPartyMemberChanged);
         HeroesActive->OnPartyMemberFullHealth.Add(*this, &UIHeroInfoView::onPartyMemberChanged);
