@@ -164,6 +164,32 @@ TEST_F(StoreViewTest, ABoostBoughtTakesItsBadgeAndTheLastTakesTheTabsAndOneUnpai
     row("B04").ClickBtnBuy();
     Play(0.5);
     EXPECT_TRUE(hub().StoreView()->IsVisible()) << "the hub's store, on its gems tab";
+    EXPECT_EQ(hub().StoreView()->StoreViewType(), StoreViewType::Gems);
+    EXPECT_FALSE(hub().StoreView()->BtnGems->Interactable());
+}
+
+TEST_F(StoreViewTest, ATabWhoseFreeBoostIsMissingListsItsOtherRows) {
+    std::erase_if(store().InfoBars, [](const Ref<UIGenericInfoBarPartial>& row) {
+        const bool free = !row->IapProduct && UIGenericInfoBarPartial::IsFreeBoost(row->Leveler->Id);
+        if (free)
+            row->Owner().SetActive(false);
+        return free;
+    });
+    const std::pair<StoreViewType, std::vector<StatCode>> tabs[] = {
+        {StoreViewType::Gems,
+         {StatCode::Gems, StatCode::ExtraCurrency8, StatCode::ExtraCurrency9, StatCode::ExtraCurrency10}},
+        {StoreViewType::PortalCoins,
+         {StatCode::ExtraCurrency4, StatCode::ExtraCurrency6, StatCode::ExtraCurrency8, StatCode::ExtraCurrency9,
+          StatCode::ExtraCurrency10}},
+    };
+    for (const auto& [tab, codes] : tabs) {
+        store().btnClickChangeStoreViewType(static_cast<int>(tab));
+        const std::vector<std::string> expected = rowsWhere([&](const UIGenericInfoBarPartial& row) {
+            return row.IapProduct && std::ranges::count(codes, grants(row)) > 0;
+        });
+        EXPECT_THAT(expected, testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(listed(), UnorderedElementsAreArray(expected)) << static_cast<int>(tab);
+    }
 }
 
 } // namespace
