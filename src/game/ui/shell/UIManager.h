@@ -6,6 +6,8 @@
 #include "game/Rules.h"
 #include "game/battle/BattleScreens.h"
 #include "game/director/screens/DirectorScreens.h"
+#include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/shell/BadgeItem.h"
 #include "game/ui/widgets/IconTaps.h"
 
@@ -83,7 +85,7 @@ public:
     Ref<UICurrencyBarView> CurrencyBarView() const { return currencyBarView; }
     Ref<UIStageView> StageView() const { return stageView; }
     Ref<UIMainOptionsView> MainOptionsView() const { return mainOptionsView; }
-    Ref<UI::UIView> HeroView() const { return heroView; }
+    Ref<UIHeroView> HeroView() const { return heroView; }
     Ref<UI::UIView> GearView() const { return gearView; }
     Ref<UI::UIView> PortalView() const { return portalView; }
     Ref<UI::UIView> QuestView() const { return questView; }
@@ -95,7 +97,7 @@ public:
     Ref<UIStatsInfoView> StatsInfoView() const { return statsInfoView; }
     Ref<UI::UIView> EssenceUpgradesView() const { return essenceUpgradesView; }
     Ref<UI::UIView> PortalInfoBattleView() const { return portalInfoBattleView; }
-    Ref<UI::UIView> SelectLoadoutView() const { return selectLoadoutView; }
+    Ref<UISelectLoadoutView> SelectLoadoutView() const { return selectLoadoutView; }
     Ref<UIModalOfflineView> OfflineView() const { return offlineView; }
     Ref<UIModalSettingsView> SettingsView() const { return settingsView; }
     Ref<UIModalGuardianView> GuardianView() const { return guardianView; }
@@ -143,7 +145,8 @@ public:
     void ShowBadges(BadgeType badgeType);
     /// The number of pending badges of that type before the removal.
     int ClearBadge(BadgeType badgeType, const std::string& id);
-    int BuyCountHero() const { return buyCountHero; }
+    /// The hero list's, which the record keeps.
+    int BuyCountHero() const;
     /// The hero detail's, which the record keeps.
     int BuyCountRank() const;
     void ClearBadges(BadgeType badgeType) override;
@@ -252,12 +255,14 @@ private:
     Ref<Image> badgeHeroes, badgeUpgrades, badgeGear, badgePortals, badgeQuests, badgeShop;
 
     // Screens
-    Ref<UI::UIView> heroView, upgradesView, gearView, portalView, questView;
+    Ref<UIHeroView> heroView;
+    Ref<UI::UIView> upgradesView, gearView, portalView, questView;
     Ref<UIStoreView> storeView;
     Ref<UIHeroInfoView> heroInfoView;
     Ref<UI::UIView> portalInfoView, gearInfoView, questInfoView, essenceUpgradesView, portalInfoBattleView,
-        selectLoadoutView, statInfoView;
+        statInfoView;
     Ref<UIStatsInfoView> statsInfoView;
+    Ref<UISelectLoadoutView> selectLoadoutView;
     Ref<UIStageView> stageView;
     Ref<UIModalOfflineView> offlineView;
     Ref<UIModalSettingsView> settingsView;
@@ -298,8 +303,6 @@ private:
     std::vector<Ref<UIGenericIconPartial>> questIcons;
 
     std::vector<BadgeItem> badgeItems;
-    /// The buy count of the heroes screen, held for it.
-    int buyCountHero = 1;
 
     bool directorLoaded = false;
     bool isInitialized = false;

@@ -6,6 +6,7 @@
 #include "framework/ui/UIView.h"
 #include "framework/utilities/RatingManager.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
+#include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -54,7 +55,9 @@ void UIManager::ShowPlayerId(const std::string& playerId) {
 }
 
 Vec2 UIManager::PositionOf(HandSpot spot) {
-    // The hero list's first icon and the portal view's essence button are added with their screens.
+    // The portal view's essence button is added with its screen.
+    if (spot == HandSpot::TopHeroIcon)
+        return heroView->GetTopHeroIconLocation();
     if (spot == HandSpot::RankButton && heroInfoView)
         return heroInfoView->GetRankButtonLocation();
     if (spot == HandSpot::PortalButton && mainOptionsView->BtnPortal)
@@ -79,8 +82,7 @@ Vec2 UIManager::PositionOf(LootTarget target) const {
 
 void UIManager::ShowHeroesView() {
     ShowMainView(MainView::Heroes, 0.0f);
-    if (heroView)
-        heroView->Refresh();
+    heroView->Refresh();
 }
 
 bool UIManager::IsShowingPortals() {

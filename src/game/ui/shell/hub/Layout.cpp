@@ -6,7 +6,9 @@
 #include "framework/ui/UIView.h"
 #include "framework/utilities/PlatformUtility.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
+#include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/heroes/UIRageBarView.h"
+#include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -146,6 +148,9 @@ void UIManager::checkIsLandscape() {
     if (mainContainerScale != Vec2{})
         mainContainer->Owner().SetLocalScale(mainContainerScale);
     mainContainer->SetHeight(mainContainerHeight);
+    // Scaled down on a tall phone, the container still spans the screen: its lists keep the width of a 9:16 one.
+    if (!isLandscape && mainContainerScale.X > 0 && mainContainerScale.X != 1)
+        mainContainer->SetWidth(mainContainer->Width() / mainContainerScale.X);
 }
 
 void UIManager::applyLandscape() {
@@ -159,8 +164,8 @@ void UIManager::applyLandscape() {
     mainContainerHeight = LandscapeHeight;
     mainContainerScale = {LandscapeScale, LandscapeScale};
 
-    for (const Ref<UI::UIView>& view :
-         {heroView, Ref<UI::UIView>(heroInfoView), upgradesView, gearView, portalView, selectLoadoutView})
+    for (const Ref<UI::UIView>& view : std::initializer_list<Ref<UI::UIView>>{heroView, heroInfoView, upgradesView,
+                                                                              gearView, portalView, selectLoadoutView})
         setHeight(frameOf(view), 435);
     moveUp(heroInfoView ? heroInfoView->RageContainer.Get() : nullptr, -10);
     setHeight(frameOf(portalInfoView), 370);
