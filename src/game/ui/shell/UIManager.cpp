@@ -16,6 +16,7 @@
 #include "framework/utilities/MonoFactoryManager.h"
 #include "framework/utilities/PersistManager.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/heroes/UIRageBarView.h"
 #include "game/ui/heroes/UISelectLoadoutView.h"
@@ -299,7 +300,18 @@ void UIManager::initializeScreens() {
     storeView->Initialize();
     mainOptionsView->Initialize();
     mainOptionsView->Show();
-    for (const Ref<UI::UIView>& view : {heroInfoView, upgradesView, portalView, portalInfoView})
+    if (heroInfoView) {
+        heroInfoView->Heroes = heroes;
+        heroInfoView->Guardians = guardians;
+        heroInfoView->HeroesActive = heroesActive;
+        heroInfoView->GuardiansActive = guardiansActive;
+        heroInfoView->Currencies = currencies;
+        heroInfoView->InfoBars = &infoBarsUpgrades;
+        heroInfoView->QuestIcons = &questIcons;
+        heroInfoView->GameStats = gameStats;
+        heroInfoView->Initialize();
+    }
+    for (const Ref<UI::UIView>& view : {upgradesView, portalView, portalInfoView})
         if (view)
             view->Initialize();
 

@@ -37,6 +37,7 @@ class Party;
 class UICurrencyBarView;
 class UIGenericIconPartial;
 class UIGenericInfoBarPartial;
+class UIHeroInfoView;
 class UIMainOptionsView;
 class UIModalGuardianView;
 class UIModalOfferView;
@@ -89,7 +90,7 @@ public:
     Ref<UI::UIView> PortalView() const { return portalView; }
     Ref<UI::UIView> QuestView() const { return questView; }
     Ref<UIStoreView> StoreView() const { return storeView; }
-    Ref<UI::UIView> HeroInfoView() const { return heroInfoView; }
+    Ref<UIHeroInfoView> HeroInfoView() const { return heroInfoView; }
     Ref<UI::UIView> PortalInfoView() const { return portalInfoView; }
     Ref<UI::UIView> GearInfoView() const { return gearInfoView; }
     Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
@@ -116,6 +117,8 @@ public:
     Ref<Image> BadgeShop() const { return badgeShop; }
 
     Ref<SceneObject> FrontOfUI() const { return frontOfUI; }
+    /// Where rows and icons wait while no screen shows them.
+    Ref<RectTransform> Unplaced() const { return unplaced; }
     Ref<Image> FadeUI() const { return fadeUI; }
     const std::vector<Ref<UIGenericInfoBarPartial>>& InfoBarsUpgradesEssence() const { return infoBarsUpgradesEssence; }
 
@@ -144,7 +147,8 @@ public:
     int ClearBadge(BadgeType badgeType, const std::string& id);
     /// The hero list's, which the record keeps.
     int BuyCountHero() const;
-    int BuyCountRank() const { return buyCountRank; }
+    /// The hero detail's, which the record keeps.
+    int BuyCountRank() const;
     void ClearBadges(BadgeType badgeType) override;
 
     // What the director asks of the screens
@@ -256,8 +260,9 @@ private:
     Ref<UIHeroView> heroView;
     Ref<UI::UIView> upgradesView, gearView, portalView, questView;
     Ref<UIStoreView> storeView;
-    Ref<UI::UIView> heroInfoView, portalInfoView, gearInfoView, questInfoView, essenceUpgradesView,
-        portalInfoBattleView, statInfoView;
+    Ref<UIHeroInfoView> heroInfoView;
+    Ref<UI::UIView> portalInfoView, gearInfoView, questInfoView, essenceUpgradesView, portalInfoBattleView,
+        statInfoView;
     Ref<UIStatsInfoView> statsInfoView;
     Ref<UISelectLoadoutView> selectLoadoutView;
     Ref<UIStageView> stageView;
@@ -300,8 +305,6 @@ private:
     std::vector<Ref<UIGenericIconPartial>> questIcons;
 
     std::vector<BadgeItem> badgeItems;
-    /// The buy count of the hero detail, held for it.
-    int buyCountRank = 1;
 
     bool directorLoaded = false;
     bool isInitialized = false;

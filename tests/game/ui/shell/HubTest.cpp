@@ -5,6 +5,7 @@
 #include "framework/gamesystems/quests/Quest.h"
 #include "framework/gamesystems/store/IAPProduct.h"
 #include "framework/ui/UIView.h"
+#include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/dialogs/UIModalTipsView.h"

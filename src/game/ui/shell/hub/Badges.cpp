@@ -2,6 +2,7 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/quests/Quest.h"
 #include "game/battle/visuals/RenderManager.h"
+#include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIStageView.h"
@@ -171,6 +172,10 @@ int UIManager::BuyCountHero() const {
     return heroView->BuyCount;
 }
 
+int UIManager::BuyCountRank() const {
+    return heroInfoView ? heroInfoView->BuyCount : 1;
+}
+
 void UIManager::UIanagerPersistableData::Describe(RecordMembers& members) {
     PersistableData::Describe(members);
     members("0", BadgeItems)("1", BuyCountHero)("2", BuyCountRank);
@@ -181,7 +186,7 @@ std::unique_ptr<PersistableData> UIManager::GetPersistableData() {
     record->Key = PersistKey;
     record->BadgeItems = badgeItems;
     record->BuyCountHero = BuyCountHero();
-    record->BuyCountRank = buyCountRank;
+    record->BuyCountRank = BuyCountRank();
     return record;
 }
 
@@ -203,7 +208,10 @@ void UIManager::LoadFromPersistedData(const PersistableData* data, std::string_v
     const auto count = [](int stored, int most) { return stored < 2 || stored > most ? 1 : stored; };
     heroView->BuyCount = count(record->BuyCountHero, MaxBuyCountHero);
     heroView->SetBuyCountText();
-    buyCountRank = count(record->BuyCountRank, MaxBuyCountRank);
+    if (heroInfoView) {
+        heroInfoView->BuyCount = count(record->BuyCountRank, MaxBuyCountRank);
+        heroInfoView->SetBuyCountText();
+    }
 
     for (const BadgeType type :
          {BadgeType::Hero, BadgeType::Upgrade, BadgeType::Gear, BadgeType::Portal, BadgeType::Quest, BadgeType::Shop})

@@ -5,6 +5,7 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/RatingManager.h"
+#include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
@@ -54,10 +55,12 @@ void UIManager::ShowPlayerId(const std::string& playerId) {
 }
 
 Vec2 UIManager::PositionOf(HandSpot spot) {
-    // A spot is the middle of what the hand points at, in screen pixels. The hero detail's rank button and the portal
-    // view's essence button are added with their screens.
+    // A spot is the middle of what the hand points at, in screen pixels. The portal view's essence button is added with
+    // its screen.
     if (spot == HandSpot::TopHeroIcon)
         return heroView->GetTopHeroIconLocation();
+    if (spot == HandSpot::RankButton && heroInfoView)
+        return heroInfoView->GetRankButtonLocation();
     if (spot == HandSpot::PortalButton && mainOptionsView->BtnPortal)
         return RectTransform::Of(mainOptionsView->BtnPortal->Owner()).ScreenRect().Center();
     return {};
@@ -139,7 +142,10 @@ void UIManager::HideStarterOffer() {
 
 // Taps on icons
 
-void UIManager::OpenHeroDetail(Leveler& /*hero*/) {}
+void UIManager::OpenHeroDetail(Leveler& hero) {
+    if (heroInfoView)
+        heroInfoView->ShowHero(hero);
+}
 
 void UIManager::OpenEnemyTip(TemplateBoss& templateBoss) {
     tipsView->ShowEnemyTip(templateBoss);

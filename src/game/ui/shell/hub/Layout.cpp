@@ -5,6 +5,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/PlatformUtility.h"
+#include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/heroes/UIRageBarView.h"
 #include "game/ui/heroes/UISelectLoadoutView.h"
@@ -166,7 +167,7 @@ void UIManager::applyLandscape() {
     for (const Ref<UI::UIView>& view : std::initializer_list<Ref<UI::UIView>>{heroView, heroInfoView, upgradesView,
                                                                               gearView, portalView, selectLoadoutView})
         setHeight(frameOf(view), 435);
-    moveUp(partOf(heroInfoView, "Container/Rage"), -10);
+    moveUp(heroInfoView ? heroInfoView->RageContainer.Get() : nullptr, -10);
     setHeight(frameOf(portalInfoView), 370);
     setHeight(partOf(portalInfoView, "Container/Description"), 284);
     setHeight(frameOf(portalInfoBattleView), 370);
@@ -217,8 +218,10 @@ void UIManager::tallScreenBlock(bool blockA) {
     };
     frameAndScroll(heroView, Frame, scroll, 5);
     frameAndScroll(heroInfoView, Frame, blockA ? 161.18f : 157.2f, blockA ? 5 : 2);
-    moveUp(partOf(heroInfoView, "Container/Options"), blockA ? 11 : 10);
-    moveUp(partOf(heroInfoView, "Container/Rage"), blockA ? -80 : -30);
+    if (heroInfoView) {
+        moveUp(heroInfoView->OptionsContainer.Get(), blockA ? 11 : 10);
+        moveUp(heroInfoView->RageContainer.Get(), blockA ? -80 : -30);
+    }
     frameAndScroll(storeView, Frame, scroll, 5);
     frameAndScroll(upgradesView, Frame, scroll, 5);
     frameAndScroll(gearView, Frame, scroll, 5);

@@ -4,6 +4,7 @@
 #include "framework/ui/UIView.h"
 #include "framework/utilities/AudioManager.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/heroes/UIRageBarView.h"
 #include "game/ui/heroes/UIRagePartial.h"
@@ -77,9 +78,9 @@ Routine UIManager::showMainView(int view, float delay) {
         else
             screen->Hide(0);
     }
-    for (const Ref<UI::UIView>& overlay :
-         {heroInfoView, portalInfoView, gearInfoView, questInfoView, Ref<UI::UIView>(statsInfoView),
-          essenceUpgradesView, portalInfoBattleView, Ref<UI::UIView>(selectLoadoutView)})
+    for (const Ref<UI::UIView>& overlay : std::initializer_list<Ref<UI::UIView>>{
+             heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView,
+             portalInfoBattleView, selectLoadoutView})
         if (overlay && overlay->IsVisible())
             overlay->Hide(0);
 }
