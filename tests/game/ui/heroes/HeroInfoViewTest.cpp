@@ -347,7 +347,7 @@ TEST_F(HeroInfoViewTest, AnEvolutionStarsTheHeroOfTheTapAndEndsWhateverTheViewDo
         EXPECT_EQ(starsOf(second).CurrentLevel, otherBefore) << ending;
         EXPECT_FALSE(view().IsEvolving());
         EXPECT_FALSE(hub().FadeUI()->Owner().IsActiveSelf()) << "the screen stays dimmed";
-        EXPECT_EQ(hub().FrontOfUI()->Children().size(), 0u);
+        EXPECT_EQ(hub().FrontOfUI()->Children().size(), 1u) << "the copy goes, the tutorial hand stays";
         if (before == 0 && faction7()) {
             EXPECT_GE(faction7()->Value(), 1);
         }
