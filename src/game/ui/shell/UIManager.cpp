@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,7 @@
 #include "framework/gamesystems/store/IAPProduct.h"
 #include "framework/utilities/MonoFactoryManager.h"
 #include "framework/utilities/PersistManager.h"
+#include "game/battle/visuals/RenderManager.h"
 #include "game/director/GameManager.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
@@ -363,6 +365,30 @@ void UIManager::onCacheInvalidated(GameManager& /*manager*/, bool /*global*/) {
 
 void UIManager::onProductsLoaded(IAPManager& /*store*/) {
     storeView->RefreshIfVisible();
+}
+
+UIGenericIconPartial& UIManager::StartEvolution(UI::UIView& view, Leveler& leveler,
+                                                const UIGenericIconPartial* shownIcon) {
+    constexpr float FadeInSeconds = 0.2f;
+    constexpr float FadeInTo = 0.8f;
+    const SceneObject& iconTemplate = *ConstantsManager::Instance()->DefaultUIGenericIconPartialForCloning;
+    UIGenericIconPartial& clone = MonoFactoryManager::Instance()->Clone(
+        Require(iconTemplate.Get<UIGenericIconPartial>()), frontOfUI.Get(), true, false, "");
+    clone.View = view;
+    clone.Cloned = true;
+    clone.Initialize();
+    clone.SetLeveler(leveler);
+    clone.Refresh();
+    clone.Owner().SetLocalPosition({0, 0});
+    if (shownIcon) {
+        clone.Owner().SetPosition(shownIcon->Owner().Position());
+        clone.Owner().SetLocalScale(shownIcon->Owner().LocalScale());
+    }
+    if (fadeUI)
+        RenderManager::Fade(*fadeUI, false, FadeInSeconds, 0, FadeInTo);
+    CanvasGroup* group = clone.Owner().Get<CanvasGroup>();
+    RenderManager::Evolve(group ? *group : clone.Owner().Add<CanvasGroup>(), frontOfUI->Position());
+    return clone;
 }
 
 void UIManager::OnStart() {

@@ -138,6 +138,9 @@ public:
     void ShowMainView(int view, float delay);
     void ShowViewStore(int storeViewType);
     void ShowViewHeroes(int heroViewType);
+    /// The evolution seen in front of every screen: a copy of the icon over the one shown, the screen dimmed behind it.
+    /// The copy is the caller's to destroy when its routine ends.
+    UIGenericIconPartial& StartEvolution(UI::UIView& view, Leveler& leveler, const UIGenericIconPartial* shownIcon);
     void PauseRageWiggle(bool pause) override;
 
     // Badges

@@ -41,8 +41,6 @@ constexpr const char* MaximumEvolution = "You have reached maximum hero evolutio
 constexpr double EvolutionDamageFactor = 2;
 
 // Measured from the tap: the star is bought at 1.4 s, the shade is gone at 2.1 s and the copy at 2.2 s.
-constexpr float FadeInSeconds = 0.2f;
-constexpr float FadeInTo = 0.8f;
 constexpr double BuyAfterSeconds = 1.4;
 constexpr float FadeOutSeconds = 0.3f;
 constexpr float FadeOutDelaySeconds = 0.4f;
@@ -220,31 +218,13 @@ Routine UIHeroInfoView::evolve(Ref<GameSystems::Leveler> hero) {
     ClickAnimation(BtnEvolveContainerEvolve);
     AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.Evolve);
 
-    UIManager& hub = *UIManager::Instance();
-    const SceneObject& iconTemplate = *ConstantsManager::Instance()->DefaultUIGenericIconPartialForCloning;
-    UIGenericIconPartial& clone = MonoFactoryManager::Instance()->Clone(
-        Require(iconTemplate.Get<UIGenericIconPartial>()), hub.FrontOfUI().Get(), true, false, "");
-    clone.View = *this;
-    clone.Cloned = true;
-    clone.Initialize();
-    clone.SetLeveler(*hero);
-    clone.Refresh();
-    clone.Owner().SetLocalPosition({0, 0});
-    if (GenericIcon) {
-        clone.Owner().SetPosition(GenericIcon->Owner().Position());
-        clone.Owner().SetLocalScale(GenericIcon->Owner().LocalScale());
-    }
-    Ref<UIGenericIconPartial> evolving = clone;
-    if (Ref<Image> fade = hub.FadeUI())
-        RenderManager::Fade(*fade, false, FadeInSeconds, 0, FadeInTo);
-    CanvasGroup* group = clone.Owner().Get<CanvasGroup>();
-    RenderManager::Evolve(group ? *group : clone.Owner().Add<CanvasGroup>(), hub.FrontOfUI()->Position());
+    Ref<UIGenericIconPartial> evolving = UIManager::Instance()->StartEvolution(*this, *hero, GenericIcon.Get());
     co_await Wait(BuyAfterSeconds);
 
     if (hero)
         if (GameSystems::Leveler* stars = Prestige(*hero, StarLeveler))
             buyPrestigeLevel(*stars, 1);
-    if (Ref<Image> fade = hub.FadeUI())
+    if (Ref<Image> fade = UIManager::Instance()->FadeUI())
         RenderManager::Fade(*fade, true, FadeOutSeconds, FadeOutDelaySeconds, 1);
     co_await Wait(FinishAfterSeconds);
 

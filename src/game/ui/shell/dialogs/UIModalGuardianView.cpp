@@ -35,8 +35,6 @@ using Utilities::PercentageShowType;
 namespace Numbers = Utilities::DoubleExtensions;
 
 // The evolution: the screen darkens, the icon swells and flies to the front, and the ascension lands.
-constexpr float FadeInSeconds = 0.2f;
-constexpr float FadeInTo = 0.8f;
 constexpr double EvolveSeconds = 1.4;
 constexpr float FadeOutSeconds = 0.3f;
 constexpr float FadeOutDelaySeconds = 0.4f;
@@ -385,25 +383,7 @@ Routine UIModalGuardianView::evolve(Ref<GameSystems::Leveler> guardian) {
     if (isEvolving)
         co_return;
     isEvolving = true;
-    UIManager& hub = *UIManager::Instance();
-    const SceneObject& iconTemplate = *ConstantsManager::Instance()->DefaultUIGenericIconPartialForCloning;
-    UIGenericIconPartial& clone = MonoFactoryManager::Instance()->Clone(
-        Require(iconTemplate.Get<UIGenericIconPartial>()), hub.FrontOfUI().Get(), true, false, "");
-    clone.View = *this;
-    clone.Cloned = true;
-    clone.Initialize();
-    clone.SetLeveler(*guardian);
-    clone.Refresh();
-    clone.Owner().SetLocalPosition({0, 0});
-    if (GenericIcon) {
-        clone.Owner().SetPosition(GenericIcon->Owner().Position());
-        clone.Owner().SetLocalScale(GenericIcon->Owner().LocalScale());
-    }
-    Ref<UIGenericIconPartial> evolving = clone;
-    if (Ref<Image> fade = hub.FadeUI())
-        RenderManager::Fade(*fade, false, FadeInSeconds, 0, FadeInTo);
-    CanvasGroup* group = clone.Owner().Get<CanvasGroup>();
-    RenderManager::Evolve(group ? *group : clone.Owner().Add<CanvasGroup>(), hub.FrontOfUI()->Position());
+    Ref<UIGenericIconPartial> evolving = UIManager::Instance()->StartEvolution(*this, *guardian, GenericIcon.Get());
     co_await Wait(EvolveSeconds);
 
     if (GameSystems::Leveler* ascension = guardian ? ascensionOf(*guardian) : nullptr;
@@ -413,7 +393,7 @@ Routine UIModalGuardianView::evolve(Ref<GameSystems::Leveler> guardian) {
         clickAnimation(BtnAscend);
         AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.Ascend);
     }
-    if (Ref<Image> fade = hub.FadeUI())
+    if (Ref<Image> fade = UIManager::Instance()->FadeUI())
         RenderManager::Fade(*fade, true, FadeOutSeconds, FadeOutDelaySeconds, 1);
     co_await Wait(SettleSeconds);
 
