@@ -1,6 +1,7 @@
 #include "game/ui/shell/ShellComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "game/ui/portals/PortalsComponents.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UICurrencyPartial.h"
@@ -31,6 +32,7 @@ void RegisterShellComponents() {
     ComponentTypes::Add<UIModalSettingsView>("UIModalSettingsView");
     ComponentTypes::Add<UIModalTipsView>("UIModalTipsView");
     ComponentTypes::Add<UIRateAppView>("UIRateAppView");
+    RegisterPortalsComponents();
 }
 
 } // namespace Ravelnor::CurrentGame

@@ -16,6 +16,8 @@
 #include "framework/utilities/MonoFactoryManager.h"
 #include "framework/utilities/PersistManager.h"
 #include "game/director/GameManager.h"
+#include "game/ui/portals/UIPortalInfoView.h"
+#include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
@@ -75,9 +77,9 @@ void UIManager::Describe(Fields& fields) {
     fields("badgeGearDesktop", badgeGearDesktop)("badgePortalsDesktop", badgePortalsDesktop);
     fields("badgeQuestsDesktop", badgeQuestsDesktop)("badgeShopDesktop", badgeShopDesktop);
 
-    fields("heroView", heroView)("upgradesView", upgradesView)("gearView", gearView)("portalView", portalView);
+    fields("heroView", heroView)("upgradesView", upgradesView)("gearView", gearView).Required("portalView", portalView);
     fields("questView", questView)("storeView", storeView)("heroInfoView", heroInfoView);
-    fields("portalInfoView", portalInfoView)("gearInfoView", gearInfoView)("questInfoView", questInfoView);
+    fields.Required("portalInfoView", portalInfoView)("gearInfoView", gearInfoView)("questInfoView", questInfoView);
     fields("statsInfoView", statsInfoView)("essenceUpgradesView", essenceUpgradesView);
     fields("portalInfoBattleView", portalInfoBattleView)("selectLoadoutView", selectLoadoutView);
     fields("statInfoView", statInfoView).Required("stageView", stageView).Required("offlineView", offlineView);
@@ -292,9 +294,22 @@ void UIManager::initializeScreens() {
             view->Initialize();
     mainOptionsView->Initialize();
     mainOptionsView->Show();
-    for (const Ref<UI::UIView>& view : {heroInfoView, upgradesView, portalView, portalInfoView})
+    for (const Ref<UI::UIView>& view : {heroInfoView, upgradesView})
         if (view)
             view->Initialize();
+    portalView->Currencies = currencies;
+    portalView->GameStats = gameStats;
+    portalView->Gear = gear;
+    portalView->TimerPortalCoinRecharge = timerPortalCoinRecharge;
+    portalView->TimerPortalTrueDeathRecharge = timerPortalTrueDeathRecharge;
+    portalView->TimerPortalRenewalRecharge = timerPortalRenewalRecharge;
+    portalView->TimerRaidExpires = timerRaidExpires;
+    portalView->TimerChallengeDungeonExpires = timerChallengeDungeonExpires;
+    portalView->Initialize();
+    portalInfoView->Heroes = heroes;
+    portalInfoView->Currencies = currencies;
+    portalInfoView->GameStats = gameStats;
+    portalInfoView->Initialize();
 
     offlineView->Currencies = currencies;
     offlineView->Initialize();

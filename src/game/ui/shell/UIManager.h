@@ -42,6 +42,8 @@ class UIModalOfflineView;
 class UIModalPostResetView;
 class UIModalSettingsView;
 class UIModalTipsView;
+class UIPortalInfoView;
+class UIPortalView;
 class UIRateAppView;
 class UIStageView;
 
@@ -81,11 +83,11 @@ public:
     Ref<UIMainOptionsView> MainOptionsView() const { return mainOptionsView; }
     Ref<UI::UIView> HeroView() const { return heroView; }
     Ref<UI::UIView> GearView() const { return gearView; }
-    Ref<UI::UIView> PortalView() const { return portalView; }
+    Ref<UIPortalView> PortalView() const { return portalView; }
     Ref<UI::UIView> QuestView() const { return questView; }
     Ref<UI::UIView> StoreView() const { return storeView; }
     Ref<UI::UIView> HeroInfoView() const { return heroInfoView; }
-    Ref<UI::UIView> PortalInfoView() const { return portalInfoView; }
+    Ref<UIPortalInfoView> PortalInfoView() const { return portalInfoView; }
     Ref<UI::UIView> GearInfoView() const { return gearInfoView; }
     Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
     Ref<UI::UIView> StatsInfoView() const { return statsInfoView; }
@@ -157,6 +159,8 @@ public:
     bool IsShowingPortals() override;
     void ShowPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type,
                                   bool scaleLevelText) override;
+    /// The portal view's way into an area: the screen before a battle, about that world, with no hero chosen.
+    void OpenPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type);
     void ShowOfflineGains(const OfflineGains& gains) override;
     void ShowRenewal(double shardsGained, Leveler* nextActiveGuardian) override;
     void ShowNewGuardian(Leveler& guardian, HandSpot spot) override;
@@ -245,9 +249,11 @@ private:
     Ref<Image> badgeHeroes, badgeUpgrades, badgeGear, badgePortals, badgeQuests, badgeShop;
 
     // Screens
-    Ref<UI::UIView> heroView, upgradesView, gearView, portalView, questView, storeView;
-    Ref<UI::UIView> heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView,
-        portalInfoBattleView, selectLoadoutView, statInfoView;
+    Ref<UI::UIView> heroView, upgradesView, gearView, questView, storeView;
+    Ref<UIPortalView> portalView;
+    Ref<UIPortalInfoView> portalInfoView;
+    Ref<UI::UIView> heroInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView, portalInfoBattleView,
+        selectLoadoutView, statInfoView;
     Ref<UIStageView> stageView;
     Ref<UIModalOfflineView> offlineView;
     Ref<UIModalSettingsView> settingsView;

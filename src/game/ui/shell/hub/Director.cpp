@@ -5,6 +5,7 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/RatingManager.h"
+#include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -52,10 +53,11 @@ void UIManager::ShowPlayerId(const std::string& playerId) {
 }
 
 Vec2 UIManager::PositionOf(HandSpot spot) {
-    // The hero list's first icon, the hero detail's rank button and the portal view's essence button are added with
-    // their screens.
+    // The hero list's first icon and the hero detail's rank button are added with their screens.
     if (spot == HandSpot::PortalButton && mainOptionsView->BtnPortal)
         return mainOptionsView->BtnPortal->Owner().Position();
+    if (spot == HandSpot::EssenceUpgradesButton)
+        return portalView->GetEssenceUpgradesButtonLocation();
     return {};
 }
 
@@ -88,6 +90,12 @@ void UIManager::ShowPortalInfoBattleView(const std::string& /*worldId*/, PortalI
                                          bool /*scaleLevelText*/) {
     // Opens the screen before a battle once it is added.
     ShowMainView(MainView::Portal, 0.0f);
+}
+
+void UIManager::OpenPortalInfoBattleView(const std::string& /*worldId*/, PortalInfoBattleViewType /*type*/) {
+    // The screen takes its world and kind, and drops the heroes chosen before, once it is added.
+    if (portalInfoBattleView)
+        portalInfoBattleView->Show();
 }
 
 void UIManager::ShowOfflineGains(const OfflineGains& gains) {

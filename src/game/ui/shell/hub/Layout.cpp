@@ -5,6 +5,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/PlatformUtility.h"
+#include "game/ui/portals/UIPortalInfoView.h"
+#include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
@@ -153,7 +155,8 @@ void UIManager::applyLandscape() {
     mainContainerHeight = LandscapeHeight;
     mainContainerScale = {LandscapeScale, LandscapeScale};
 
-    for (const Ref<UI::UIView>& view : {heroView, heroInfoView, upgradesView, gearView, portalView, selectLoadoutView})
+    for (const Ref<UI::UIView>& view : std::initializer_list<Ref<UI::UIView>>{heroView, heroInfoView, upgradesView,
+                                                                              gearView, portalView, selectLoadoutView})
         setHeight(frameOf(view), 435);
     moveUp(partOf(heroInfoView, "Container/Rage"), -10);
     setHeight(frameOf(portalInfoView), 370);

@@ -4,6 +4,8 @@
 #include "framework/ui/UIView.h"
 #include "framework/utilities/AudioManager.h"
 #include "game/director/GameManager.h"
+#include "game/ui/portals/UIPortalInfoView.h"
+#include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
@@ -71,8 +73,9 @@ Routine UIManager::showMainView(int view, float delay) {
         else
             screen->Hide(0);
     }
-    for (const Ref<UI::UIView>& overlay : {heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView,
-                                           essenceUpgradesView, portalInfoBattleView, selectLoadoutView})
+    for (const Ref<UI::UIView>& overlay : std::initializer_list<Ref<UI::UIView>>{
+             heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView,
+             portalInfoBattleView, selectLoadoutView})
         if (overlay && overlay->IsVisible())
             overlay->Hide(0);
 }
