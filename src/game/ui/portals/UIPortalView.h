@@ -69,7 +69,8 @@ public:
 
     /// The keeper's line. Nothing else changes; the scale is never asked for.
     void SetDescription(const std::string& text, bool scale);
-    Ref<Label> TxtDescription() const { return txtDescription; }
+    /// The keeper's line as it stands where he is shown.
+    Ref<Label> TxtDescription() const;
     Ref<RectTransform> Container() const { return container; }
     Ref<RectTransform> ScrollContainer() const { return scrollContainer; }
     /// Where the tutorial hand points for the essence upgrades.
@@ -133,6 +134,7 @@ private:
     void onRenewalTick(Utilities::Timer& timer);
     void onExpired(Utilities::Timer& timer);
     void refreshOnEvent();
+    void placeKeeper();
 
     // Buttons
     void press(const Ref<Button>& button) const;
@@ -159,6 +161,9 @@ private:
     Ref<Button> btnEssenceUpgrades;
     Ref<Image> iconPortalCoin;
     Ref<Label> txtDescription;
+    /// The keeper stands above the frame on a phone, and beside the panel in landscape, with a line of his own.
+    Ref<RectTransform> keeper, keeperBeside;
+    Ref<Label> txtDescriptionBeside;
     Ref<Image> badgePortal, badgePortalDungeon, badgePortalDungeon2, badgePortalDungeon3, badgePortalRaid,
         badgePortalTrueDeath, badgePortalDungeonChallenge;
 

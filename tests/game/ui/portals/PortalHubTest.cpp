@@ -231,21 +231,21 @@ TEST_F(PortalHubTest, TheKeeperSpeaksByHowOftenThePortalWasUsed) {
     // The hub greets, chooses the line for the press, and gets its greeting back when the preview closes.
     reach(60);
     showPortals();
-    EXPECT_EQ(text("Keeper/Speech/Words"), UIPortalView::Greeting);
+    EXPECT_EQ(keeperLine(), UIPortalView::Greeting);
     for (int i = 0; i < 12; ++i)
         renewals().Add(1, false);
     tap(Cards, "Renewal");
-    EXPECT_EQ(text("Keeper/Speech/Words"),
+    EXPECT_EQ(keeperLine(),
               UIPortalView::KeeperLine(false, renewals().CulmulativeValue(), portals().RandomNumberForPortalText()));
     EXPECT_TRUE(preview().IsVisible());
     EXPECT_EQ(preview().Type, PortalInfoViewType::Renewal);
     Play(AnimationsDone);
     tap(Preview, "Close");
-    EXPECT_EQ(text("Keeper/Speech/Words"), UIPortalView::Greeting);
+    EXPECT_EQ(keeperLine(), UIPortalView::Greeting);
 
     reach(20);
     showPortals();
-    EXPECT_EQ(text("Keeper/Speech/Words"), UIPortalView::GoAway);
+    EXPECT_EQ(keeperLine(), UIPortalView::GoAway);
 }
 
 TEST_F(PortalHubTest, TheCoinCounterShowsTheMaximumUntilBoughtCoinsPassIt) {
@@ -253,14 +253,14 @@ TEST_F(PortalHubTest, TheCoinCounterShowsTheMaximumUntilBoughtCoinsPassIt) {
     coins.SetValue(1, false, false);
     director().TimerPortalCoinRecharge->StartTimer(600);
     portals().Refresh();
-    EXPECT_EQ(text("Keeper/Coins/Amount"), "1/" + Utilities::NumberText(coins.MaxValue()));
+    EXPECT_EQ(text("Coins/Amount"), "1/" + Utilities::NumberText(coins.MaxValue()));
     Play(1.1);
-    EXPECT_EQ(text("Keeper/Coins/Recharge").rfind("+1 portal coin in ", 0), 0u);
+    EXPECT_EQ(text("Coins/Recharge").rfind("+1 portal coin in ", 0), 0u);
 
     coins.SetValue(coins.MaxValue() + 3, false, true);
     portals().Refresh();
-    EXPECT_EQ(text("Keeper/Coins/Amount"), Utilities::NumberText(coins.Value()));
-    EXPECT_FALSE(shown("Keeper/Coins/Recharge"));
+    EXPECT_EQ(text("Coins/Amount"), Utilities::NumberText(coins.Value()));
+    EXPECT_FALSE(shown("Coins/Recharge"));
 }
 
 TEST_F(PortalHubTest, PortalBadgesLightTheirCardsAndGoOnceTheHubWasSeen) {

@@ -78,6 +78,7 @@ protected:
         const std::string whole = std::string(root) + std::string(path);
         return Require(view.Find(path.empty() ? std::string_view(whole).substr(0, whole.size() - 1) : whole));
     }
+    std::string keeperLine() { return portals().TxtDescription()->Text(); }
     std::string text(std::string_view card) { return Require(part(Cards, card).Get<Label>()).Text(); }
     float alpha(std::string_view card) { return Require(part(Cards, card).Get<Label>()).Tint.A; }
     bool shown(std::string_view card) { return part(Cards, card).IsActive(); }

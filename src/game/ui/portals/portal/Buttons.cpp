@@ -87,8 +87,8 @@ void UIPortalView::chooseResetPortal(const Ref<Button>& button, bool trueDeath) 
     pressWithSound(button);
     const AttributeValue counted = trueDeath ? AttributeValue::ObjectType_Misc : AttributeValue::ObjectType_Special;
     const Stat* uses = FindStat(*GameStats, StatCode::Total, counted);
-    txtDescription->SetText(
-        std::string(KeeperLine(trueDeath, uses ? uses->CulmulativeValue() : 0, randomNumberForPortalText)));
+    SetDescription(std::string(KeeperLine(trueDeath, uses ? uses->CulmulativeValue() : 0, randomNumberForPortalText)),
+                   false);
     UIPortalInfoView& preview = *UIManager::Instance()->PortalInfoView();
     preview.Type = trueDeath ? PortalInfoViewType::TrueDeath : PortalInfoViewType::Renewal;
     preview.Show();

@@ -6,6 +6,7 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/utilities/DoubleExtensions.h"
 #include "framework/utilities/RandomNumberManager.h"
+#include "framework/utilities/ScreenUtility.h"
 #include "framework/utilities/Timer.h"
 #include "game/director/GameManager.h"
 #include "game/ui/portals/UIPortalView.h"
@@ -77,7 +78,8 @@ void UIPortalView::Describe(Fields& fields) {
     fields.Required("txtBtnTrueDeathDesc", txtBtnTrueDeathDesc);
     fields.Required("txtBtnTrueDeathHidden", txtBtnTrueDeathHidden);
     fields.Required("btnEssenceUpgrades", btnEssenceUpgrades)("iconPortalCoin", iconPortalCoin);
-    fields.Required("txtDescription", txtDescription);
+    fields.Required("txtDescription", txtDescription)("keeper", keeper)("keeperBeside", keeperBeside);
+    fields("txtDescriptionBeside", txtDescriptionBeside);
     fields("badgePortal", badgePortal)("badgePortalDungeon", badgePortalDungeon);
     fields("badgePortalDungeon2", badgePortalDungeon2)("badgePortalDungeon3", badgePortalDungeon3);
     fields("badgePortalRaid", badgePortalRaid)("badgePortalTrueDeath", badgePortalTrueDeath);
@@ -133,7 +135,8 @@ void UIPortalView::Initialize() {
 }
 
 void UIPortalView::Show() {
-    txtDescription->SetText(highestStageReached->Value() >= RenewalStage ? DefaultDescription : std::string(GoAway));
+    placeKeeper();
+    SetDescription(highestStageReached->Value() >= RenewalStage ? DefaultDescription : std::string(GoAway), false);
     scrollContent->Owner().SetLocalPosition({scrollContent->Owner().LocalPosition().X, 0});
     UIView::Show();
 }
@@ -148,6 +151,21 @@ void UIPortalView::Hide(float hideDelay) {
 
 void UIPortalView::SetDescription(const std::string& text, bool /*scale*/) {
     txtDescription->SetText(text);
+    if (txtDescriptionBeside)
+        txtDescriptionBeside->SetText(text);
+}
+
+Ref<Label> UIPortalView::TxtDescription() const {
+    return keeperBeside && keeperBeside->Owner().IsActiveSelf() && txtDescriptionBeside ? txtDescriptionBeside
+                                                                                        : txtDescription;
+}
+
+void UIPortalView::placeKeeper() {
+    if (!keeper || !keeperBeside)
+        return;
+    const bool beside = Utilities::ScreenUtility::IsLandscape();
+    keeper->Owner().SetActive(!beside);
+    keeperBeside->Owner().SetActive(beside);
 }
 
 Vec2 UIPortalView::GetEssenceUpgradesButtonLocation() const {
