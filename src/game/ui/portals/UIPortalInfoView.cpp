@@ -29,6 +29,7 @@ using Utilities::PercentageShowType;
 namespace {
 
 constexpr int StoreTabGems = 3;
+constexpr float ButtonSpacing = 8; ///< between the buttons, as the screen's row lays them out
 constexpr float HeroesViewAfterUseSeconds = 0.2f;
 constexpr double DoubledUpToRenewals = 1; ///< a player's first two renewals pay double, as on an event day
 
@@ -143,6 +144,18 @@ void UIPortalInfoView::setButton(const Ref<Button>& button, bool usable, std::in
 void UIPortalInfoView::setButtonWidths(float width) {
     RectTransform::Of(btnUsePortal->Owner()).SetWidth(width);
     RectTransform::Of(btnUsePortalGems->Owner()).SetWidth(width);
+
+    // The widths stay; on a narrow phone the whole row is drawn smaller so that it keeps within the frame.
+    SceneObject* row = btnUsePortal->Owner().Parent();
+    if (!row)
+        return;
+    float wanted = -ButtonSpacing;
+    for (const Ref<Button>& button : {btnUsePortal, btnUsePortalAd, btnUsePortalGems})
+        if (button->Owner().IsActiveSelf())
+            wanted += RectTransform::Of(button->Owner()).Width() + ButtonSpacing;
+    const float room = RectTransform::Of(*row).Width();
+    const float scale = wanted > room && wanted > 0 ? room / wanted : 1;
+    row->SetLocalScale({scale, scale});
 }
 
 void UIPortalInfoView::refreshRenewal() {

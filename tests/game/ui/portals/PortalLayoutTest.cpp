@@ -15,7 +15,8 @@ struct Shape {
     Screen Display;
 };
 
-const Shape Shapes[] = {{"Portrait", {540, 960}}, {"Landscape", {960, 540}}, {"Tallest", {540, 1170}}};
+const Shape Shapes[] = {
+    {"Portrait", {540, 960}}, {"Landscape", {960, 540}}, {"Tallest", {540, 1170}}, {"Tall", {540, 1080}}};
 
 class PortalLayoutTest : public PortalScene, public testing::WithParamInterface<Shape> {
 protected:
