@@ -2,6 +2,8 @@
 
 #include "framework/ui/UIView.h"
 #include "game/Rules.h"
+#include "game/director/records/TipsShown.h"
+#include "game/director/screens/PortalInfoBattleViewType.h"
 #include "game/world/AreaType.h"
 
 namespace Ravelnor::Engine {
@@ -140,7 +142,7 @@ private:
     void press(const Ref<Button>& button) const;
     void pressWithSound(const Ref<Button>& button) const;
     void chooseResetPortal(const Ref<Button>& button, bool trueDeath);
-    void openAreaScreen(const std::string& worldId, int type, int tip);
+    void openAreaScreen(const std::string& worldId, PortalInfoBattleViewType type, ShowTipType tip);
     void leaveArea();
 
     Ref<RectTransform> container;

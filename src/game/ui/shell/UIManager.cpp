@@ -279,8 +279,8 @@ void UIManager::buildEssenceRows() {
 }
 
 void UIManager::initializeScreens() {
-    // The screens of the hero, gear, quest, upgrade, portal, chest and loadout lists take their data here as they are
-    // added; until then they are plain frames.
+    // The screens of the hero, gear, quest, upgrade, chest and loadout lists take their data here as they are added;
+    // until then they are plain frames.
     if (rageBarView) {
         rageBarView->Initialize();
         rageBarView->Show();

@@ -102,9 +102,9 @@ void UIPortalView::ClickBtnTrueDeath() {
     chooseResetPortal(btnTrueDeath, true);
 }
 
-void UIPortalView::openAreaScreen(const std::string& worldId, int type, int tip) {
-    UIManager::Instance()->OpenPortalInfoBattleView(worldId, static_cast<PortalInfoBattleViewType>(type));
-    GameManager::Instance()->ShowTip(static_cast<ShowTipType>(tip));
+void UIPortalView::openAreaScreen(const std::string& worldId, PortalInfoBattleViewType type, ShowTipType tip) {
+    UIManager::Instance()->OpenPortalInfoBattleView(worldId, type);
+    GameManager::Instance()->ShowTip(tip);
 }
 
 void UIPortalView::leaveArea() {
@@ -135,8 +135,7 @@ void UIPortalView::ClickBtnDungeon(int dungeonIndex) {
         WorldManager::Instance()->BattleController->UniqueItemsGainedThisRun = 0;
         return leaveArea();
     }
-    openAreaScreen(dungeonId, static_cast<int>(PortalInfoBattleViewType::Dungeon),
-                   static_cast<int>(ShowTipType::Dungeon));
+    openAreaScreen(dungeonId, PortalInfoBattleViewType::Dungeon, ShowTipType::Dungeon);
 }
 
 void UIPortalView::ClickBtnRaid() {
@@ -154,7 +153,7 @@ void UIPortalView::ClickBtnRaid() {
         worlds.BattleController->UniqueItemsGainedThisRun = 0;
         return leaveArea();
     }
-    openAreaScreen(raidId, static_cast<int>(PortalInfoBattleViewType::Raid), static_cast<int>(ShowTipType::Raid));
+    openAreaScreen(raidId, PortalInfoBattleViewType::Raid, ShowTipType::Raid);
 }
 
 void UIPortalView::ClickBtnChallengeDungeon() {
@@ -170,8 +169,7 @@ void UIPortalView::ClickBtnChallengeDungeon() {
         worlds.ThisWorld->Kills().Add(1, true);
         return leaveArea();
     }
-    openAreaScreen(challengeId, static_cast<int>(PortalInfoBattleViewType::Challenge),
-                   static_cast<int>(ShowTipType::ChallengeDungeon));
+    openAreaScreen(challengeId, PortalInfoBattleViewType::Challenge, ShowTipType::ChallengeDungeon);
 }
 
 void UIPortalView::ClickBtnEssenceUpgrades() {
