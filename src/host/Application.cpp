@@ -10,6 +10,7 @@
 #include "framework/utilities/UtilitiesComponents.h"
 #include "game/battle/visuals/VisualsComponents.h"
 #include "game/director/DirectorComponents.h"
+#include "game/ui/heroes/HeroesComponents.h"
 #include "game/ui/shell/ShellComponents.h"
 #include "game/ui/widgets/WidgetsComponents.h"
 #include "services/ServicesComponents.h"
@@ -29,6 +30,7 @@ void registerComponents(const Product& product) {
     CurrentGame::RegisterDirectorComponents();
     CurrentGame::RegisterWidgetsComponents();
     CurrentGame::RegisterShellComponents();
+    CurrentGame::RegisterHeroesComponents();
     if (product.RegisterOwnComponents)
         product.RegisterOwnComponents();
 }

@@ -2,9 +2,12 @@
 #include "host/Product.h"
 #include "showcase/Costume.h"
 #include "showcase/Diary.h"
+#include "showcase/FullParty.h"
+#include "showcase/RowGallery.h"
 #include "showcase/RowShelf.h"
 #include "showcase/ServiceDesk.h"
 #include "showcase/Sparring.h"
+#include "showcase/StoreShelf.h"
 
 #include <cstdlib>
 
@@ -19,9 +22,12 @@ namespace {
 void registerComponents() {
     ComponentTypes::Add<Costume>("Costume");
     ComponentTypes::Add<Diary>("Diary");
+    ComponentTypes::Add<FullParty>("FullParty");
+    ComponentTypes::Add<RowGallery>("RowGallery");
     ComponentTypes::Add<RowShelf>("RowShelf");
     ComponentTypes::Add<ServiceDesk>("ServiceDesk");
     ComponentTypes::Add<Sparring>("Sparring");
+    ComponentTypes::Add<StoreShelf>("StoreShelf");
 }
 
 /// What follows "#" in the page's address, or the variable RAVELNOR_SCENE.

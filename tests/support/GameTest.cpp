@@ -11,6 +11,8 @@ GameTest::GameTest() {
     Log::SetSink([this](Log::Level level, std::string_view text) {
         auto& list = level == Log::Level::Failure ? failures : level == Log::Level::Warning ? Warnings : Messages;
         list.emplace_back(text);
+        if (level == Log::Level::Exception)
+            Exceptions.emplace_back(text);
     });
     start({});
 }

@@ -47,7 +47,8 @@ protected:
 
     SimulatedClock Calendar;
     StoredSettings Settings;
-    std::vector<std::string> Messages; ///< also the exceptions that the code caught itself
+    std::vector<std::string> Messages;   ///< also the exceptions that the code caught itself
+    std::vector<std::string> Exceptions; ///< only those
     std::vector<std::string> Warnings;
 
 private:

@@ -24,6 +24,13 @@ export function playtest(scene, script, ...options) {
   return spawnSync(built('tests/showcase_playtest'), [...options, '-'], { input: script, env, encoding: 'utf8' });
 }
 
+/** Plays a script in the game itself. Gives `{status, stdout, stderr, states}`, with each `state` printed, parsed. */
+export function playGame(script, ...options) {
+  const run = spawnSync(built('playtest'), [...options, '-'], { input: script, encoding: 'utf8' });
+  const states = run.stdout.split('\n').filter((line) => line.startsWith('{')).map((line) => JSON.parse(line));
+  return { ...run, states };
+}
+
 /** Asks again and again until the answer matches the pattern, and gives that answer. */
 export async function until(ask, pattern) {
   const deadline = Date.now() + PATIENCE_MS;

@@ -4,6 +4,7 @@
 #include "framework/ui/IgnoreClick.h"
 #include "framework/ui/UIAnimator.h"
 #include "framework/ui/UIAnimatorGroup.h"
+#include "framework/ui/UIFitInParent.h"
 #include "framework/ui/UIPartialView.h"
 #include "framework/ui/UIView.h"
 
@@ -13,6 +14,7 @@ void RegisterUIComponents() {
     ComponentTypes::Add<IgnoreClick>("IgnoreClick");
     ComponentTypes::Add<UIAnimator>("UIAnimator");
     ComponentTypes::Add<UIAnimatorGroup>("UIAnimatorGroup");
+    ComponentTypes::Add<UIFitInParent>("UIFitInParent");
     ComponentTypes::Add<UIPartialView>("UIPartialView");
     ComponentTypes::Add<UIView>("UIView");
 }

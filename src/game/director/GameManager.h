@@ -130,6 +130,11 @@ public:
     /// These may exceed the slots.
     void AddPortalCoins(double amount);
 
+    // The store
+    /// The gold of a gold pack: what the next levels of the party's highest-level hero cost. 0 with nobody in the
+    /// party.
+    double GoldPackAmount() const;
+
     // Units
     /// Null before the first is summoned.
     Leveler* GetActiveGuardian() const;
@@ -330,7 +335,6 @@ private:
     void handdlePurchaseSuccess(IAPProduct& product);
     void grantPermanentBoosts();
     void grantPackage(StatCode code);
-    double goldPackAmount() const;
     Routine showTip(ShowTipType showTipType);
     Routine persistAfterDelay(float delay, bool saveToCloud);
     Routine monitorTimeSinceLastCloudSave();

@@ -8,6 +8,8 @@
 #include "framework/gamesystems/unlockables/Unlockable.h"
 #include "framework/utilities/Timer.h"
 #include "game/director/DirectorTest.h"
+#include "game/world/World.h"
+#include "game/world/WorldManager.h"
 #include "services/ProductSettings.h"
 
 #include <algorithm>
@@ -38,10 +40,9 @@ private:
     std::map<const Sprite*, std::string> owners;
 };
 
-/// A game quest lies directly in the game's list; the others in a "Quests" child of their hero or world.
-const SceneObject& ownerOf(const Quest& quest) {
-    const SceneObject* list = quest.Owner().Parent();
-    return list && list->Name == "Quests" && list->Parent() ? *list->Parent() : quest.Owner();
+/// Its owner's id and its own, which the quest's badge joins into one: the game's own quests have no owner.
+std::string nameOf(const Quest& quest) {
+    return (quest.ParentLeveler ? quest.ParentLeveler->Id + "/" : "") + quest.Id;
 }
 
 bool runsOfflineByRule(const Leveler& boost, const Unlockable& effect) {
@@ -112,15 +113,15 @@ TEST_F(DirectorTest, TheStoreSellsEveryProductOfTheSettingsAndEveryKindOfGoods) 
 }
 
 TEST_F(DirectorTest, EveryQuestStartsOpenAndCompletesWhenItsCountReachesTheTarget) {
-    std::map<std::string, std::set<std::string>> idsByOwner;
+    std::set<std::string> badgeIds;
     std::map<std::string, std::size_t> heroQuests;
     IconRegister icons;
     for (const Ref<Leveler>& hero : Director().Heroes)
         heroQuests[hero->Id] = hero->GameQuests.size();
     for (const Ref<Quest>& quest : Director().AllQuests) {
-        const SceneObject& owner = ownerOf(*quest);
-        const std::string who = owner.Name + "/" + quest->Id;
-        EXPECT_TRUE(idsByOwner[owner.Name].insert(quest->Id).second) << who << " repeats an id";
+        const std::string who = nameOf(*quest);
+        const std::string badge = quest->ParentLeveler ? quest->ParentLeveler->Id + quest->Id : quest->Id;
+        EXPECT_TRUE(badgeIds.insert(badge).second) << who << " repeats an id, or its badge another's";
         ASSERT_FALSE(quest->QuestLevels.empty()) << who;
         EXPECT_FALSE(quest->IsComplete) << who << " is complete before anything was done";
         for (const Ref<QuestLevel>& level : quest->QuestLevels) {
@@ -155,6 +156,21 @@ TEST_F(DirectorTest, EveryQuestStartsOpenAndCompletesWhenItsCountReachesTheTarge
         if (!hero->IsActive)
             hero->LevelUp(true); // a hero's quests count from its recruiting on
 
+    // A dungeon's or raid's quests are news only once the party has been there. Each raid has its hour.
+    WorldManager& worlds = *WorldManager::Instance();
+    for (const auto* list : {&worlds.Dungeons, &worlds.Raids})
+        for (const Ref<CurrentGame::World>& world : *list) {
+            EXPECT_FALSE(world->Level->GameQuests.empty()) << world->Id << " has no quests";
+            for (const Ref<Quest>& quest : world->Level->GameQuests)
+                EXPECT_FALSE(quest->IsActive) << nameOf(*quest) << " is active before its world was entered";
+            if (list == &worlds.Raids)
+                worlds.CurrentRaid = world->Id;
+            worlds.LoadArea(world->Id);
+            Play(1);
+            for (const Ref<Quest>& quest : world->Level->GameQuests)
+                EXPECT_TRUE(quest->IsActive) << nameOf(*quest) << " stays out of sight in its own world";
+        }
+
     // Lowest targets first, so that the counts that quests share never pass a target before its turn.
     std::vector<Ref<Quest>> quests = Director().AllQuests;
     std::stable_sort(quests.begin(), quests.end(), [](const Ref<Quest>& a, const Ref<Quest>& b) {
@@ -162,7 +178,7 @@ TEST_F(DirectorTest, EveryQuestStartsOpenAndCompletesWhenItsCountReachesTheTarge
     });
     for (const Ref<Quest>& quest : quests) {
         QuestLevel& level = *quest->QuestLevels.front();
-        const std::string who = ownerOf(*quest).Name + "/" + quest->Id;
+        const std::string who = nameOf(*quest);
         if (const double short_ = level.RequiredStatAmount - level.CurrentStatAmount - 1;
             short_ > 0 && !quest->IsComplete) {
             level.TrackingStat->Add(short_, true);
@@ -173,6 +189,40 @@ TEST_F(DirectorTest, EveryQuestStartsOpenAndCompletesWhenItsCountReachesTheTarge
         EXPECT_TRUE(quest->IsComplete) << who;
     }
     EXPECT_EQ(Warnings, std::vector<std::string>{});
+}
+
+// The repair at every start hands a game quest's reward leveler out again whenever it is not active, and a true death
+// takes back every item that is not unique.
+TEST_F(DirectorTest, GearThatTheGamesQuestsGiveIsUniqueAndDropsAsAnItem) {
+    int treasures = 0;
+    for (const Ref<Quest>& quest : Director().Quests)
+        for (const Ref<QuestLevel>& level : quest->QuestLevels) {
+            const Leveler* reward = level->RewardLeveler.Get();
+            if (!reward || !ToLower(reward->Id).starts_with("ge"))
+                continue;
+            ++treasures;
+            EXPECT_TRUE(FindById(Director().Gear, reward->Id)) << quest->Id << " gives an item the player cannot hold";
+            EXPECT_TRUE(HasValue(reward->Attributes, AttributeValue::ObjectType_Special))
+                << quest->Id << " gives " << reward->Id << ", which every true death would hand out again";
+            EXPECT_TRUE(level->RewardLevelerSetActive) << quest->Id << " only unlocks " << reward->Id;
+            EXPECT_FALSE(reward->IsActive) << reward->Id << " is held before its quest is done";
+        }
+    ASSERT_GE(treasures, 1);
+
+    // Claimed, the treasure is handed out by the next start at the latest, and a true death leaves it with the player.
+    Quest& quest = Require(FindById(Director().Quests, "M025"));
+    QuestLevel& level = *quest.QuestLevels.front();
+    const std::string id = level.RewardLeveler->Id;
+    level.TrackingStat->Add(level.RequiredStatAmount, true);
+    ASSERT_TRUE(quest.IsComplete);
+    quest.Claim();
+    CloseAndReopen();
+    EXPECT_EQ(Require(FindById(Director().Gear, id)).CurrentLevel, 1);
+    Director().Reset(false, false, true);
+    Play(5);
+    EXPECT_EQ(Require(FindById(Director().Gear, id)).CurrentLevel, 1) << "a true death took it";
+    CloseAndReopen();
+    EXPECT_EQ(Require(FindById(Director().Gear, id)).CurrentLevel, 1) << "the start gave it again";
 }
 
 // What the upgrades screen and a hero's detail offer for sale, and the rank's passives that the detail lists with them,

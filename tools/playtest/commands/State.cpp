@@ -9,6 +9,7 @@
 #include "game/world/WorldManager.h"
 #include "playtest/Command.h"
 #include "playtest/Playthrough.h"
+#include "services/local/Network.h"
 
 #include <nlohmann/json.hpp>
 
@@ -125,6 +126,25 @@ void reset(Playthrough&, const Arguments& arguments) {
     requireDirector().Reset(false, false, trueDeath);
 }
 
+// Stands for a device without a connection, or for a backend that refuses one kind of request: the services answer
+// with an error until the network is up again or the game restarts.
+void network(Playthrough&, const Arguments& arguments) {
+    using Services::Request;
+    constexpr std::pair<std::string_view, Request> Kinds[] = {
+        {"login", Request::Login}, {"load", Request::GetPlayerData}, {"save", Request::UpdatePlayerData}};
+    Services::Network& wire = Services::Network::Current();
+    if (arguments[0].Text == "up" && arguments.size() == 1)
+        return wire.Restore();
+    if (arguments[0].Text != "down")
+        throw std::runtime_error("the network is \"down\" or \"up\"");
+    if (arguments.size() == 1)
+        return wire.Fail(Request::Any);
+    for (const auto& [name, kind] : Kinds)
+        if (arguments[1].Text == name)
+            return wire.Fail(kind);
+    throw std::runtime_error("only login, load or save requests can be made to fail alone");
+}
+
 } // namespace
 
 Commands StateCommands() {
@@ -136,6 +156,10 @@ Commands StateCommands() {
         {"stage", {{"N", Whole}}, "moves the main world to that stage, for the next battle", stage},
         {"portal", {{"WORLD"}}, "sends the party through a portal to a world, such as aread_01 or areas_01", portal},
         {"reset", {{"true-death", Parameter::Kind::Text, true}}, "a renewal, or a true death", reset},
+        {"network",
+         {{"down|up"}, {"login|load|save", Parameter::Kind::Text, true}},
+         "all requests to the services, or the cloud's of one kind, fail from now on; up, or a restart, ends that",
+         network},
     };
 }
 

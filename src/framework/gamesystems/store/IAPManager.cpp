@@ -43,13 +43,19 @@ void IAPManager::Purchase(IAPProduct& product) {
     if (!product.CostsRealMoney())
         throw std::invalid_argument("IAPManager: " + product.Id + " is not sold for real money");
     const auto onPaid = [this, bought = Ref(product)](const std::string& receipt) {
+        --purchasesOpen;
         if (!bought) // the store answers later, when the product may be gone
             return Log::LogWarning("IAPManager: a product was paid for after it was removed");
         bought->Receipt = receipt;
         OnPurchaseSuccess.Raise(*bought);
     };
+    const auto onRefused = [this](const Services::ServiceError& error) {
+        --purchasesOpen;
+        logStoreError(error);
+    };
+    ++purchasesOpen;
     Store::Current().Purchase({product.Id, product.ProductName, ReplaceAll(product.PriceText(), "\n", " ")},
-                              {*this, onPaid, logStoreError});
+                              {*this, onPaid, onRefused});
 }
 
 } // namespace Ravelnor::GameSystems

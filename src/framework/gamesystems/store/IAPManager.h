@@ -22,9 +22,13 @@ public:
 
     /// Offers the player a product for real money. Nothing is raised unless the store reports success.
     void Purchase(IAPProduct& product);
+    /// The store has been asked for a purchase and has not answered yet.
+    bool PurchaseUnderWay() const { return purchasesOpen > 0; }
 
 private:
     void onCatalogue(const Services::Store::Catalogue& catalogue);
+
+    int purchasesOpen = 0;
 };
 
 } // namespace Ravelnor::GameSystems

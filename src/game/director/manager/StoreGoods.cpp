@@ -89,7 +89,7 @@ void GameManager::handdlePurchaseSuccess(IAPProduct& product) {
     case StatCode::Gold:
         ++GoldBuysThisReset;
         DirectorScreens::Current().RefreshStoreIfVisible();
-        amount = goldPackAmount();
+        amount = GoldPackAmount();
         break;
     default: break;
     }
@@ -144,9 +144,8 @@ void GameManager::grantPermanentBoosts() {
     DirectorScreens::Current().RefreshStore();
 }
 
-// A pack is worth the next levels of the party's strongest hero. With nobody in the party there is nothing to price
-// it by, and it gives nothing.
-double GameManager::goldPackAmount() const {
+// With nobody in the party there is nothing to price a pack by; the store refuses to sell one then.
+double GameManager::GoldPackAmount() const {
     Leveler* strongest = nullptr;
     for (const Ref<Leveler>& hero : HeroesActive->Levelers())
         if (hero && (!strongest || hero->CurrentLevel > strongest->CurrentLevel))

@@ -137,6 +137,7 @@ private:
     void onExpired(Utilities::Timer& timer);
     void refreshOnEvent();
     void placeKeeper();
+    void drawLineNumbers();
 
     // Buttons
     void press(const Ref<Button>& button) const;
@@ -176,6 +177,7 @@ private:
     int randomNumberForText = 1;
     int randomNumberForPortalText = 0;
     bool needsHideBadges = false;
+    bool lineNumbersDrawn = false;
     AreaType areaType = AreaType::Stage;
 };
 

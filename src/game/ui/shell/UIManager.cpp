@@ -16,6 +16,8 @@
 #include "framework/utilities/MonoFactoryManager.h"
 #include "framework/utilities/PersistManager.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/UIRageBarView.h"
+#include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -30,6 +32,7 @@
 #include "game/ui/shell/dialogs/UIRateAppView.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
+#include "game/ui/widgets/store/UIStoreView.h"
 #include "game/world/ConstantsManager.h"
 
 #include <algorithm>
@@ -78,7 +81,7 @@ void UIManager::Describe(Fields& fields) {
     fields("badgeQuestsDesktop", badgeQuestsDesktop)("badgeShopDesktop", badgeShopDesktop);
 
     fields("heroView", heroView)("upgradesView", upgradesView)("gearView", gearView).Required("portalView", portalView);
-    fields("questView", questView)("storeView", storeView)("heroInfoView", heroInfoView);
+    fields("questView", questView).Required("storeView", storeView)("heroInfoView", heroInfoView);
     fields.Required("portalInfoView", portalInfoView)("gearInfoView", gearInfoView)("questInfoView", questInfoView);
     fields("statsInfoView", statsInfoView)("essenceUpgradesView", essenceUpgradesView);
     fields("portalInfoBattleView", portalInfoBattleView)("selectLoadoutView", selectLoadoutView);
@@ -282,6 +285,7 @@ void UIManager::initializeScreens() {
     // The screens of the hero, gear, quest, upgrade, chest and loadout lists take their data here as they are added;
     // until then they are plain frames.
     if (rageBarView) {
+        rageBarView->Heroes = heroesActive;
         rageBarView->Initialize();
         rageBarView->Show();
     }
@@ -289,9 +293,12 @@ void UIManager::initializeScreens() {
     currencyBarView->Initialize();
     currencyBarView->Show();
     stageView->Initialize();
-    for (const Ref<UI::UIView>& view : {heroView, gearView, gearInfoView, questView, questInfoView, storeView})
+    for (const Ref<UI::UIView>& view : {heroView, gearView, gearInfoView, questView, questInfoView})
         if (view)
             view->Initialize();
+    storeView->Currencies = currencies;
+    storeView->InfoBars = infoBarsStore;
+    storeView->Initialize();
     mainOptionsView->Initialize();
     mainOptionsView->Show();
     for (const Ref<UI::UIView>& view : {heroInfoView, upgradesView})
@@ -318,7 +325,15 @@ void UIManager::initializeScreens() {
     guardianView->Currencies = currencies;
     guardianView->Initialize();
     settingsView->Initialize();
-    for (const Ref<UI::UIView>& view : {statsInfoView, essenceUpgradesView, portalInfoBattleView, selectLoadoutView})
+    if (statsInfoView) {
+        statsInfoView->HeroesActive = heroesActive;
+        statsInfoView->Heroes = *heroes;
+        statsInfoView->Guardians = *guardians;
+        statsInfoView->Items = *gear;
+        statsInfoView->GameStats = gameStats;
+        statsInfoView->Initialize();
+    }
+    for (const Ref<UI::UIView>& view : {essenceUpgradesView, portalInfoBattleView, selectLoadoutView})
         if (view)
             view->Initialize();
     postResetView->HeroesActive = heroesActive;
@@ -347,8 +362,7 @@ void UIManager::onCacheInvalidated(GameManager& /*manager*/, bool /*global*/) {
 }
 
 void UIManager::onProductsLoaded(IAPManager& /*store*/) {
-    if (storeView)
-        storeView->RefreshIfVisible();
+    storeView->RefreshIfVisible();
 }
 
 void UIManager::OnStart() {

@@ -44,8 +44,11 @@ class UIModalSettingsView;
 class UIModalTipsView;
 class UIPortalInfoView;
 class UIPortalView;
+class UIRageBarView;
 class UIRateAppView;
 class UIStageView;
+class UIStatsInfoView;
+class UIStoreView;
 
 /// The interface's hub: the one component that holds every screen of the game. It hands each screen the director's
 /// lists, builds the rows and icons that the screens share once, switches between the six main views, lays the
@@ -77,7 +80,7 @@ public:
     Utilities::ScreenUtility::AspectRatio AspectRatio() const { return aspectRatio; }
 
     // The screens, as the layout chose them
-    Ref<UI::UIView> RageBarView() const { return rageBarView; }
+    Ref<UIRageBarView> RageBarView() const { return rageBarView; }
     Ref<UICurrencyBarView> CurrencyBarView() const { return currencyBarView; }
     Ref<UIStageView> StageView() const { return stageView; }
     Ref<UIMainOptionsView> MainOptionsView() const { return mainOptionsView; }
@@ -85,12 +88,12 @@ public:
     Ref<UI::UIView> GearView() const { return gearView; }
     Ref<UIPortalView> PortalView() const { return portalView; }
     Ref<UI::UIView> QuestView() const { return questView; }
-    Ref<UI::UIView> StoreView() const { return storeView; }
+    Ref<UIStoreView> StoreView() const { return storeView; }
     Ref<UI::UIView> HeroInfoView() const { return heroInfoView; }
     Ref<UIPortalInfoView> PortalInfoView() const { return portalInfoView; }
     Ref<UI::UIView> GearInfoView() const { return gearInfoView; }
     Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
-    Ref<UI::UIView> StatsInfoView() const { return statsInfoView; }
+    Ref<UIStatsInfoView> StatsInfoView() const { return statsInfoView; }
     Ref<UI::UIView> EssenceUpgradesView() const { return essenceUpgradesView; }
     Ref<UI::UIView> PortalInfoBattleView() const { return portalInfoBattleView; }
     Ref<UI::UIView> SelectLoadoutView() const { return selectLoadoutView; }
@@ -239,7 +242,7 @@ private:
     bool checkedIsLandscape = false;
 
     // The variants for portrait and for landscape, and the ones in use
-    Ref<UI::UIView> rageBarViewMobile, rageBarViewDesktop, rageBarView;
+    Ref<UIRageBarView> rageBarViewMobile, rageBarViewDesktop, rageBarView;
     Ref<UIMainOptionsView> mainOptionsMobile, mainOptionsDesktop, mainOptionsView;
     Ref<UICurrencyBarView> currencyBarViewMobile, currencyBarViewDesktop, currencyBarView;
     Ref<Image> badgeHeroesMobile, badgeUpgradesMobile, badgeGearMobile, badgePortalsMobile, badgeQuestsMobile,
@@ -249,11 +252,13 @@ private:
     Ref<Image> badgeHeroes, badgeUpgrades, badgeGear, badgePortals, badgeQuests, badgeShop;
 
     // Screens
-    Ref<UI::UIView> heroView, upgradesView, gearView, questView, storeView;
+    Ref<UI::UIView> heroView, upgradesView, gearView, questView;
     Ref<UIPortalView> portalView;
+    Ref<UIStoreView> storeView;
     Ref<UIPortalInfoView> portalInfoView;
-    Ref<UI::UIView> heroInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView, portalInfoBattleView,
+    Ref<UI::UIView> heroInfoView, gearInfoView, questInfoView, essenceUpgradesView, portalInfoBattleView,
         selectLoadoutView, statInfoView;
+    Ref<UIStatsInfoView> statsInfoView;
     Ref<UIStageView> stageView;
     Ref<UIModalOfflineView> offlineView;
     Ref<UIModalSettingsView> settingsView;

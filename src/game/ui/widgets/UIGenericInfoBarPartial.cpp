@@ -143,9 +143,13 @@ void UIGenericInfoBarPartial::SetSelected(bool isSelected) {
 // Drawing
 
 void UIGenericInfoBarPartial::Refresh() {
-    // The drawing of the other kinds is added beside the hero's, each in a file of its own.
-    if (infoBarType == InfoBarType::Hero)
-        refreshHero();
+    switch (infoBarType) {
+    case InfoBarType::Hero: refreshHero(); break;
+    case InfoBarType::Upgrade: refreshUpgrade(); break;
+    case InfoBarType::IAP: refreshIapProduct(); break;
+    case InfoBarType::Item: refreshItem(); break;
+    default: refreshBoost(); break;
+    }
     GenericIcon->Refresh();
     const bool realMoney =
         infoBarType == InfoBarType::IAP && IapProduct && IapProduct->Cost && IapProduct->CostsRealMoney();

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/canvas/Actions.h"
 #include "framework/gamesystems/stats/Attribute.h"
 #include "framework/gamesystems/stats/StatCode.h"
 #include "framework/ui/UIPartialView.h"
 #include "game/Rules.h"
+#include "game/director/screens/BadgeType.h"
 #include "game/ui/widgets/InfoBarType.h"
 #include "game/ui/widgets/SelectModeType.h"
 
@@ -35,11 +37,19 @@ class UIGenericIconPartial;
 ///
 /// Rows are plain copies of the row template, made once and kept for the life of the interface. The owning view sets
 /// the model and View, places the row, then calls CloneIcon and Initialize, in that order.
-class UIGenericInfoBarPartial : public UI::UIPartialView {
+class UIGenericInfoBarPartial : public UI::UIPartialView, public ActionProvider {
 public:
     /// How far a short price and its currency icon move right, by the characters of the price: 1, 2 and 3.
     static constexpr float ShortPriceOffsets[] = {12, 10, 8};
     static constexpr float DimmedAlpha = 0.5f;
+    /// A boost paid with videos takes one more only while less than this is left of it.
+    static constexpr float MostSecondsBeforeAnotherVideo = 9000;
+    /// What one video adds to a boost that runs.
+    static constexpr float SecondsForAVideo = 900;
+    static constexpr const char* VideoPlacement = "gamespeed";
+    /// The boosts that give portal coins and gems for nothing, once their wait is over.
+    static constexpr std::string_view FreePortalCoinsBoost = "B14";
+    static constexpr std::string_view FreeGemsBoost = "B15";
 
     // The template's parts
 
@@ -90,6 +100,8 @@ public:
     Event<UIGenericInfoBarPartial&, bool> OnSelected;
 
     void Describe(Fields& fields) override;
+    /// The buttons of the template call ClickBtnBuy and ClickBtnPause.
+    void OfferActions(Actions& actions) override;
 
     InfoBarType Kind() const { return infoBarType; }
     bool Selected() const { return selected; }
@@ -111,12 +123,26 @@ public:
     /// Changes the row and its icon for their next refresh, and nothing else.
     void SetSelected(bool isSelected);
 
+    /// Chooses the row in a loadout; otherwise buys what it shows: a hero's levels, its hire or its place in the
+    /// party, an upgrade, a boost, or a store product.
+    void ClickBtnBuy();
+
+    /// Pauses a boost in use, or resumes a paused one.
+    void ClickBtnPause();
+
     // Shared by the drawings of the kinds and by the buy action
     /// Moves a short price and its currency icon to the right.
     void adjustPricePosition();
 
     /// Enables the buy button, and shows the price at full strength, exactly when the player can pay.
     void makePriceAvailable(bool available);
+
+    /// An unlockable's authored description with its placeholders ("@AMOUNT@", "@WHO@", "@DURATION@" and the others)
+    /// put into words. A placeholder that needs a part the unlockable lacks reads as nothing.
+    static std::string UpgradeDescription(const GameSystems::Unlockable& unlockable);
+
+    static bool IsFreeBoost(std::string_view id);
+    static bool IsPermanentBoostsProduct(const GameSystems::IAPProduct& product);
 
     /// Books spent gold or gems in the statistics, without raising their events.
     void increaseCurrencySpentStat(StatCode statCode, double amount);
@@ -133,6 +159,32 @@ private:
     void setHeroNumbers(GameSystems::Leveler& hero);
     void setHeroAvailability(GameSystems::Leveler& hero);
     void setHeroGuardian(GameSystems::Leveler& hero);
+    void refreshUpgrade();
+    void setUpgradeState();
+    void refreshItem();
+    void refreshIapProduct();
+    void refreshBoost();
+    void setBoostBuyButton(const GameSystems::Unlockable& boost);
+    void setCurrencyIcon();
+
+    // The buttons' actions, in infobar/BuyActions.cpp
+    void selectOrDrop();
+    void buyUpgrade();
+    void buyBoost();
+    void boostVideoWatched();
+    void buyProduct();
+    void buyHero();
+    void moveHeroIntoParty();
+    void levelHeroUp();
+    GameSystems::Unlockable* boostShown() const;
+    bool productForSale() const;
+    void openStoreForGems() const;
+    void showHeroesAfterHire(bool inReserve) const;
+    void clearBadge(BadgeType type, const std::string& id) const;
+    void pulse(const Ref<Button>& button) const;
+    void bookPurchase(double amount);
+    void countStatistic(AttributeValue tag) const;
+    Stat* wallet(StatCode code) const;
 
     bool isShown() const;
     void refreshWhenShown();

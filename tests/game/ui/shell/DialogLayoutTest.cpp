@@ -1,7 +1,10 @@
 #include "DialogScene.h"
 
 #include "engine/canvas/Inspection.h"
+#include "engine/canvas/LayoutCheck.h"
+#include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/utilities/RatingManager.h"
+#include "game/ui/shell/dialogs/UIModalGuardianView.h"
 #include "game/ui/shell/dialogs/UIModalPostResetView.h"
 #include "game/ui/shell/dialogs/UIModalSettingsView.h"
 #include "game/ui/shell/dialogs/UIModalTipsView.h"
@@ -10,8 +13,18 @@
 namespace Ravelnor::CurrentGame {
 namespace {
 
-class DialogLayoutTest : public DialogScene {
+struct Shape {
+    const char* Name;
+    Screen Display;
+};
+
+// The common phone they are drawn for, the narrowest canvas of a tall phone, and a desktop window.
+const Shape Shapes[] = {{"Phone916", {540, 960}}, {"Phone1839", {540, 1170}}, {"Window169", {960, 540}}};
+
+class DialogLayoutTest : public DialogScene, public testing::WithParamInterface<Shape> {
 protected:
+    DialogLayoutTest() : DialogScene(GetParam().Display) {}
+
     /// Every label and control of the dialog can be read whole and pressed.
     void expectReadable(std::string_view dialog, std::string_view showing) {
         const std::string prefix = "Interface/Dialogs/" + std::string(dialog) + "/";
@@ -30,9 +43,16 @@ protected:
         }
         EXPECT_GT(seen, 3) << showing;
     }
+
+    /// As the layout check sees it, for a dialog with a scrolling list: what the list clips is meant to be.
+    void expectNoFaults(std::string_view dialog, std::string_view showing) {
+        for (const LayoutFault& fault :
+             CheckLayout(&Find<RectTransform>("Interface/Dialogs/" + std::string(dialog)).Owner()))
+            ADD_FAILURE() << showing << ": " << fault.Line();
+    }
 };
 
-TEST_F(DialogLayoutTest, EveryTipFitsItsWindow) {
+TEST_P(DialogLayoutTest, EveryTipFitsItsWindow) {
     UIModalTipsView& tips = *hub().TipsView();
     for (int type = 1; type <= 11; ++type) {
         if (type == static_cast<int>(ShowTipType::Boosts) || type == static_cast<int>(ShowTipType::EnemyInfo))
@@ -43,7 +63,7 @@ TEST_F(DialogLayoutTest, EveryTipFitsItsWindow) {
     }
 }
 
-TEST_F(DialogLayoutTest, TheOtherDialogsFitInBothTheirStates) {
+TEST_P(DialogLayoutTest, TheOtherDialogsFitInBothTheirStates) {
     UIModalPostResetView& postReset = *hub().PostResetView();
     postReset.ShardsGained = 123456789;
     ShowAndSettle(postReset);
@@ -60,7 +80,19 @@ TEST_F(DialogLayoutTest, TheOtherDialogsFitInBothTheirStates) {
 
     ShowAndSettle(*hub().RateAppView());
     expectReadable("Rate", "rating");
+    hub().RateAppView()->Hide(0);
+
+    UIModalGuardianView& guardian = *hub().GuardianView();
+    guardian.ShowGuardian(*director().Guardians.front(), true, -1);
+    Play(AnimationsDone);
+    expectNoFaults("Guardian", "guardian info");
+    guardian.btnClickGuardianViewType(static_cast<int>(GuardianViewType::Ascension));
+    Play(AnimationsDone);
+    expectNoFaults("Guardian", "guardian ascensions");
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DialogLayoutTest, testing::ValuesIn(Shapes),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace Ravelnor::CurrentGame

@@ -11,6 +11,8 @@ namespace Ravelnor::CurrentGame {
 /// The game scene, with presses on the screen where a player would make them.
 class DialogScene : public ShellScene {
 protected:
+    explicit DialogScene(Screen display = {}) : ShellScene(display) {}
+
     static constexpr double AnimationsDone = 0.5;
 
     /// A press and release at the middle of the object, given from "Interface/Dialogs/".

@@ -54,6 +54,8 @@ TEST_F(GuardianDialogTest, ShowsTheNextAscensionDimmedAndHidesTheOnesBeyond) {
         EXPECT_FLOAT_EQ(lines[i]->Tint.A, i < 2 ? 1.0f : 0.5f) << i;
     }
     EXPECT_TRUE(lines[0]->Text().starts_with("First Ascension\n   ")) << lines[0]->Text();
+    EXPECT_TRUE(lines[0]->Text().ends_with("\n")) << "the bonus as the words for bonuses end it";
+    EXPECT_EQ(lines[3]->Text(), "Fourth Ascension\n   ? ? ? ? ? ? ? ? ? ?");
 }
 
 TEST_F(GuardianDialogTest, AGuardianAtItsCapMustAscend) {

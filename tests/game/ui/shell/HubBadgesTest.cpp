@@ -6,6 +6,7 @@
 #include "framework/utilities/RecordMembers.h"
 #include "game/ui/shell/bars/UIStageView.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
+#include "game/ui/widgets/UIGenericInfoBarPartial.h"
 
 namespace Ravelnor::CurrentGame {
 namespace {
@@ -111,6 +112,39 @@ TEST_F(HubBadgesTest, APendingBadgeOutlivesARestartAndTheListsAreBuiltOnce) {
         std::find_if(icons.begin(), icons.end(), [&](const auto& each) { return each->Leveler->Id == id; });
     ASSERT_NE(found, icons.end());
     EXPECT_TRUE(lit((*found)->Badge));
+}
+
+TEST_F(HubBadgesTest, TheRowsFollowTheLoadedProgressAndALaterLoadBuildsNoneAgain) {
+    // The hero sorted last climbs to the top once it has more stars than any other, but only if the rows are built
+    // after the save has been read.
+    std::vector<Ref<Leveler>> byStars;
+    for (const Ref<UIGenericInfoBarPartial>& row : hub().InfoBarsHeroes())
+        byStars.push_back(row->Leveler);
+    int most = 0;
+    for (const Ref<Leveler>& hero : byStars)
+        most = std::max(most, hero->PrestigeLevelers.front()->CurrentLevel);
+    const auto risen = std::find_if(byStars.rbegin(), byStars.rend(), [&](const Ref<Leveler>& hero) {
+        return hero->PrestigeLevelers.front()->MaxLevels > most;
+    });
+    ASSERT_NE(risen, byStars.rend());
+    ASSERT_NE(risen, byStars.rend() - 1) << "the first hero already leads";
+    const std::string id = (*risen)->Id;
+    (*risen)->SetLevel(1, true, true);
+    (*risen)->PrestigeLevelers.front()->SetLevel(most + 1, true, true);
+    Game().SetPaused(true);
+    Restart(60);
+    Stage().Load("Scene_1");
+    Play(1);
+    ASSERT_EQ(hub().InfoBarsHeroes().size(), director().Heroes.size());
+    EXPECT_EQ(hub().InfoBarsHeroes().front()->Leveler->Id, id);
+
+    const Ref<UIGenericInfoBarPartial> first = hub().InfoBarsHeroes().front();
+    const std::string record =
+        RecordMembers::ToJson(*static_cast<UIManager::UIanagerPersistableData*>(hub().GetPersistableData().get()));
+    hub().LoadFromPersistedData(nullptr, record);
+    EXPECT_EQ(hub().InfoBarsHeroes().size(), director().Heroes.size());
+    EXPECT_EQ(hub().InfoBarsHeroes().front(), first);
+    EXPECT_EQ(hub().GearIcons().size(), director().Gear.size());
 }
 
 } // namespace

@@ -1,9 +1,17 @@
 #include "ShellScene.h"
 
 #include "engine/canvas/Image.h"
+#include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/gamesystems/quests/Quest.h"
+#include "framework/gamesystems/store/IAPProduct.h"
 #include "framework/ui/UIView.h"
+#include "game/ui/heroes/UIStatsInfoView.h"
+#include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/dialogs/UIModalTipsView.h"
+#include "game/ui/widgets/UIGenericIconPartial.h"
+
+#include <algorithm>
 
 namespace Ravelnor::CurrentGame {
 namespace {
@@ -20,6 +28,63 @@ TEST_F(HubTest, StartsOnTheHeroesViewWithEveryListBuiltOnce) {
     EXPECT_TRUE(Warnings.empty()) << Warnings.front();
 }
 
+TEST_F(HubTest, ASwitchHidesOnlyTheTabBadgesOfTheScreensThatDoNotClearTheirOwn) {
+    const struct {
+        int View;
+        Ref<Image> Badge;
+        bool StaysLit;
+    } tabs[] = {
+        {MainView::Heroes, hub().BadgeHeroes(), true}, {MainView::Upgrades, hub().BadgeUpgrades(), false},
+        {MainView::Gear, hub().BadgeGear(), false},    {MainView::Portal, hub().BadgePortals(), false},
+        {MainView::Quests, hub().BadgeQuests(), true}, {MainView::Store, hub().BadgeShop(), false},
+    };
+    for (const auto& tab : tabs) {
+        tab.Badge->Owner().SetActive(true);
+        hub().ShowMainView(tab.View);
+        EXPECT_EQ(tab.Badge->Owner().IsActiveSelf(), tab.StaysLit) << tab.View;
+    }
+
+    // Only the image goes: the badge stays pending, to light again.
+    hub().AddBadge(BadgeType::Upgrade, "upgrade");
+    hub().ShowMainView(MainView::Upgrades);
+    EXPECT_FALSE(hub().BadgeUpgrades()->Owner().IsActiveSelf());
+    EXPECT_EQ(hub().BadgeItems().size(), 1U);
+}
+
+TEST_F(HubTest, TheListsHoldWhatThisScreenOffersInTheirOrder) {
+    std::size_t boostsHere = 0;
+    for (const Ref<Leveler>& boost : director().Boosts) {
+        std::string name = boost->Owner().Name;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        const bool offered = name.find("desktop") == std::string::npos;
+        boostsHere += offered ? 1 : 0;
+        const bool listed = std::find(hub().BoostsForPlatform().begin(), hub().BoostsForPlatform().end(), boost) !=
+                            hub().BoostsForPlatform().end();
+        EXPECT_EQ(listed, offered) << boost->Owner().Name;
+    }
+    ASSERT_LT(boostsHere, director().Boosts.size()) << "the content has boosts for the other orientation";
+    std::size_t products = 0;
+    for (const Ref<IAPProduct>& product : director().IapProducts)
+        products += product->Owner().IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(hub().InfoBarsStore().size(), boostsHere + products);
+
+    // Quests that are claimed or vanish on completion have no icon; the rest come done first, shown before hidden.
+    const std::vector<Ref<UIGenericIconPartial>>& icons = hub().QuestIcons();
+    std::size_t shown = 0;
+    for (const Ref<Quest>& quest : director().AllQuests)
+        shown += !quest->Claimed && !quest->HiddenOnComplete ? 1 : 0;
+    EXPECT_EQ(icons.size(), shown);
+    for (std::size_t i = 1; i < icons.size(); ++i) {
+        const Quest& before = *icons[i - 1]->Quest;
+        const Quest& after = *icons[i]->Quest;
+        EXPECT_GE(before.IsComplete, after.IsComplete) << i;
+        if (before.IsComplete == after.IsComplete) {
+            EXPECT_LE(before.HiddenBeforeComplete, after.HiddenBeforeComplete) << i;
+        }
+        EXPECT_LT(icons[i - 1]->Owner().SiblingIndex(), icons[i]->Owner().SiblingIndex()) << i;
+    }
+}
+
 TEST_F(HubTest, SwitchingClosesTheOverlaysAndLeavesTheDialogs) {
     hub().HeroInfoView()->Show();
     hub().TipsView()->Show();
@@ -30,6 +95,25 @@ TEST_F(HubTest, SwitchingClosesTheOverlaysAndLeavesTheDialogs) {
     EXPECT_FALSE(hub().HeroView()->IsVisible());
     EXPECT_FALSE(hub().HeroInfoView()->IsVisible());
     EXPECT_TRUE(hub().TipsView()->IsVisible());
+}
+
+TEST_F(HubTest, QuickTapsLeaveExactlyTheLastViewShown) {
+    const auto shown = [&] {
+        int count = 0;
+        for (const Ref<UI::UIView>& view : {hub().HeroView(), hub().GearView(), Ref<UI::UIView>(hub().PortalView()),
+                                            hub().QuestView(), Ref<UI::UIView>(hub().StoreView())})
+            count += view->IsVisible() ? 1 : 0;
+        return count;
+    };
+    hub().ShowMainView(MainView::Store);
+    hub().ShowMainView(MainView::Gear);
+    hub().ShowMainView(MainView::Store);
+    Play(0.05);
+    hub().ShowMainView(MainView::Quests);
+    hub().ShowMainView(MainView::Heroes);
+    Play(0.5);
+    EXPECT_EQ(shown(), 1);
+    EXPECT_TRUE(hub().HeroView()->IsVisible());
 }
 
 TEST_F(HubTest, ViewsOutsideTheSixOnlyCloseTheOverlays) {

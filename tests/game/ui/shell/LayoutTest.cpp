@@ -3,10 +3,13 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
+
+#include <algorithm>
 
 namespace Ravelnor::CurrentGame {
 namespace {
@@ -27,6 +30,9 @@ const Shape Shapes[] = {
     {"Phone1839", {540, 1170}, false, 0.82f, 280, 46.1f, 282, false},
     {"Phone918", {540, 1080}, false, 0.86f, 280, 50, 272, false},
     {"Tablet34", {720, 960}, false, 1, 240, 75, 240, true},
+    // Narrower than their shapes' widths allow: the six share the 311.5 and 295.4 units of the screen.
+    {"Phone919", {540, 1040}, false, 0.94f, 255, 311.538f / 6, 240, false},
+    {"NarrowPhone", {540, 1097}, false, 0.96f, 240, 295.351f / 6, 240, false},
     {"Window43", {960, 720}, true, 0.93f, 435, 0, 435, false},
     {"Window169", {960, 540}, true, 0.93f, 435, 0, 435, false},
 };
@@ -69,14 +75,25 @@ TEST_P(LayoutTest, SizesAndPlacesTheScreensForTheShape) {
         const std::vector<Ref<Button>> buttons = hub().MainOptionsView()->ButtonsOnScreen();
         const float firstX = buttons.front()->Owner().LocalPosition().X;
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            EXPECT_FLOAT_EQ(RectTransform::Of(buttons[i]->Owner()).Width(), shape.ButtonWidth) << i;
+            EXPECT_NEAR(RectTransform::Of(buttons[i]->Owner()).Width(), shape.ButtonWidth, 1e-3f) << i;
             EXPECT_NEAR(buttons[i]->Owner().LocalPosition().X, firstX + static_cast<float>(i) * shape.ButtonWidth,
                         1e-3f)
                 << i;
         }
+        const Rect store = RectTransform::Of(buttons.back()->Owner()).ScreenRect();
+        EXPECT_LE(store.Max.X, static_cast<float>(shape.Display.Width) + 0.5f) << "the store button leaves the screen";
     }
     EXPECT_EQ(hub().CurrencyBarView()->Owner().LocalScale().X, shape.Landscape || shape.Scale == 1 ? 1 : shape.Scale);
     EXPECT_EQ(rect("Interface/Flourishes/Left").Owner().IsActiveSelf(), shape.Flourishes);
+
+    // The store offers the boosts made for this orientation.
+    const std::string_view other = shape.Landscape ? "mobile" : "desktop";
+    for (const Ref<Leveler>& boost : hub().BoostsForPlatform()) {
+        std::string name = boost->Owner().Name;
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        EXPECT_EQ(name.find(other), std::string::npos) << boost->Owner().Name;
+    }
+    EXPECT_LT(hub().BoostsForPlatform().size(), director().Boosts.size());
 }
 
 TEST_P(LayoutTest, TheStageBarsButtonsStayOnScreen) {
@@ -93,6 +110,47 @@ TEST_P(LayoutTest, TheStageBarsButtonsStayOnScreen) {
             << "the settings button sits over the battlefield";
     }
 }
+
+struct StageBarShape {
+    const char* Name;
+    Screen Display;
+    Utilities::GamePlatform Platform;
+    float Drop;  ///< how far the bar's top moves down
+    float Shift; ///< how far its left end moves right
+};
+
+const StageBarShape StageBarShapes[] = {
+    {"NotchedPhone", {540, 1170}, Utilities::GamePlatform::IOS, UIStageView::NotchDrop, 0},
+    {"TallAndroid", {540, 1170}, Utilities::GamePlatform::Android, 0, 0},
+    {"PlainPhone", {540, 960}, Utilities::GamePlatform::IOS, 0, 0},
+    {"Window", {960, 540}, Utilities::GamePlatform::Android, 0, UIStageView::LandscapeShift},
+};
+
+class StageBarShapeTest : public ShellScene, public testing::WithParamInterface<StageBarShape> {
+protected:
+    StageBarShapeTest() : ShellScene(GetParam().Display, GetParam().Platform) {}
+};
+
+TEST_P(StageBarShapeTest, TheBarMovesOnceForTheScreensShape) {
+    const StageBarShape& shape = GetParam();
+    const UIStageView& bar = *hub().StageView();
+    // The dialogs' layer fills the canvas beside the bar, and nothing moves it.
+    const Rect whole = RectTransform::Of(Require(Stage().Find("Interface/Dialogs"))).Box();
+    const auto placed = [&] { return RectTransform::Of(bar.Owner()).Box(); };
+    ASSERT_TRUE(bar.AdjustedForNotch());
+    const Rect once = placed();
+    EXPECT_NEAR(whole.Max.Y - once.Max.Y, shape.Drop, 0.01f);
+    EXPECT_NEAR(once.Min.X - whole.Min.X, shape.Shift, 0.01f);
+    EXPECT_NEAR(once.Max.X, whole.Max.X, 0.01f) << "the chests button's end stays on screen";
+    Play(1);
+    EXPECT_EQ(placed().Min, once.Min);
+    EXPECT_EQ(placed().Max, once.Max);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StageBarShapeTest, testing::ValuesIn(StageBarShapes),
+                         [](const testing::TestParamInfo<StageBarShape>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LayoutTest, testing::ValuesIn(Shapes),
                          [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.Name); });

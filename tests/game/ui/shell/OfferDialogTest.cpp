@@ -94,15 +94,31 @@ TEST_F(OfferDialogTest, ABoughtPackageClosesTheOfferForGood) {
     const double gems = director().Balance(StatCode::Gems).Value();
     open();
     dialog().ClickBtnBuy();
-    dialog().ClickBtnBuy();
     Play(0.5);
     ASSERT_TRUE(store.OpenOrder().has_value());
+    dialog().ClickBtnBuy();
+    Play(0.5);
+    EXPECT_TRUE(TakeFailures().empty()) << "a press while the store asks the player sends no second order";
     store.Confirm();
     Play(1);
     EXPECT_FALSE(dialog().IsVisible());
     EXPECT_FALSE(director().CanShowStarterOffer);
     EXPECT_GT(director().Balance(StatCode::Gems).Value(), gems);
-    (void)TakeFailures(); // the store refuses the second order while the first is open
+}
+
+TEST_F(OfferDialogTest, ADeclinedPurchaseLetsThePlayerTryAgain) {
+    auto& store = dynamic_cast<Services::LocalStore&>(Services::Store::Current());
+    package->LocalizedPriceString = "$4.99";
+    open();
+    dialog().ClickBtnBuy();
+    Play(0.5);
+    store.Cancel();
+    Play(0.5);
+    (void)TakeFailures();
+    dialog().ClickBtnBuy();
+    Play(0.5);
+    EXPECT_TRUE(store.OpenOrder().has_value());
+    EXPECT_TRUE(dialog().IsVisible());
 }
 
 TEST_F(OfferDialogTest, TheChestButtonsNameTheThreePremiumChests) {

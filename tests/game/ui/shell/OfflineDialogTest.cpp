@@ -79,6 +79,12 @@ TEST_F(OfflineDialogTest, PricesTheGemBonusByTheTimeAwayAndHalvesItInTheBrowser)
         EXPECT_EQ(dialog().CostGemsForBonusOfflineGold(), c.browser) << c.seconds;
         EXPECT_EQ(dialog().TxtBtnTripleGoldAmount->Text(), Utilities::NumberText(c.browser));
     }
+
+    // The report carries the time away in single precision: a hair under two hours is two hours.
+    Utilities::PlatformUtility::OverridePlatform() = Utilities::GamePlatform::Android;
+    dialog().ShowGains(gainsOf(1000, 2 * Hour - 0.0001));
+    EXPECT_EQ(dialog().OfflineSeconds, 2 * Hour);
+    EXPECT_EQ(dialog().CostGemsForBonusOfflineGold(), 150);
 }
 
 TEST_F(OfflineDialogTest, ExplainsTheBonusesAndReadsACappedStageLimitAsNinetyPercent) {

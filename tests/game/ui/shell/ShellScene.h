@@ -7,19 +7,22 @@
 #include "game/battle/visuals/VisualsComponents.h"
 #include "game/director/DirectorComponents.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/HeroesComponents.h"
 #include "game/ui/shell/ShellComponents.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/WidgetsComponents.h"
+#include "game/ui/widgets/store/UIStoreView.h"
 #include "services/ServicesComponents.h"
 #include "support/GameTest.h"
 
 namespace Ravelnor::CurrentGame {
 
 /// The whole game scene, with its interface, on the tests' screen or another: a second in, the hub built and the heroes
-/// view shown.
+/// view shown. Scenes that include the game scene may stand in for it.
 class ShellScene : public GameTest {
 protected:
-    explicit ShellScene(Screen display = {}) {
+    explicit ShellScene(Screen display = {}, Utilities::GamePlatform platform = Utilities::GamePlatform::Android,
+                        const std::string& scene = "Scene_1") {
         Game().GetHost().Display = display;
         Services::RegisterServicesComponents();
         Utilities::RegisterUtilitiesComponents();
@@ -29,8 +32,9 @@ protected:
         RegisterDirectorComponents();
         RegisterWidgetsComponents();
         RegisterShellComponents();
-        Utilities::PlatformUtility::OverridePlatform() = Utilities::GamePlatform::Android;
-        Stage().Load("Scene_1");
+        RegisterHeroesComponents();
+        Utilities::PlatformUtility::OverridePlatform() = platform;
+        Stage().Load(scene);
         Play(1);
     }
 

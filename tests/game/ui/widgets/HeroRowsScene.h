@@ -14,10 +14,10 @@
 namespace Ravelnor::CurrentGame {
 
 /// The game's scene on a phone, a second in, with the list of the rows scene shown: the rows and icons that a test
-/// copies from the interface's templates go into it.
+/// copies from the interface's templates go into it. Scenes that include the rows scene may stand in for it.
 class HeroRowsScene : public GameTest {
 protected:
-    HeroRowsScene() {
+    explicit HeroRowsScene(const std::string& scene = "HeroRows") {
         Services::RegisterServicesComponents();
         Utilities::RegisterUtilitiesComponents();
         GameSystems::RegisterGameSystemsComponents();
@@ -25,7 +25,7 @@ protected:
         RegisterDirectorComponents();
         RegisterWidgetsComponents();
         Utilities::PlatformUtility::OverridePlatform() = Utilities::GamePlatform::Android;
-        Stage().Load("HeroRows");
+        Stage().Load(scene);
         Play(1);
         list().Initialize();
         list().Show();

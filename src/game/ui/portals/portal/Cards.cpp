@@ -70,6 +70,7 @@ void UIPortalView::AreaCard::HideCost() const {
 
 void UIPortalView::Refresh() {
     needsHideBadges = true;
+    drawLineNumbers();
     areaType = WorldManager::Instance()->GetAreaType();
 
     writeCoinRecharge(*TimerPortalCoinRecharge);

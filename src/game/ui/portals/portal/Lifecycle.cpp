@@ -129,9 +129,17 @@ void UIPortalView::Initialize() {
             if (icon)
                 icon->Picture = coin;
 
+    UIView::Initialize();
+}
+
+void UIPortalView::drawLineNumbers() {
+    // Drawn when the hub is first drawn rather than at start-up, so that a game in which the portals are never opened
+    // takes the same draws from the one random source as before.
+    if (lineNumbersDrawn)
+        return;
+    lineNumbersDrawn = true;
     randomNumberForText = Utilities::RandomNumberManager::Range(ExitLineNumbers[0], ExitLineNumbers[1]);
     randomNumberForPortalText = Utilities::RandomNumberManager::Range(KeeperLineNumbers[0], KeeperLineNumbers[1]);
-    UIView::Initialize();
 }
 
 void UIPortalView::Show() {

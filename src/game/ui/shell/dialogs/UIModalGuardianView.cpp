@@ -292,9 +292,6 @@ void UIModalGuardianView::refreshAscension() {
                 }
         if (k > level + 1)
             bonus = HiddenBonus;
-        // The bonus lines end in a line break, which would leave a gap under this entry alone.
-        while (!bonus.empty() && bonus.back() == '\n')
-            bonus.pop_back();
         label->SetText(StringHelpers::NumberToSt(k) + " Ascension\n   " + bonus);
         label->Tint.A = k > level ? GreyedAlpha : 1.0f;
     }

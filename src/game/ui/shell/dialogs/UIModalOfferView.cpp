@@ -120,12 +120,12 @@ void UIModalOfferView::ClickBtnClose() {
 }
 
 void UIModalOfferView::ClickBtnBuy() {
-    if (!IsVisible())
+    GameSystems::IAPManager& store = *GameSystems::IAPManager::Instance();
+    if (!IsVisible() || store.PurchaseUnderWay())
         return;
-    // The store is ready once it has priced the package. It holds one order at a time and refuses another while that
-    // is open, which is what keeps a second press from buying twice.
+    // The store is ready once it has priced the package.
     if (IapProduct && IapProduct->CostsRealMoney() && !IapProduct->LocalizedPriceString.empty()) {
-        GameSystems::IAPManager::Instance()->Purchase(*IapProduct);
+        store.Purchase(*IapProduct);
     } else if (TxtDescription) {
         TxtDescription->SetText(StoreNotLoaded);
     }

@@ -78,7 +78,8 @@ Stat* UIModalOfflineView::currency(StatCode code) const {
 void UIModalOfflineView::ShowGains(const OfflineGains& gains) {
     GoldGained = gains.Gold;
     StagesGained = gains.Stages;
-    OfflineSeconds = gains.Seconds;
+    // The time away is carried in single precision, so a report a hair under a price band's edge is priced as on it.
+    OfflineSeconds = static_cast<double>(static_cast<float>(gains.Seconds));
     MaxOfflineStageAllowed = ToInt(gains.MaxStageAllowed);
     StagesPerHour = gains.StagesPerHour;
     ReachedMaxAllowedStageAllowedBonus = gains.ReachedMaxAllowedStageAllowedBonus;

@@ -149,13 +149,13 @@ void UIModalPostResetView::rankAll() {
         }
         powerGained = heroes.empty() ? 0 : factors / static_cast<double>(heroes.size());
     }
-    someHeroesMaxRank = std::ranges::any_of(heroes, [](const Ref<Leveler>& hero) {
+    someHeroesMaxRank = std::any_of(heroes.begin(), heroes.end(), [](const Ref<Leveler>& hero) {
         const Leveler* rank = rankLeveler(*hero);
         return rank && rank->CurrentLevel == rank->MaxLevels;
     });
 
-    const int everActive =
-        static_cast<int>(std::ranges::count_if(*Heroes, [](const Ref<Leveler>& hero) { return hero->HasBeenActive; }));
+    const int everActive = static_cast<int>(
+        std::count_if(Heroes->begin(), Heroes->end(), [](const Ref<Leveler>& hero) { return hero->HasBeenActive; }));
     if (everActive > ReclaimPricesFromHeroes) {
         const Stat* highest = FindStat(*GameStats, StatCode::Highest, AttributeValue::ObjectType_Stage);
         const double highestStage = highest ? highest->Value() : 0;

@@ -19,6 +19,7 @@
 #include "game/ui/shell/dialogs/UIModalSettingsView.h"
 #include "game/ui/shell/dialogs/UIModalTipsView.h"
 #include "game/ui/shell/dialogs/UIRateAppView.h"
+#include "game/ui/widgets/store/UIStoreView.h"
 
 // What the director and the tapped icons ask of the screens, handed to the screen that does it.
 
@@ -130,13 +131,11 @@ void UIManager::ShowTip(ShowTipType type) {
 }
 
 void UIManager::RefreshStore() {
-    if (storeView)
-        storeView->Refresh();
+    storeView->Refresh();
 }
 
 void UIManager::RefreshStoreIfVisible() {
-    if (storeView)
-        storeView->RefreshIfVisible();
+    storeView->RefreshIfVisible();
 }
 
 void UIManager::HideStarterOffer() {

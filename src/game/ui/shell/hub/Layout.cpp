@@ -5,12 +5,17 @@
 #include "engine/canvas/RectTransform.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/PlatformUtility.h"
+#include "game/ui/heroes/UIRageBarView.h"
+#include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
+#include "game/ui/widgets/store/UIStoreView.h"
+
+#include <algorithm>
 
 namespace Ravelnor::CurrentGame {
 
@@ -237,8 +242,14 @@ void UIManager::tallScreenBlock(bool blockA) {
     changeMainOptionsViewButtonForIPhoneX();
 }
 
-void UIManager::placeMainOptionsButtons(float buttonWidth) {
+void UIManager::placeMainOptionsButtons(float tableWidth) {
     const std::vector<Ref<Button>> buttons = mainOptionsMobile->ButtonsOnScreen();
+    // A shape's width suits its widest screens. A narrower screen of the same class, or one of no class, shares what
+    // room there is, so that the last button stays on it.
+    const RectTransform& heroes = RectTransform::Of(buttons.front()->Owner());
+    const float left = heroes.Owner().LocalPosition().X + heroes.LocalRect().Min.X;
+    const float room = RectTransform::Of(mainOptionsMobile->Owner()).LocalRect().Max.X - left;
+    const float buttonWidth = std::min(tableWidth, room / static_cast<float>(buttons.size()));
     for (const Ref<Button>& button : buttons)
         RectTransform::Of(button->Owner()).SetWidth(buttonWidth);
     const float firstX = buttons.front()->Owner().LocalPosition().X;

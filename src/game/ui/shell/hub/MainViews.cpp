@@ -4,11 +4,15 @@
 #include "framework/ui/UIView.h"
 #include "framework/utilities/AudioManager.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/UIRageBarView.h"
+#include "game/ui/heroes/UIRagePartial.h"
+#include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
+#include "game/ui/widgets/store/UIStoreView.h"
 #include "game/world/ConstantsManager.h"
 
 namespace Ravelnor::CurrentGame {
@@ -82,10 +86,8 @@ Routine UIManager::showMainView(int view, float delay) {
 
 void UIManager::ShowViewStore(int storeViewType) {
     ShowMainView(MainView::Store, false);
-    // The store view takes its tab once it is added.
-    static_cast<void>(storeViewType);
-    if (storeView)
-        storeView->Refresh();
+    storeView->SetStoreViewType(static_cast<StoreViewType>(storeViewType));
+    storeView->Refresh();
 }
 
 void UIManager::ShowViewHeroes(int heroViewType) {
@@ -96,8 +98,12 @@ void UIManager::ShowViewHeroes(int heroViewType) {
         heroView->Refresh();
 }
 
-void UIManager::PauseRageWiggle(bool /*pause*/) {
-    // The rage buttons wiggle once the rage bar is added.
+void UIManager::PauseRageWiggle(bool pause) {
+    if (!rageBarView)
+        return;
+    for (const Ref<UIRagePartial>& button : rageBarView->RageContainers())
+        if (button->Leveler())
+            button->PauseWiggle(pause);
 }
 
 } // namespace Ravelnor::CurrentGame

@@ -141,11 +141,7 @@ void UIGenericInfoBarPartial::setHeroNumbers(GameSystems::Leveler& hero) {
 
 void UIGenericInfoBarPartial::setHeroAvailability(GameSystems::Leveler& hero) {
     if (!hero.IsActive || IsHeroInActiveParty) {
-        // A price of no known currency shows no coin rather than the template's.
-        if (IconCurrency) {
-            IconCurrency->Picture = StatPrice && StatPrice->StatType ? StatPrice->StatType->Icon : nullptr;
-            IconCurrency->Tint = Color{};
-        }
+        setCurrencyIcon();
         const int levels = hero.IsActive ? costForNumberOfLevelsToUse : 1;
         const bool canPay = Currencies && hero.CanLevelUp(*Currencies, levels);
         makePriceAvailable(canPay && !GameManager::Instance()->RankOnlyMode);

@@ -1,0 +1,270 @@
+// The names and ids by which the rules tell kinds of content apart, and what the game as a whole takes for granted. A
+// leveler's curves come from its reference name, and a misspelt one quietly gets the default curves; the director
+// gathers heroes, guardians, gear, chests and boosts by the prefix of their ids, and quietly leaves out one that lacks
+// it. Faults name the object.
+
+#include "engine/core/Strings.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/gamesystems/looks/PlayingEffect.h"
+#include "framework/gamesystems/looks/UnitBar.h"
+#include "framework/gamesystems/unlockables/Unlockable.h"
+#include "framework/utilities/MonoFactoryManager.h"
+#include "framework/utilities/Timer.h"
+#include "game/battle/loot/LootController.h"
+#include "game/battle/visuals/Background.h"
+#include "game/battle/visuals/RenderManager.h"
+#include "game/battle/visuals/WorldEnergyBar.h"
+#include "game/director/DirectorTest.h"
+#include "game/world/ConstantsManager.h"
+#include "game/world/units/UnitUpgrades.h"
+
+#include <set>
+
+namespace Ravelnor::CurrentGame {
+namespace {
+
+constexpr std::string_view CurveNames[] = {"World Leveler",
+                                           "Dungeon World Leveler",
+                                           "Raid World Leveler",
+                                           "Challenge World Leveler",
+                                           "Ability Leveler",
+                                           "Ability Leveler Costs Only",
+                                           "Essence Upgrades Upgrade Leveler",
+                                           "Hero Stars Prestige Leveler",
+                                           "Guardian Stars Prestige Leveler",
+                                           "Hero Rank Prestige Leveler",
+                                           "Raid Rank Prestige Leveler",
+                                           "Gear Stars Prestige Leveler",
+                                           "Unique Gear Stars Prestige Leveler",
+                                           "Enemy Stars Prestige Leveler"};
+
+struct Kind {
+    std::string_view Folder;
+    std::string_view Prefix;
+};
+constexpr Kind Kinds[] = {{"Heroes", "h"},        {"Guardians", "gu"}, {"Gear", "ge"},
+                          {"Gear Enemies", "ge"}, {"Chests", "ch"},    {"Boosts", "b"}};
+constexpr std::string_view OtherPrefixes[] = {"enemy"};
+
+constexpr AttributeValue LastingEffects[] = {AttributeValue::EffectType_Buff,     AttributeValue::EffectType_Debuff,
+                                             AttributeValue::EffectType_Stun,     AttributeValue::EffectType_Protected,
+                                             AttributeValue::EffectType_Blessed,  AttributeValue::EffectType_Enraged,
+                                             AttributeValue::EffectType_Weakened, AttributeValue::EffectType_Cursed,
+                                             AttributeValue::EffectType_Blinded,  AttributeValue::EffectType_Bleeding};
+
+std::string PathOf(const SceneObject& object) {
+    std::string path = object.Name;
+    for (const SceneObject* parent = object.Parent(); parent && parent->Parent(); parent = parent->Parent())
+        path = parent->Name + "/" + path;
+    return path;
+}
+
+TEST_F(DirectorTest, EveryLevelerNamesKnownCurvesAndHasTheIdPrefixOfItsKindAndNoOther) {
+    // The levelers of each kind's folder, nested ones too, and their own levelers may have any id.
+    std::set<const SceneObject*> kindRoots;
+    for (const Kind& kind : Kinds) {
+        SceneObject& folder =
+            Require(Stage().Find("Game Objects/" + std::string(kind.Folder), Search::IncludeInactive));
+        for (const auto& child : folder.Children()) {
+            const Leveler* leveler = child->Get<Leveler>();
+            if (!leveler)
+                continue;
+            kindRoots.insert(child.get());
+            EXPECT_TRUE(ToLower(leveler->Id).starts_with(kind.Prefix))
+                << PathOf(*child) << ": \"" << leveler->Id << "\" lacks the prefix \"" << kind.Prefix << "\"";
+        }
+    }
+    const auto withinAKind = [&kindRoots](const SceneObject& object) {
+        for (const SceneObject* at = &object; at; at = at->Parent())
+            if (kindRoots.contains(at))
+                return true;
+        return false;
+    };
+
+    for (const auto& top : Stage().TopObjects())
+        for (const Ref<Leveler>& leveler : top->GetAllInChildren<Leveler>(Search::IncludeInactive)) {
+            const std::string where = PathOf(leveler->Owner()) + " (\"" + leveler->Id + "\")";
+            const std::string& name = leveler->ReferenceName;
+            if (name.ends_with("Leveler") || name.ends_with("Leveler Costs Only")) {
+                EXPECT_NE(std::find(std::begin(CurveNames), std::end(CurveNames), name), std::end(CurveNames))
+                    << where << " names curves that do not exist: " << name;
+            }
+            if (withinAKind(leveler->Owner()))
+                continue;
+            const std::string id = ToLower(leveler->Id);
+            for (const Kind& kind : Kinds)
+                EXPECT_FALSE(id.starts_with(kind.Prefix)) << where << " passes for one of " << kind.Folder;
+            for (std::string_view prefix : OtherPrefixes)
+                EXPECT_FALSE(id.starts_with(prefix) && leveler->Owner().Name != "Default Enemy")
+                    << where << " passes for an enemy";
+        }
+}
+
+// A leveler attaches only the first of its unlockables with an id, so a second one is silently lost.
+TEST_F(DirectorTest, NoLevelerHasTwoUnlockablesWithOneId) {
+    for (const auto& top : Stage().TopObjects())
+        for (const Ref<Leveler>& leveler : top->GetAllInChildren<Leveler>(Search::IncludeInactive)) {
+            UnlockableList authored = leveler->Owner().GetAll<Unlockable>();
+            if (authored.empty())
+                if (SceneObject* section = leveler->Owner().Find("Unlockables"); section && section->IsActiveSelf())
+                    authored = section->GetAllInChildren<Unlockable>();
+            std::set<std::string> ids;
+            for (const Ref<Unlockable>& unlockable : authored)
+                EXPECT_TRUE(ids.insert(unlockable->Id).second)
+                    << PathOf(unlockable->Owner()) << ": a second unlockable \"" << unlockable->Id << "\" of "
+                    << PathOf(leveler->Owner());
+        }
+}
+
+// The statistics that the rules, the screens and the reports look up among the game's, and whether they read the
+// all-time count of one.
+TEST_F(DirectorTest, TheGameKeepsEveryStatisticThatIsLookedUp) {
+    using Tag = AttributeValue;
+    struct Wanted {
+        StatCode Code;
+        Tag Value;
+        bool Cumulative;
+    };
+    const Wanted wanted[] = {
+        {StatCode::Total, Tag::ObjectType_Enemy, false},   {StatCode::Total, Tag::ObjectType_Boss, false},
+        {StatCode::Total, Tag::ObjectType_Stage, false},   {StatCode::Total, Tag::ObjectType_Dungeon, false},
+        {StatCode::Total, Tag::ObjectType_Raid, false},    {StatCode::Total, Tag::ObjectType_Special, true},
+        {StatCode::Total, Tag::ObjectType_Misc, true},     {StatCode::Total, Tag::ObjectType_Item, false},
+        {StatCode::Total, Tag::Faction_3, false},          {StatCode::Total, Tag::Faction_5, false},
+        {StatCode::Total, Tag::Faction_6, false},          {StatCode::Total, Tag::Faction_9, false},
+        {StatCode::Total, Tag::Faction_13, false},         {StatCode::Highest, Tag::ObjectType_Hero, false},
+        {StatCode::Highest, Tag::ObjectType_Stage, false}, {StatCode::Fastest, Tag::Faction_1, false},
+        {StatCode::Fastest, Tag::Faction_2, false},        {StatCode::Fastest, Tag::Faction_3, false},
+        {StatCode::Fastest, Tag::Faction_4, false},        {StatCode::Fastest, Tag::Faction_5, false},
+        {StatCode::Fastest, Tag::Faction_6, false}};
+    for (const Wanted& each : wanted) {
+        const Stat* stat = FindStat(Director().GameStats, each.Code, each.Value);
+        ASSERT_TRUE(stat) << static_cast<int>(each.Code) << " tagged " << EnumName(each.Value) << " is not kept";
+        if (each.Cumulative) {
+            EXPECT_TRUE(stat->TrackCulmulativeValue) << stat->Owner().Name;
+        }
+    }
+    for (StatCode code : {StatCode::Gold, StatCode::Gems, StatCode::ExtraCurrency1, StatCode::ExtraCurrency2,
+                          StatCode::ExtraCurrency3, StatCode::ExtraCurrency4, StatCode::ExtraCurrency5}) {
+        const Stat* currency = FindStat(Director().Currencies, code);
+        ASSERT_TRUE(currency) << "no currency " << static_cast<int>(code);
+        EXPECT_TRUE(currency->TrackCulmulativeValue) << currency->Owner().Name << ": all that was ever gained";
+    }
+}
+
+// Where the director, the constants and the world manager look for what they need; a missing one would leave a kind of
+// content out without a word.
+TEST_F(DirectorTest, TheSceneHoldsEveryPathThatTheRulesLookUp) {
+    for (const char* path :
+         {"Game Objects/Heroes", "Game Objects/Guardians", "Game Objects/Gear", "Game Objects/Gear Enemies",
+          "Game Objects/Chests", "Game Objects/Boosts", "Game Objects/Stats", "Game Objects/Stats Owed",
+          "Game Objects/Quests", "Game Objects/IAP Products", "ConstantsManager/Templates/Races",
+          "ConstantsManager/Templates/Classes", "ConstantsManager/Templates/Gear",
+          "ConstantsManager/Templates/RaceClasses"}) {
+        const SceneObject* found = Stage().Find(path, Search::IncludeInactive);
+        EXPECT_TRUE(found && found->IsActiveSelf()) << path;
+    }
+    // The world manager switches on the one that fits the screen.
+    for (const char* path :
+         {"WorldManager/Battlefields/Battlefield - 9:16", "WorldManager/Battlefields/Battlefield - 4:3",
+          "WorldManager/Battlefields/Battlefield - Default"})
+        EXPECT_TRUE(Stage().Find(path, Search::IncludeInactive)) << path;
+}
+
+// Every pool that the code takes copies from has an entry, and so a size to start with.
+TEST_F(DirectorTest, EveryPoolThatTheCodeNamesHasAnEntry) {
+    std::set<std::string> entries;
+    for (const Utilities::PoolInfo& pool : Utilities::MonoFactoryManager::Instance()->Pools)
+        entries.insert(pool.Name);
+    for (const char* pool :
+         {UnitUpgrades::PoolName, LootController::PoolName, RenderManager::SpritePool, WorldEnergyBar::TextPool,
+          Background::PoolName, UnitBar::PoolName, PlayingEffect::PoolName, "genericStatForCloning"})
+        EXPECT_TRUE(entries.contains(pool)) << pool;
+}
+
+// The director's clocks are the player's: they count real time, and while the game is closed too.
+TEST_F(DirectorTest, TheDirectorsTimersCountRealTimeAndRunOffline) {
+    GameManager& director = Director();
+    for (const Ref<Utilities::Timer>& timer :
+         {director.TimerPortalCoinRecharge, director.TimerPortalTrueDeathRecharge, director.TimerPortalRenewalRecharge,
+          director.TimerRaidExpires, director.TimerChallengeDungeonExpires, director.TimerDailyChest}) {
+        ASSERT_TRUE(timer);
+        EXPECT_FALSE(timer->UseScaledTime) << timer->Owner().Name;
+        EXPECT_TRUE(timer->RunsOffline) << timer->Owner().Name;
+    }
+}
+
+// Each bonus that applies to the whole game starts at a factor of 1, and only upgrades, gear and boosts raise it.
+TEST_F(DirectorTest, EveryBonusOfTheWholeGameStartsNeutral) {
+    const ConstantsManager& constants = *ConstantsManager::Instance();
+    for (const Ref<Leveler>& bonus :
+         {constants.BonusGold, constants.BonusShards, constants.BonusDungeonCoins, constants.BonusRaidCoins,
+          constants.BonusRageProduction, constants.BonusRageMultiple, constants.BonusOfflineGoldPercentage,
+          constants.BonusOfflineGoldHours, constants.BonusOfflineStagingSpeed, constants.BonusOfflineStagingHours,
+          constants.BonusOfflineStagingPercentage, constants.BonusGuardianMultipleXP, constants.BonusGameSpeed,
+          constants.BonusGoldDCRC}) {
+        ASSERT_TRUE(bonus);
+        EXPECT_DOUBLE_EQ(bonus->StatGlobal().ValueComputedGlobal(), 1) << bonus->ReferenceName;
+    }
+}
+
+// A bonus for a kind of hero reaches every hero of that kind only when it is global, and an effect that stays on a unit
+// must end. A hit, a heal or a cure is over at once.
+TEST_F(DirectorTest, BonusesForAKindOfHeroAreGlobalAndEveryEffectEnds) {
+    for (const auto& top : Stage().TopObjects())
+        for (const Ref<Unlockable>& unlockable : top->GetAllInChildren<Unlockable>(Search::IncludeInactive)) {
+            const std::string where = PathOf(unlockable->Owner());
+            const StatModifier& modifier = unlockable->StatModifier;
+            if (!modifier.Attributes.empty() && modifier.Attributes[0].Name == AttributeName::BonusFor) {
+                EXPECT_TRUE(modifier.IsGlobal) << where;
+            }
+            const bool lasts = std::any_of(std::begin(LastingEffects), std::end(LastingEffects),
+                                           [&](AttributeValue kind) { return HasValue(modifier.Attributes, kind); });
+            if (lasts) {
+                EXPECT_TRUE(unlockable->TimerInfo.DurationTimer) << where << " is an effect that never ends";
+            }
+        }
+}
+
+// Whatever the rules can do to a unit, some ability of the game does: every kind of effect, every element and every
+// way of choosing targets.
+TEST_F(DirectorTest, EveryKindOfEffectElementAndTargetIsUsedByAnAbility) {
+    std::set<AttributeValue> used;
+    for (const auto& top : Stage().TopObjects())
+        for (const Ref<Unlockable>& unlockable : top->GetAllInChildren<Unlockable>(Search::IncludeInactive))
+            for (const Attribute& tag : unlockable->StatModifier.Attributes)
+                used.insert(tag.Value);
+    for (AttributeValue wanted : {AttributeValue::EffectType_Damage,
+                                  AttributeValue::EffectType_Heal,
+                                  AttributeValue::EffectType_Buff,
+                                  AttributeValue::EffectType_Debuff,
+                                  AttributeValue::EffectType_Cure,
+                                  AttributeValue::EffectType_Dispel,
+                                  AttributeValue::EffectType_ClearDOT,
+                                  AttributeValue::EffectType_Stun,
+                                  AttributeValue::EffectType_Protected,
+                                  AttributeValue::EffectType_Blessed,
+                                  AttributeValue::EffectType_Enraged,
+                                  AttributeValue::EffectType_Weakened,
+                                  AttributeValue::EffectType_Cursed,
+                                  AttributeValue::EffectType_Blinded,
+                                  AttributeValue::EffectType_Bleeding,
+                                  AttributeValue::DamageType_Physical,
+                                  AttributeValue::DamageType_Magical,
+                                  AttributeValue::DamageType_Light,
+                                  AttributeValue::DamageType_Dark,
+                                  AttributeValue::DamageType_Fire,
+                                  AttributeValue::DamageType_Ice,
+                                  AttributeValue::DamageType_Water,
+                                  AttributeValue::DamageType_Earth,
+                                  AttributeValue::DamageType_Wind,
+                                  AttributeValue::DamageType_Poison,
+                                  AttributeValue::DamageType_Energy,
+                                  AttributeValue::DamageType_MultipleTarget,
+                                  AttributeValue::DamageType_SelfTarget})
+        EXPECT_TRUE(used.contains(wanted)) << "no ability is of " << EnumName(wanted);
+}
+
+} // namespace
+} // namespace Ravelnor::CurrentGame

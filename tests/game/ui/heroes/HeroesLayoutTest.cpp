@@ -1,0 +1,55 @@
+#include "engine/canvas/RectTransform.h"
+#include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/ui/ScreenLayout.h"
+#include "game/ui/heroes/UIRageBarView.h"
+#include "game/ui/heroes/UIRagePartial.h"
+#include "game/ui/heroes/UIStatsInfoView.h"
+#include "game/ui/shell/ShellScene.h"
+
+namespace Ravelnor::CurrentGame {
+namespace {
+
+struct Shape {
+    const char* Name;
+    Screen Display;
+};
+
+const Shape Shapes[] = {{"Portrait", {540, 960}}, {"Landscape", {960, 540}}, {"TallPhone", {540, 1170}}};
+
+/// The game on a screen of each shape, with a full party.
+class HeroesLayoutTest : public ShellScene, public testing::WithParamInterface<Shape> {
+protected:
+    HeroesLayoutTest() : ShellScene(GetParam().Display) {
+        for (int i = 0; i < 5; ++i)
+            if (Leveler& hero = *At(director().Heroes, i); !hero.IsActive)
+                hero.SetLevel(1, true, true);
+        Play(1);
+    }
+};
+
+TEST_P(HeroesLayoutTest, TheRageBarAndBothTabsOfTheStatisticsPassTheLayoutCheck) {
+    const UIRageBarView& bar = *hub().RageBarView();
+    const Rect screen{{0, 0},
+                      {static_cast<float>(GetParam().Display.Width), static_cast<float>(GetParam().Display.Height)}};
+    for (const Ref<UIRagePartial>& button : bar.RageContainers()) {
+        ASSERT_TRUE(button->Owner().IsActiveSelf() && button->Leveler()) << button->Owner().Name;
+        const Rect box = RectTransform::Of(button->Owner()).ScreenRect();
+        EXPECT_TRUE(box.Min.X >= screen.Min.X && box.Max.X <= screen.Max.X)
+            << button->Owner().Name << " off the screen";
+    }
+    EXPECT_EQ(UI::LayoutReport(UI::LayoutScope::WholeScreen), "");
+
+    UIStatsInfoView& stats = *hub().StatsInfoView();
+    stats.Show();
+    Play(0.5);
+    EXPECT_EQ(UI::LayoutReport(), "") << "Party tab";
+    stats.btnClickChangeStatsInfoViewType(2);
+    Play(0.5);
+    EXPECT_EQ(UI::LayoutReport(), "") << "Records tab";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HeroesLayoutTest, testing::ValuesIn(Shapes),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace Ravelnor::CurrentGame
