@@ -3,6 +3,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CoversWorldOverlay.h"
 #include "engine/canvas/GridLayout.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -20,6 +21,7 @@ void RegisterCanvasComponents() {
     ComponentTypes::Add<Button>("Button");
     ComponentTypes::Add<Canvas>("Canvas");
     ComponentTypes::Add<CanvasGroup>("CanvasGroup");
+    ComponentTypes::Add<CoversWorldOverlay>("CoversWorldOverlay");
     ComponentTypes::Add<GridLayout>("GridLayout");
     ComponentTypes::Add<Image>("Image");
     ComponentTypes::Add<Label>("Label");

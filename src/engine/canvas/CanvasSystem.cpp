@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CoversWorldOverlay.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/ScrollView.h"
@@ -17,7 +18,10 @@ namespace {
 /// Each pass carries a change one layout further up or down. Layouts that never agree go on in the next frame.
 constexpr int MostLayoutPasses = 8;
 
-void drawElement(DrawList& list, RectTransform& rect, Color shade) {
+void drawElement(DrawList& list, RectTransform& rect, Color shade, const std::vector<Ref<CoversWorldOverlay>>& covers) {
+    for (const Ref<CoversWorldOverlay>& cover : covers)
+        if (cover.Get() && &cover->Owner() == &rect.Owner())
+            Drawing::Current().DrawOverInterface(list);
     shade = shade * rect.Shade;
     shade.A *= rect.Group() ? rect.Group()->Alpha : 1;
     if (!(shade.A > 0) || rect.Owner().LocalScale().X == 0 || rect.Owner().LocalScale().Y == 0)
@@ -31,7 +35,7 @@ void drawElement(DrawList& list, RectTransform& rect, Color shade) {
         list.Clip = outerClip.Intersection(rect.ScreenRect());
     for (RectTransform* child : rect.Children())
         if (child->Owner().IsActiveSelf() && (!rect.HasLayout() || list.IsInSight(Layout::ReachOf(*child))))
-            drawElement(list, *child, shade);
+            drawElement(list, *child, shade, covers);
     list.Clip = outerClip;
 }
 
@@ -57,6 +61,10 @@ void CanvasSystem::Add(Canvas& canvas) {
 
 void CanvasSystem::Add(ScrollView& view) {
     enlist(scrollViews, view);
+}
+
+void CanvasSystem::Add(CoversWorldOverlay& cover) {
+    enlist(covers, cover);
 }
 
 std::vector<Canvas*> CanvasSystem::ActiveCanvases() const {
@@ -91,7 +99,7 @@ void CanvasSystem::Run(Phase phase) {
 void CanvasSystem::draw(DrawList& list) {
     UpdateLayouts();
     for (const Canvas* canvas : ActiveCanvases())
-        drawElement(list, canvas->Transform(), {});
+        drawElement(list, canvas->Transform(), {}, covers);
 }
 
 } // namespace Ravelnor::Engine

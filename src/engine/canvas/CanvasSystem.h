@@ -8,6 +8,7 @@
 namespace Ravelnor::Engine {
 
 class Canvas;
+class CoversWorldOverlay;
 class DrawList;
 class Layout;
 class ScrollView;
@@ -24,6 +25,7 @@ public:
 
     void Add(Canvas& canvas);
     void Add(ScrollView& view);
+    void Add(CoversWorldOverlay& cover);
 
     /// Back to front.
     std::vector<Canvas*> ActiveCanvases() const;
@@ -36,6 +38,7 @@ private:
 
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<ScrollView>> scrollViews;
+    std::vector<Ref<CoversWorldOverlay>> covers;
 };
 
 } // namespace Ravelnor::Engine

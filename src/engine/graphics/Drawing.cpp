@@ -35,8 +35,18 @@ void DrawFrame(DrawList& list) {
     Guarded("Ordering the world", [&] { drawing.OnBeforeDraw.Raise(); });
     drawing.order.Sort(drawing.Renderers.All(), drawing.Groups.All());
     drawWorld(list, drawing.order.UnderInterface, camera);
+    drawing.isOverInterfaceDrawn = false;
     Guarded("Drawing the interface", [&] { drawing.OnDrawOverlay.Raise(list); });
-    drawWorld(list, drawing.order.OverInterface, camera);
+    drawing.DrawOverInterface(list);
+}
+
+void Drawing::DrawOverInterface(DrawList& list) {
+    if (std::exchange(isOverInterfaceDrawn, true))
+        return;
+    // Not cut off by the overlay element that it is drawn beside.
+    const Rect clip = std::exchange(list.Clip, Rect{{}, Screen::Current().Size()});
+    drawWorld(list, order.OverInterface, Camera::Main());
+    list.Clip = clip;
 }
 
 } // namespace Ravelnor::Engine

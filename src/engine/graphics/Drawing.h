@@ -39,6 +39,10 @@ public:
     /// Raised over the finished world, for what is drawn in screen pixels, such as the canvas.
     Event<DrawList&> OnDrawOverlay;
 
+    /// Draws the world's planes that lie over the interface, once a picture: where an overlay asks for them, or else
+    /// over all that the overlays drew.
+    void DrawOverInterface(DrawList& list);
+
     Roll<Camera> Cameras;
     Roll<Renderer> Renderers;
     Roll<SortingGroup> Groups;
@@ -47,6 +51,7 @@ private:
     friend void DrawFrame(DrawList& list);
 
     DrawOrder order;
+    bool isOverInterfaceDrawn = false;
 };
 
 } // namespace Ravelnor::Engine

@@ -2,7 +2,6 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
-#include "framework/utilities/PlatformUtility.h"
 #include "game/director/screens/DirectorScreens.h"
 
 namespace Ravelnor::CurrentGame {
@@ -12,6 +11,9 @@ namespace {
 constexpr float StrokeSeconds = 0.4f;
 constexpr int Bobs = 1000;
 
+// In the canvas's own units, so that the hand keeps its size and place beside a button on every screen. The hand's
+// picture sits 18 right of and 20 under the point that its finger touches, so a target of that offset from a
+// button's middle puts the fingertip on it.
 struct Stroke {
     Vec2 Target; // from the spot
     Vec2 Start;  // from the target
@@ -22,10 +24,16 @@ Stroke strokeFor(HandSpot spot) {
     switch (spot) {
     case HandSpot::TopHeroIcon: return {OnButton, {100, -20}};
     case HandSpot::RankButton: return {OnButton, {100, 40}};
-    case HandSpot::PortalButton:
-        return {PlatformUtility::GetPlatform() == GamePlatform::Brastovane ? OnButton : Vec2{100, 0}, {50, 40}};
+    // On every edition: a hand 100 to the right of the Portal button would point at the Quests button beside it.
+    case HandSpot::PortalButton: return {OnButton, {50, 40}};
     default: return {{0, -50}, {-50, -100}};
     }
+}
+
+// Screen pixels to one unit of the canvas that the hand is drawn on.
+float unitOf(const SceneObject& hand) {
+    const SceneObject* parent = hand.Parent();
+    return parent ? parent->Scale().X : 1.0f;
 }
 
 } // namespace
@@ -37,8 +45,9 @@ void TutorialHand::Show(HandSpot newSpot) {
     spot = newSpot;
 
     const Stroke stroke = strokeFor(spot);
-    const Vec2 target = DirectorScreens::Current().PositionOf(spot) + stroke.Target;
-    const Vec2 start = target + stroke.Start;
+    const float unit = unitOf(*Image);
+    const Vec2 target = DirectorScreens::Current().PositionOf(spot) + stroke.Target * unit;
+    const Vec2 start = target + stroke.Start * unit;
     Image->SetActive(true);
     Image->SetPosition(start);
     handSequence = Tweens::Sequence(*Image)

@@ -1,3 +1,6 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CoversWorldOverlay.h"
+#include "engine/canvas/Image.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Drawing.h"
@@ -171,6 +174,28 @@ TEST_F(GraphicsTest, TheWorldIsDrawnByLayerOrderAndAgeWithGroupsKeptTogether) {
     Square(21).Owner().SetPosition({-100, -100});
     Square(22).Owner().SetLocalScale({0, 0});
     EXPECT_THAT(DrawnMarks(), ElementsAre(2, 6, 7, 8, 9));
+}
+
+TEST_F(GraphicsTest, TheWorldOverTheInterfacePassesUnderTheElementThatCoversIt) {
+    Make<Camera>();
+    Square(1).Layer = SortingLayer::Named("Battlefield");
+    Square(3).Layer = SortingLayer::Named("Loot Collect");
+    SceneObject& canvas = Make<Canvas>().Owner();
+    const auto panel = [](SceneObject& parent, const char* name, int mark) -> SceneObject& {
+        auto& image = parent.AddChild(name).Add<Image>();
+        image.IsSolid = true;
+        image.Tint.R = static_cast<float>(mark) / 255;
+        return image.Owner();
+    };
+    panel(canvas, "Bars", 2);
+    SceneObject& dialogs = canvas.AddChild("Dialogs");
+    dialogs.Add<CoversWorldOverlay>();
+    panel(dialogs, "Window", 4);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 2, 3, 4)) << "once a picture";
+
+    dialogs.SetActive(false);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 2, 3)) << "with nothing to cover it, it lies over the interface";
 }
 
 TEST_F(GraphicsTest, AnEndlessLayerCoversTheScreenWhereverItHasScrolledTo) {

@@ -75,7 +75,7 @@ public:
     Ref<Label> TxtDescription() const;
     Ref<RectTransform> Container() const { return container; }
     Ref<RectTransform> ScrollContainer() const { return scrollContainer; }
-    /// Where the tutorial hand points for the essence upgrades.
+    /// Where the tutorial hand points for the essence upgrades: the button's middle, in screen pixels.
     Vec2 GetEssenceUpgradesButtonLocation() const;
 
     /// The badge that a portal badge's id lights, or none for another id.

@@ -16,7 +16,9 @@
 #include "framework/utilities/MonoFactoryManager.h"
 #include "framework/utilities/PersistManager.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/heroes/UIRageBarView.h"
+#include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
@@ -80,11 +82,12 @@ void UIManager::Describe(Fields& fields) {
     fields("badgeGearDesktop", badgeGearDesktop)("badgePortalsDesktop", badgePortalsDesktop);
     fields("badgeQuestsDesktop", badgeQuestsDesktop)("badgeShopDesktop", badgeShopDesktop);
 
-    fields("heroView", heroView)("upgradesView", upgradesView)("gearView", gearView).Required("portalView", portalView);
+    fields.Required("heroView", heroView)("upgradesView", upgradesView)("gearView", gearView);
+    fields.Required("portalView", portalView);
     fields("questView", questView).Required("storeView", storeView)("heroInfoView", heroInfoView);
     fields.Required("portalInfoView", portalInfoView)("gearInfoView", gearInfoView)("questInfoView", questInfoView);
     fields("statsInfoView", statsInfoView)("essenceUpgradesView", essenceUpgradesView);
-    fields("portalInfoBattleView", portalInfoBattleView)("selectLoadoutView", selectLoadoutView);
+    fields("portalInfoBattleView", portalInfoBattleView).Required("selectLoadoutView", selectLoadoutView);
     fields("statInfoView", statInfoView).Required("stageView", stageView).Required("offlineView", offlineView);
     fields.Required("settingsView", settingsView).Required("guardianView", guardianView);
     fields.Required("postResetView", postResetView).Required("offerView", offerView).Required("tipsView", tipsView);
@@ -282,8 +285,8 @@ void UIManager::buildEssenceRows() {
 }
 
 void UIManager::initializeScreens() {
-    // The screens of the hero, gear, quest, upgrade, chest and loadout lists take their data here as they are added;
-    // until then they are plain frames.
+    // The screens of the gear, quest, upgrade and chest lists take their data here as they are added; until then they
+    // are plain frames.
     if (rageBarView) {
         rageBarView->Heroes = heroesActive;
         rageBarView->Initialize();
@@ -293,7 +296,14 @@ void UIManager::initializeScreens() {
     currencyBarView->Initialize();
     currencyBarView->Show();
     stageView->Initialize();
-    for (const Ref<UI::UIView>& view : {heroView, gearView, gearInfoView, questView, questInfoView})
+    heroView->Heroes = heroes;
+    heroView->HeroesActive = heroesActive;
+    heroView->GuardiansActive = guardiansActive;
+    heroView->Currencies = currencies;
+    heroView->InfoBars = &infoBarsHeroes;
+    heroView->GameStats = gameStats;
+    heroView->Initialize();
+    for (const Ref<UI::UIView>& view : {gearView, gearInfoView, questView, questInfoView})
         if (view)
             view->Initialize();
     storeView->Currencies = currencies;
@@ -333,9 +343,12 @@ void UIManager::initializeScreens() {
         statsInfoView->GameStats = gameStats;
         statsInfoView->Initialize();
     }
-    for (const Ref<UI::UIView>& view : {essenceUpgradesView, portalInfoBattleView, selectLoadoutView})
+    for (const Ref<UI::UIView>& view : {essenceUpgradesView, portalInfoBattleView})
         if (view)
             view->Initialize();
+    selectLoadoutView->Guardians = guardians;
+    selectLoadoutView->GuardiansActive = guardiansActive;
+    selectLoadoutView->Initialize();
     postResetView->HeroesActive = heroesActive;
     postResetView->Heroes = heroes;
     postResetView->GameStats = gameStats;
@@ -356,7 +369,7 @@ void UIManager::subscribe() {
 }
 
 void UIManager::onCacheInvalidated(GameManager& /*manager*/, bool /*global*/) {
-    // The hero view's totals of damage and hit points follow here once it is added.
+    heroView->RefreshDpsHpInfo();
     if (upgradesView)
         upgradesView->RefreshIfVisible();
 }

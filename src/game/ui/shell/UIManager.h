@@ -6,6 +6,8 @@
 #include "game/Rules.h"
 #include "game/battle/BattleScreens.h"
 #include "game/director/screens/DirectorScreens.h"
+#include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/shell/BadgeItem.h"
 #include "game/ui/widgets/IconTaps.h"
 
@@ -84,7 +86,7 @@ public:
     Ref<UICurrencyBarView> CurrencyBarView() const { return currencyBarView; }
     Ref<UIStageView> StageView() const { return stageView; }
     Ref<UIMainOptionsView> MainOptionsView() const { return mainOptionsView; }
-    Ref<UI::UIView> HeroView() const { return heroView; }
+    Ref<UIHeroView> HeroView() const { return heroView; }
     Ref<UI::UIView> GearView() const { return gearView; }
     Ref<UIPortalView> PortalView() const { return portalView; }
     Ref<UI::UIView> QuestView() const { return questView; }
@@ -96,7 +98,7 @@ public:
     Ref<UIStatsInfoView> StatsInfoView() const { return statsInfoView; }
     Ref<UI::UIView> EssenceUpgradesView() const { return essenceUpgradesView; }
     Ref<UI::UIView> PortalInfoBattleView() const { return portalInfoBattleView; }
-    Ref<UI::UIView> SelectLoadoutView() const { return selectLoadoutView; }
+    Ref<UISelectLoadoutView> SelectLoadoutView() const { return selectLoadoutView; }
     Ref<UIModalOfflineView> OfflineView() const { return offlineView; }
     Ref<UIModalSettingsView> SettingsView() const { return settingsView; }
     Ref<UIModalGuardianView> GuardianView() const { return guardianView; }
@@ -142,7 +144,8 @@ public:
     void ShowBadges(BadgeType badgeType);
     /// The number of pending badges of that type before the removal.
     int ClearBadge(BadgeType badgeType, const std::string& id);
-    int BuyCountHero() const { return buyCountHero; }
+    /// The hero list's, which the record keeps.
+    int BuyCountHero() const;
     int BuyCountRank() const { return buyCountRank; }
     void ClearBadges(BadgeType badgeType) override;
 
@@ -252,13 +255,14 @@ private:
     Ref<Image> badgeHeroes, badgeUpgrades, badgeGear, badgePortals, badgeQuests, badgeShop;
 
     // Screens
-    Ref<UI::UIView> heroView, upgradesView, gearView, questView;
+    Ref<UIHeroView> heroView;
+    Ref<UI::UIView> upgradesView, gearView, questView;
     Ref<UIPortalView> portalView;
     Ref<UIStoreView> storeView;
     Ref<UIPortalInfoView> portalInfoView;
-    Ref<UI::UIView> heroInfoView, gearInfoView, questInfoView, essenceUpgradesView, portalInfoBattleView,
-        selectLoadoutView, statInfoView;
+    Ref<UI::UIView> heroInfoView, gearInfoView, questInfoView, essenceUpgradesView, portalInfoBattleView, statInfoView;
     Ref<UIStatsInfoView> statsInfoView;
+    Ref<UISelectLoadoutView> selectLoadoutView;
     Ref<UIStageView> stageView;
     Ref<UIModalOfflineView> offlineView;
     Ref<UIModalSettingsView> settingsView;
@@ -299,8 +303,7 @@ private:
     std::vector<Ref<UIGenericIconPartial>> questIcons;
 
     std::vector<BadgeItem> badgeItems;
-    /// The buy counts of the heroes screen and of the hero detail, held for them.
-    int buyCountHero = 1;
+    /// The buy count of the hero detail, held for it.
     int buyCountRank = 1;
 
     bool directorLoaded = false;

@@ -285,7 +285,8 @@ TEST_F(PortalHubTest, PortalBadgesLightTheirCardsAndGoOnceTheHubWasSeen) {
 
 TEST_F(PortalHubTest, TheTutorialHandFindsTheEssenceButton) {
     reach(1000);
-    EXPECT_EQ(hub().PositionOf(HandSpot::EssenceUpgradesButton), part(Cards, "Essence/Button").Position());
+    EXPECT_EQ(hub().PositionOf(HandSpot::EssenceUpgradesButton),
+              RectTransform::Of(part(Cards, "Essence/Button")).ScreenRect().Center());
     tap(Cards, "Essence/Button");
     EXPECT_TRUE(hub().EssenceUpgradesView()->IsVisible());
 }

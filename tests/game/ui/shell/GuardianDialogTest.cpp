@@ -85,7 +85,7 @@ TEST_F(GuardianDialogTest, AnEvolutionAscendsOnceAndEndsEvenWhenTheDialogClosesO
         EXPECT_EQ(ascensionOf(first).CurrentLevel, before + 1) << rebind;
         EXPECT_FALSE(dialog().IsEvolving());
         EXPECT_FALSE(hub().FadeUI()->Owner().IsActiveSelf()) << "the screen stays dimmed";
-        EXPECT_EQ(hub().FrontOfUI()->Children().size(), 0u);
+        EXPECT_EQ(hub().FrontOfUI()->Children().size(), 1u) << "the effect leaves only the tutorial hand there";
         dialog().Hide(0);
         Play(1);
     }

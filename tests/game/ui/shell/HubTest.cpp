@@ -100,8 +100,8 @@ TEST_F(HubTest, SwitchingClosesTheOverlaysAndLeavesTheDialogs) {
 TEST_F(HubTest, QuickTapsLeaveExactlyTheLastViewShown) {
     const auto shown = [&] {
         int count = 0;
-        for (const Ref<UI::UIView>& view : {hub().HeroView(), hub().GearView(), Ref<UI::UIView>(hub().PortalView()),
-                                            hub().QuestView(), Ref<UI::UIView>(hub().StoreView())})
+        for (const Ref<UI::UIView>& view : std::initializer_list<Ref<UI::UIView>>{
+                 hub().HeroView(), hub().GearView(), hub().PortalView(), hub().QuestView(), hub().StoreView()})
             count += view->IsVisible() ? 1 : 0;
         return count;
     };

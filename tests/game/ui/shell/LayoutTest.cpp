@@ -1,10 +1,12 @@
 #include "ShellScene.h"
 
 #include "engine/canvas/Button.h"
+#include "engine/canvas/HitTest.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
+#include "game/ui/shell/MainView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
@@ -109,6 +111,34 @@ TEST_P(LayoutTest, TheStageBarsButtonsStayOnScreen) {
         EXPECT_GE(RectTransform::Of(bar.BtnSettings->Owner()).ScreenRect().Min.X, panel.Max.X)
             << "the settings button sits over the battlefield";
     }
+}
+
+TEST_P(LayoutTest, TheTutorialHandPointsAtThePortalButtonAndLetsItBePressed) {
+    SceneObject& hand = Require(Stage().Find("Interface/Front/Hand", Search::IncludeInactive));
+    const Ref<Button>& portal = hub().MainOptionsView()->BtnPortal;
+    const Rect button = RectTransform::Of(portal->Owner()).ScreenRect();
+    // Where the picture's finger ends, in shares of its size.
+    const auto fingertip = [&] {
+        const Rect local = RectTransform::Of(hand).LocalRect();
+        return hand.World().Point(local.Min + local.Size() * Vec2{0.386f, 0.955f});
+    };
+
+    director().ShowHand(HandSpot::PortalButton);
+    ASSERT_TRUE(hand.IsActiveSelf());
+    const float unit = hand.Scale().X;
+    EXPECT_NEAR(hand.Position().X, button.Center().X + 68 * unit, 0.5f) << "it starts up and to the right";
+    EXPECT_NEAR(hand.Position().Y, button.Center().Y + 20 * unit, 0.5f);
+
+    Play(0.4f);
+    EXPECT_NEAR(fingertip().X, button.Center().X, 1.5f * unit);
+    EXPECT_NEAR(fingertip().Y, button.Center().Y, 1.5f * unit);
+    const SceneObject* pressed = HitTest(button.Center());
+    while (pressed && pressed != &portal->Owner())
+        pressed = pressed->Parent();
+    EXPECT_TRUE(pressed) << "the hand takes the press";
+
+    hub().ShowMainView(MainView::Portal);
+    EXPECT_EQ(director().CurrentHandSpot(), HandSpot::EssenceUpgradesButton);
 }
 
 struct StageBarShape {

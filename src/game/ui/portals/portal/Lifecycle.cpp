@@ -177,7 +177,7 @@ void UIPortalView::placeKeeper() {
 }
 
 Vec2 UIPortalView::GetEssenceUpgradesButtonLocation() const {
-    return btnEssenceUpgrades->Owner().Position();
+    return RectTransform::Of(btnEssenceUpgrades->Owner()).ScreenRect().Center();
 }
 
 Ref<Image> UIPortalView::BadgeFor(std::string_view id) const {

@@ -2,6 +2,7 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/quests/Quest.h"
 #include "game/battle/visuals/RenderManager.h"
+#include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIStageView.h"
@@ -78,8 +79,9 @@ void UIManager::ShowBadges(BadgeType badgeType) {
 
     switch (badgeType) {
     case BadgeType::Hero:
-        // The hero view's recruit tab lights here too, and is pulsed first, once that view is added.
+        showBadge(heroView->BadgeRecruit, true);
         showBadge(badgeHeroes, true);
+        heroView->NeedsHideBadges = false;
         for (const std::string& id : ids)
             lightFirstRow(infoBarsHeroes,
                           [&](const UIGenericInfoBarPartial& row) { return levelerIs(row.Leveler, id); });
@@ -142,6 +144,7 @@ void UIManager::ClearBadges(BadgeType badgeType) {
     };
     switch (badgeType) {
     case BadgeType::Hero:
+        SetShown(heroView->BadgeRecruit, false);
         SetShown(badgeHeroes, false);
         hideRows(infoBarsHeroes, false);
         break;
@@ -169,6 +172,10 @@ void UIManager::ClearBadges(BadgeType badgeType) {
 
 // The saved record
 
+int UIManager::BuyCountHero() const {
+    return heroView->BuyCount;
+}
+
 void UIManager::UIanagerPersistableData::Describe(RecordMembers& members) {
     PersistableData::Describe(members);
     members("0", BadgeItems)("1", BuyCountHero)("2", BuyCountRank);
@@ -178,7 +185,7 @@ std::unique_ptr<PersistableData> UIManager::GetPersistableData() {
     auto record = std::make_unique<UIanagerPersistableData>();
     record->Key = PersistKey;
     record->BadgeItems = badgeItems;
-    record->BuyCountHero = buyCountHero;
+    record->BuyCountHero = BuyCountHero();
     record->BuyCountRank = buyCountRank;
     return record;
 }
@@ -199,7 +206,8 @@ void UIManager::LoadFromPersistedData(const PersistableData* data, std::string_v
     badgeItems = record->BadgeItems;
     // Counts that the buttons never offer are taken for a damaged record.
     const auto count = [](int stored, int most) { return stored < 2 || stored > most ? 1 : stored; };
-    buyCountHero = count(record->BuyCountHero, MaxBuyCountHero);
+    heroView->BuyCount = count(record->BuyCountHero, MaxBuyCountHero);
+    heroView->SetBuyCountText();
     buyCountRank = count(record->BuyCountRank, MaxBuyCountRank);
 
     for (const BadgeType type :

@@ -5,6 +5,7 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/RatingManager.h"
+#include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
@@ -54,9 +55,12 @@ void UIManager::ShowPlayerId(const std::string& playerId) {
 }
 
 Vec2 UIManager::PositionOf(HandSpot spot) {
-    // The hero list's first icon and the hero detail's rank button are added with their screens.
+    // A spot is the middle of what the hand points at, in screen pixels. The hero detail's rank button is added with
+    // its screen.
+    if (spot == HandSpot::TopHeroIcon)
+        return heroView->GetTopHeroIconLocation();
     if (spot == HandSpot::PortalButton && mainOptionsView->BtnPortal)
-        return mainOptionsView->BtnPortal->Owner().Position();
+        return RectTransform::Of(mainOptionsView->BtnPortal->Owner()).ScreenRect().Center();
     if (spot == HandSpot::EssenceUpgradesButton)
         return portalView->GetEssenceUpgradesButtonLocation();
     return {};
@@ -79,8 +83,7 @@ Vec2 UIManager::PositionOf(LootTarget target) const {
 
 void UIManager::ShowHeroesView() {
     ShowMainView(MainView::Heroes, 0.0f);
-    if (heroView)
-        heroView->Refresh();
+    heroView->Refresh();
 }
 
 bool UIManager::IsShowingPortals() {

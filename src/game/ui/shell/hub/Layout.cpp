@@ -5,7 +5,9 @@
 #include "engine/canvas/RectTransform.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/PlatformUtility.h"
+#include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/heroes/UIRageBarView.h"
+#include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
@@ -147,6 +149,9 @@ void UIManager::checkIsLandscape() {
     if (mainContainerScale != Vec2{})
         mainContainer->Owner().SetLocalScale(mainContainerScale);
     mainContainer->SetHeight(mainContainerHeight);
+    // Scaled down on a tall phone, the container still spans the screen: its lists keep the width of a 9:16 one.
+    if (!isLandscape && mainContainerScale.X > 0 && mainContainerScale.X != 1)
+        mainContainer->SetWidth(mainContainer->Width() / mainContainerScale.X);
 }
 
 void UIManager::applyLandscape() {

@@ -4,8 +4,10 @@
 #include "framework/ui/UIView.h"
 #include "framework/utilities/AudioManager.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/heroes/UIRageBarView.h"
 #include "game/ui/heroes/UIRagePartial.h"
+#include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
@@ -92,10 +94,8 @@ void UIManager::ShowViewStore(int storeViewType) {
 
 void UIManager::ShowViewHeroes(int heroViewType) {
     ShowMainView(MainView::Heroes, false);
-    // The hero view takes its tab once it is added.
-    static_cast<void>(heroViewType);
-    if (heroView)
-        heroView->Refresh();
+    heroView->HeroViewType = static_cast<HeroViewType>(heroViewType);
+    heroView->Refresh();
 }
 
 void UIManager::PauseRageWiggle(bool pause) {
