@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
+#include "game/ui/portals/PortalsComponents.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UICurrencyPartial.h"
@@ -33,6 +34,7 @@ void RegisterShellComponents() {
     ComponentTypes::Add<UIModalTipsView>("UIModalTipsView");
     ComponentTypes::Add<UIRateAppView>("UIRateAppView");
     ComponentTypes::Add<UIHeroInfoView>("UIHeroInfoView");
+    RegisterPortalsComponents();
 }
 
 } // namespace Ravelnor::CurrentGame

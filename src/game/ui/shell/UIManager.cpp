@@ -23,6 +23,8 @@
 #include "game/ui/heroes/UIRageBarView.h"
 #include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/heroes/UIStatsInfoView.h"
+#include "game/ui/portals/UIPortalInfoView.h"
+#include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
@@ -83,9 +85,10 @@ void UIManager::Describe(Fields& fields) {
     fields("badgeGearDesktop", badgeGearDesktop)("badgePortalsDesktop", badgePortalsDesktop);
     fields("badgeQuestsDesktop", badgeQuestsDesktop)("badgeShopDesktop", badgeShopDesktop);
 
-    fields.Required("heroView", heroView)("upgradesView", upgradesView)("gearView", gearView)("portalView", portalView);
+    fields.Required("heroView", heroView)("upgradesView", upgradesView)("gearView", gearView);
+    fields.Required("portalView", portalView);
     fields("questView", questView).Required("storeView", storeView)("heroInfoView", heroInfoView);
-    fields("portalInfoView", portalInfoView)("gearInfoView", gearInfoView)("questInfoView", questInfoView);
+    fields.Required("portalInfoView", portalInfoView)("gearInfoView", gearInfoView)("questInfoView", questInfoView);
     fields("statsInfoView", statsInfoView)("essenceUpgradesView", essenceUpgradesView);
     fields("portalInfoBattleView", portalInfoBattleView).Required("selectLoadoutView", selectLoadoutView);
     fields("statInfoView", statInfoView).Required("stageView", stageView).Required("offlineView", offlineView);
@@ -276,8 +279,8 @@ void UIManager::buildEssenceRows() {
 }
 
 void UIManager::initializeScreens() {
-    // The screens of the gear, quest, upgrade, portal and chest lists take their data here as they are added; until
-    // then they are plain frames.
+    // The screens of the gear, quest, upgrade and chest lists take their data here as they are added; until then they
+    // are plain frames.
     if (rageBarView) {
         rageBarView->Heroes = heroesActive;
         rageBarView->Initialize();
@@ -313,9 +316,22 @@ void UIManager::initializeScreens() {
         heroInfoView->GameStats = gameStats;
         heroInfoView->Initialize();
     }
-    for (const Ref<UI::UIView>& view : {upgradesView, portalView, portalInfoView})
+    for (const Ref<UI::UIView>& view : {upgradesView})
         if (view)
             view->Initialize();
+    portalView->Currencies = currencies;
+    portalView->GameStats = gameStats;
+    portalView->Gear = gear;
+    portalView->TimerPortalCoinRecharge = timerPortalCoinRecharge;
+    portalView->TimerPortalTrueDeathRecharge = timerPortalTrueDeathRecharge;
+    portalView->TimerPortalRenewalRecharge = timerPortalRenewalRecharge;
+    portalView->TimerRaidExpires = timerRaidExpires;
+    portalView->TimerChallengeDungeonExpires = timerChallengeDungeonExpires;
+    portalView->Initialize();
+    portalInfoView->Heroes = heroes;
+    portalInfoView->Currencies = currencies;
+    portalInfoView->GameStats = gameStats;
+    portalInfoView->Initialize();
 
     offlineView->Currencies = currencies;
     offlineView->Initialize();

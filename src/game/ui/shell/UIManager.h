@@ -45,6 +45,8 @@ class UIModalOfflineView;
 class UIModalPostResetView;
 class UIModalSettingsView;
 class UIModalTipsView;
+class UIPortalInfoView;
+class UIPortalView;
 class UIRageBarView;
 class UIRateAppView;
 class UIStageView;
@@ -87,11 +89,11 @@ public:
     Ref<UIMainOptionsView> MainOptionsView() const { return mainOptionsView; }
     Ref<UIHeroView> HeroView() const { return heroView; }
     Ref<UI::UIView> GearView() const { return gearView; }
-    Ref<UI::UIView> PortalView() const { return portalView; }
+    Ref<UIPortalView> PortalView() const { return portalView; }
     Ref<UI::UIView> QuestView() const { return questView; }
     Ref<UIStoreView> StoreView() const { return storeView; }
     Ref<UIHeroInfoView> HeroInfoView() const { return heroInfoView; }
-    Ref<UI::UIView> PortalInfoView() const { return portalInfoView; }
+    Ref<UIPortalInfoView> PortalInfoView() const { return portalInfoView; }
     Ref<UI::UIView> GearInfoView() const { return gearInfoView; }
     Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
     Ref<UIStatsInfoView> StatsInfoView() const { return statsInfoView; }
@@ -170,6 +172,8 @@ public:
     bool IsShowingPortals() override;
     void ShowPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type,
                                   bool scaleLevelText) override;
+    /// The portal view's way into an area: the screen before a battle, about that world, with no hero chosen.
+    void OpenPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type);
     void ShowOfflineGains(const OfflineGains& gains) override;
     void ShowRenewal(double shardsGained, Leveler* nextActiveGuardian) override;
     void ShowNewGuardian(Leveler& guardian, HandSpot spot) override;
@@ -261,11 +265,12 @@ private:
 
     // Screens
     Ref<UIHeroView> heroView;
-    Ref<UI::UIView> upgradesView, gearView, portalView, questView;
+    Ref<UI::UIView> upgradesView, gearView, questView;
+    Ref<UIPortalView> portalView;
     Ref<UIStoreView> storeView;
     Ref<UIHeroInfoView> heroInfoView;
-    Ref<UI::UIView> portalInfoView, gearInfoView, questInfoView, essenceUpgradesView, portalInfoBattleView,
-        statInfoView;
+    Ref<UIPortalInfoView> portalInfoView;
+    Ref<UI::UIView> gearInfoView, questInfoView, essenceUpgradesView, portalInfoBattleView, statInfoView;
     Ref<UIStatsInfoView> statsInfoView;
     Ref<UISelectLoadoutView> selectLoadoutView;
     Ref<UIStageView> stageView;

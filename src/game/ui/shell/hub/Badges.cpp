@@ -4,6 +4,7 @@
 #include "game/battle/visuals/RenderManager.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIStageView.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
@@ -93,11 +94,12 @@ void UIManager::ShowBadges(BadgeType badgeType) {
             lightFirstIcon(gearIcons, [&](const UIGenericIconPartial& icon) { return levelerIs(icon.Leveler, id); });
         break;
     case BadgeType::Portal:
-        // The portal view's own buttons light here too, once it is added.
         showBadge(badgePortals, false);
-        for (const std::string& id : ids)
+        for (const std::string& id : ids) {
+            showBadge(portalView->BadgeFor(id), false);
             if (id == "prestige")
                 showBadge(badgePortals, true);
+        }
         break;
     case BadgeType::Quest:
         showBadge(badgeQuests, false);
@@ -152,7 +154,10 @@ void UIManager::ClearBadges(BadgeType badgeType) {
         SetShown(badgeGear, false);
         hideRowBadges(gearIcons);
         break;
-    case BadgeType::Portal: SetShown(badgePortals, false); break;
+    case BadgeType::Portal:
+        SetShown(badgePortals, false);
+        portalView->HideBadges();
+        break;
     case BadgeType::Quest: SetShown(badgeQuests, false); break;
     case BadgeType::Shop:
         SetShown(badgeShop, false);

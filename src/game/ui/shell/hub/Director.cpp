@@ -7,6 +7,7 @@
 #include "framework/utilities/RatingManager.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -55,14 +56,15 @@ void UIManager::ShowPlayerId(const std::string& playerId) {
 }
 
 Vec2 UIManager::PositionOf(HandSpot spot) {
-    // A spot is the middle of what the hand points at, in screen pixels. The portal view's essence button is added with
-    // its screen.
+    // A spot is the middle of what the hand points at, in screen pixels.
     if (spot == HandSpot::TopHeroIcon)
         return heroView->GetTopHeroIconLocation();
     if (spot == HandSpot::RankButton && heroInfoView)
         return heroInfoView->GetRankButtonLocation();
     if (spot == HandSpot::PortalButton && mainOptionsView->BtnPortal)
         return RectTransform::Of(mainOptionsView->BtnPortal->Owner()).ScreenRect().Center();
+    if (spot == HandSpot::EssenceUpgradesButton)
+        return portalView->GetEssenceUpgradesButtonLocation();
     return {};
 }
 
@@ -94,6 +96,12 @@ void UIManager::ShowPortalInfoBattleView(const std::string& /*worldId*/, PortalI
                                          bool /*scaleLevelText*/) {
     // Opens the screen before a battle once it is added.
     ShowMainView(MainView::Portal, 0.0f);
+}
+
+void UIManager::OpenPortalInfoBattleView(const std::string& /*worldId*/, PortalInfoBattleViewType /*type*/) {
+    // The screen takes its world and kind, and drops the heroes chosen before, once it is added.
+    if (portalInfoBattleView)
+        portalInfoBattleView->Show();
 }
 
 void UIManager::ShowOfflineGains(const OfflineGains& gains) {

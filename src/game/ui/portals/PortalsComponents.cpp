@@ -1,0 +1,14 @@
+#include "game/ui/portals/PortalsComponents.h"
+
+#include "engine/scene/ComponentTypes.h"
+#include "game/ui/portals/UIPortalInfoView.h"
+#include "game/ui/portals/UIPortalView.h"
+
+namespace Ravelnor::CurrentGame {
+
+void RegisterPortalsComponents() {
+    ComponentTypes::Add<UIPortalView>("UIPortalView");
+    ComponentTypes::Add<UIPortalInfoView>("UIPortalInfoView");
+}
+
+} // namespace Ravelnor::CurrentGame
