@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/portals/PortalsComponents.h"
+#include "game/ui/screens/ScreensComponents.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UICurrencyPartial.h"
@@ -35,6 +36,7 @@ void RegisterShellComponents() {
     ComponentTypes::Add<UIRateAppView>("UIRateAppView");
     ComponentTypes::Add<UIHeroInfoView>("UIHeroInfoView");
     RegisterPortalsComponents();
+    RegisterScreensComponents();
 }
 
 } // namespace Ravelnor::CurrentGame
