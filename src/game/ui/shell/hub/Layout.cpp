@@ -166,8 +166,8 @@ void UIManager::applyLandscape() {
     mainContainerHeight = LandscapeHeight;
     mainContainerScale = {LandscapeScale, LandscapeScale};
 
-    for (const Ref<UI::UIView>& view : std::initializer_list<Ref<UI::UIView>>{heroView, heroInfoView, upgradesView,
-                                                                              gearView, portalView, selectLoadoutView})
+    for (const Ref<UI::UIView>& view : std::initializer_list<Ref<UI::UIView>>{
+             heroView, heroInfoView, upgradesView, gearView, portalView, selectLoadoutView, statsInfoView})
         setHeight(frameOf(view), 435);
     moveUp(heroInfoView ? heroInfoView->RageContainer.Get() : nullptr, -10);
     setHeight(frameOf(portalInfoView), 370);
