@@ -3,6 +3,7 @@
 #include "showcase/Costume.h"
 #include "showcase/Diary.h"
 #include "showcase/FullParty.h"
+#include "showcase/LoadoutDesk.h"
 #include "showcase/RowGallery.h"
 #include "showcase/RowShelf.h"
 #include "showcase/ServiceDesk.h"
@@ -23,6 +24,7 @@ void registerComponents() {
     ComponentTypes::Add<Costume>("Costume");
     ComponentTypes::Add<Diary>("Diary");
     ComponentTypes::Add<FullParty>("FullParty");
+    ComponentTypes::Add<LoadoutDesk>("LoadoutDesk");
     ComponentTypes::Add<RowGallery>("RowGallery");
     ComponentTypes::Add<RowShelf>("RowShelf");
     ComponentTypes::Add<ServiceDesk>("ServiceDesk");

@@ -120,8 +120,11 @@ void UIManager::ShowNewGuardian(Leveler& guardian, HandSpot spot) {
 }
 
 void UIManager::RefreshHeroReclaimAll() {
-    if (heroView)
-        heroView->RefreshIfVisible();
+    // Hidden too: the list's price for the whole party is read by its buttons before the list is drawn again.
+    if (heroView) {
+        heroView->RefreshReclaimAll();
+        heroView->RefreshBtnLoadLoadout();
+    }
 }
 
 bool UIManager::ShowRateAppIfDue() {

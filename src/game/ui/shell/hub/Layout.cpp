@@ -166,8 +166,8 @@ void UIManager::applyLandscape() {
     mainContainerHeight = LandscapeHeight;
     mainContainerScale = {LandscapeScale, LandscapeScale};
 
-    for (const Ref<UI::UIView>& view : std::initializer_list<Ref<UI::UIView>>{heroView, heroInfoView, upgradesView,
-                                                                              gearView, portalView, selectLoadoutView})
+    for (const Ref<UI::UIView>& view : std::initializer_list<Ref<UI::UIView>>{
+             heroView, heroInfoView, upgradesView, gearView, portalView, selectLoadoutView, statsInfoView})
         setHeight(frameOf(view), 435);
     moveUp(heroInfoView ? heroInfoView->RageContainer.Get() : nullptr, -10);
     setHeight(frameOf(portalInfoView), 370);
@@ -222,7 +222,7 @@ void UIManager::tallScreenBlock(bool blockA) {
     frameAndScroll(heroInfoView, Frame, blockA ? 161.18f : 157.2f, blockA ? 5 : 2);
     if (heroInfoView) {
         moveUp(heroInfoView->OptionsContainer.Get(), blockA ? 11 : 10);
-        moveUp(heroInfoView->RageContainer.Get(), blockA ? -80 : -30);
+        moveUp(heroInfoView->RageContainer.Get(), blockA ? -20 : -15);
     }
     frameAndScroll(storeView, Frame, scroll, 5);
     frameAndScroll(upgradesView, Frame, scroll, 5);
