@@ -160,6 +160,28 @@ TEST_F(EssenceUpgradesTest, ARowBuysALevelWithEssenceAndTheResetPriceFollows) {
     EXPECT_TRUE(resetButton().Interactable());
 }
 
+TEST_F(EssenceUpgradesTest, TheLevelsBoughtAndTheirBonusOutliveARestart) {
+    open();
+    Leveler& bonusGold = *ConstantsManager::Instance()->BonusGold;
+    const double before = bonusGold.StatGlobal().ValueComputedGlobal();
+    essence().Add(1e6, true);
+    press(Require(in(std::string(Rows) + "e01/Buy").Get<Button>()));
+    press(Require(in(std::string(Rows) + "e01/Buy").Get<Button>()));
+    ASSERT_EQ(levels("e01").CurrentLevel, 2);
+    Play(1); // the cached bonuses are computed again a moment later
+    const double after = bonusGold.StatGlobal().ValueComputedGlobal();
+    EXPECT_GT(after, before);
+    const double left = essence().Value();
+
+    Game().SetPaused(true);
+    Restart(60);
+    Stage().Load("Scene_1");
+    Play(1);
+    EXPECT_EQ(levels("e01").CurrentLevel, 2);
+    EXPECT_DOUBLE_EQ(essence().Value(), left);
+    EXPECT_DOUBLE_EQ(ConstantsManager::Instance()->BonusGold->StatGlobal().ValueComputedGlobal(), after);
+}
+
 TEST_F(EssenceUpgradesTest, ReopeningStartsAtTheTopAndClosingGivesTheKeeperHisLineBack) {
     open();
     ScrollView& list = *screen().ScrollContainer();
