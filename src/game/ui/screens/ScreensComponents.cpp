@@ -1,6 +1,7 @@
 #include "game/ui/screens/ScreensComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "game/ui/screens/UIUpgradesView.h"
 
 namespace Ravelnor::CurrentGame {
 
@@ -10,6 +11,7 @@ void RegisterScreensComponents() {
     // Quests
 
     // Upgrades
+    ComponentTypes::Add<UIUpgradesView>("UIUpgradesView");
 
     // Gear
 }

@@ -23,8 +23,10 @@
 #include "game/ui/heroes/UIRageBarView.h"
 #include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/heroes/UIStatsInfoView.h"
+#include "game/ui/portals/UIEssenceUpgradesView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
+#include "game/ui/screens/UIUpgradesView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
@@ -266,7 +268,7 @@ void UIManager::buildStoreRows() {
 }
 
 void UIManager::buildEssenceRows() {
-    UnlockableList upgrades = essenceUpgradesLeveler->Unlockables;
+    UnlockableList upgrades = essenceUpgradesLeveler->GetUnlockables();
     std::stable_sort(upgrades.begin(), upgrades.end(),
                      [](const Ref<Unlockable>& a, const Ref<Unlockable>& b) { return a->Id < b->Id; });
     infoBarsUpgradesEssence.reserve(upgrades.size());
@@ -316,9 +318,16 @@ void UIManager::initializeScreens() {
         heroInfoView->GameStats = gameStats;
         heroInfoView->Initialize();
     }
-    for (const Ref<UI::UIView>& view : {upgradesView})
-        if (view)
-            view->Initialize();
+    if (upgradesView) {
+        upgradesView->Heroes = heroes;
+        upgradesView->Guardians = guardians;
+        upgradesView->HeroesActive = heroesActive;
+        upgradesView->GuardiansActive = guardiansActive;
+        upgradesView->Currencies = currencies;
+        upgradesView->GameStats = gameStats;
+        upgradesView->InfoBars = &infoBarsUpgrades;
+        upgradesView->Initialize();
+    }
     portalView->Currencies = currencies;
     portalView->GameStats = gameStats;
     portalView->Gear = gear;
@@ -348,7 +357,13 @@ void UIManager::initializeScreens() {
         statsInfoView->GameStats = gameStats;
         statsInfoView->Initialize();
     }
-    for (const Ref<UI::UIView>& view : {essenceUpgradesView, portalInfoBattleView})
+    if (essenceUpgradesView) {
+        essenceUpgradesView->InfoBars = infoBarsUpgradesEssence;
+        essenceUpgradesView->EssenceUpgradesLeveler = essenceUpgradesLeveler;
+        essenceUpgradesView->Currencies = currencies;
+        essenceUpgradesView->Initialize();
+    }
+    for (const Ref<UI::UIView>& view : {portalInfoBattleView})
         if (view)
             view->Initialize();
     selectLoadoutView->Guardians = guardians;

@@ -45,6 +45,7 @@ class UIModalOfflineView;
 class UIModalPostResetView;
 class UIModalSettingsView;
 class UIModalTipsView;
+class UIEssenceUpgradesView;
 class UIPortalInfoView;
 class UIPortalView;
 class UIRageBarView;
@@ -52,6 +53,7 @@ class UIRateAppView;
 class UIStageView;
 class UIStatsInfoView;
 class UIStoreView;
+class UIUpgradesView;
 
 /// The interface's hub: the one component that holds every screen of the game. It hands each screen the director's
 /// lists, builds the rows and icons that the screens share once, switches between the six main views, lays the
@@ -88,6 +90,7 @@ public:
     Ref<UIStageView> StageView() const { return stageView; }
     Ref<UIMainOptionsView> MainOptionsView() const { return mainOptionsView; }
     Ref<UIHeroView> HeroView() const { return heroView; }
+    Ref<UIUpgradesView> UpgradesView() const { return upgradesView; }
     Ref<UI::UIView> GearView() const { return gearView; }
     Ref<UIPortalView> PortalView() const { return portalView; }
     Ref<UI::UIView> QuestView() const { return questView; }
@@ -97,7 +100,7 @@ public:
     Ref<UI::UIView> GearInfoView() const { return gearInfoView; }
     Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
     Ref<UIStatsInfoView> StatsInfoView() const { return statsInfoView; }
-    Ref<UI::UIView> EssenceUpgradesView() const { return essenceUpgradesView; }
+    Ref<UIEssenceUpgradesView> EssenceUpgradesView() const { return essenceUpgradesView; }
     Ref<UI::UIView> PortalInfoBattleView() const { return portalInfoBattleView; }
     Ref<UISelectLoadoutView> SelectLoadoutView() const { return selectLoadoutView; }
     Ref<UIModalOfflineView> OfflineView() const { return offlineView; }
@@ -265,12 +268,14 @@ private:
 
     // Screens
     Ref<UIHeroView> heroView;
-    Ref<UI::UIView> upgradesView, gearView, questView;
+    Ref<UIUpgradesView> upgradesView;
+    Ref<UI::UIView> gearView, questView;
     Ref<UIPortalView> portalView;
     Ref<UIStoreView> storeView;
     Ref<UIHeroInfoView> heroInfoView;
     Ref<UIPortalInfoView> portalInfoView;
-    Ref<UI::UIView> gearInfoView, questInfoView, essenceUpgradesView, portalInfoBattleView, statInfoView;
+    Ref<UI::UIView> gearInfoView, questInfoView, portalInfoBattleView, statInfoView;
+    Ref<UIEssenceUpgradesView> essenceUpgradesView;
     Ref<UIStatsInfoView> statsInfoView;
     Ref<UISelectLoadoutView> selectLoadoutView;
     Ref<UIStageView> stageView;
