@@ -36,11 +36,6 @@ constexpr std::string_view OpenCaption = "Open Chest";
 constexpr std::string_view InfoCaption = "Info";
 constexpr std::string_view OpenPremiumCaption = "Open";
 
-void setText(const Ref<Label>& label, std::string_view text) {
-    if (label)
-        label->SetText(text);
-}
-
 void setAlpha(const Ref<Label>& label, float alpha) {
     if (label)
         label->Tint.A = alpha;
