@@ -3,6 +3,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Fields.h"
 #include "framework/gamesystems/levelers/Leveler.h"
@@ -48,6 +49,7 @@ void UIModalChestInfoView::Refresh() {
     }
     SetShown(iconCurrency, AllowPurchase);
     SetShown(txtAmount, AllowPurchase);
+    RectTransform::Of(btnBuyText->Owner()).SetAnchoredPosition({0, AllowPurchase ? CaptionRise : 0});
     iconChest->Picture = Chest->AssetsUI().Icon;
     txtHeader->SetText(Chest->ReferenceName);
     // Authored texts write a line break as a backslash and an n.

@@ -19,6 +19,8 @@ class UIModalChestInfoView : public UI::UIView, public PointerDownHandler {
 public:
     static constexpr const char* BuyCaption = "Buy";
     static constexpr const char* CloseCaption = "Close";
+    /// How far the button's caption stands above its middle while the price shows under it.
+    static constexpr float CaptionRise = 8;
 
     /// Handed in by the hub before Initialize.
     const std::vector<Ref<Stat>>* Currencies = nullptr;
