@@ -91,6 +91,7 @@ private:
     Leveler* chest(std::string_view id) const;
     void refreshTimerDailyChestExpires(Utilities::Timer& timer);
     void handlerTimerDailyChestEvents(Utilities::Timer& timer);
+    void onChestCountChanged(LevelerBase& chest, int oldCount, int newCount);
 
     // The draw of one item
     Routine spawnItem(Ref<Leveler> chest);

@@ -180,6 +180,12 @@ TEST_F(ChestScreenTest, TheListShowsTheSevenChestsInOrderAndTheHeldOnesOpenFromT
         EXPECT_FLOAT_EQ(icon.Icon->Owner().LocalScale().X, 0.8f + 0.03f * static_cast<float>(index));
         EXPECT_EQ(icon.Clickable, index == 3);
     }
+    // One won in battle meanwhile can be opened at once; its count shows only while there is one.
+    const UIGenericIconPartial& highest = Require(slots.Children().at(6)->Get<UIGenericIconPartial>());
+    EXPECT_FALSE(highest.TxtUpperLeft->Owner().IsActiveSelf());
+    chest(ChestId::Stars6).LevelUp(true);
+    EXPECT_TRUE(highest.Clickable);
+    EXPECT_EQ(highest.TxtUpperLeft->Text(), "1");
     Require(slots.Children().at(3)->Get<UIGenericIconPartial>()).OnPointerClick({});
     Play(AnimationsDone);
     EXPECT_EQ(chests().ChestViewType, ChestViewType::Open);

@@ -88,6 +88,9 @@ void UIModalChestView::Initialize() {
     defaultItemsLeftScale = txtItemsLeft->Owner().LocalScale();
     TimerDailyChest->OnTick.Add(*this, &UIModalChestView::refreshTimerDailyChestExpires);
     TimerDailyChest->OnElapsed.Add(*this, &UIModalChestView::handlerTimerDailyChestEvents);
+    // A chest that drops while the list is open can be tapped at once.
+    for (const Ref<Leveler>& each : *Chests)
+        each->OnLevelChanged.Add(*this, &UIModalChestView::onChestCountChanged);
     UIView::Initialize();
 }
 
@@ -98,6 +101,11 @@ void UIModalChestView::refreshTimerDailyChestExpires(Timer& timer) {
 void UIModalChestView::handlerTimerDailyChestEvents(Timer& /*timer*/) {
     // Only the list shows the daily chest; a refresh of the opening page would put a half-opened chest back at its
     // first caption.
+    if (IsVisible() && ChestViewType == ChestViewType::Main)
+        Refresh();
+}
+
+void UIModalChestView::onChestCountChanged(LevelerBase& /*chest*/, int /*oldCount*/, int /*newCount*/) {
     if (IsVisible() && ChestViewType == ChestViewType::Main)
         Refresh();
 }
@@ -166,6 +174,8 @@ void UIModalChestView::refreshChestIcon(UIGenericIconPartial& chestIcon, int ind
     chestIcon.View = *this;
     const bool held = chestIcon.Leveler->CurrentLevel > 0;
     chestIcon.Clickable = held;
+    // The count is shown only while there is one to open.
+    chestIcon.HideUpperLeft = !held;
     SetShown(chestIcon.Badge, held);
 
     SceneObject& icon = chestIcon.Owner();
