@@ -22,6 +22,8 @@
 #include "game/ui/widgets/WidgetParts.h"
 #include "game/world/ConstantsManager.h"
 
+#include <algorithm>
+
 // The two pages of the chest screen and what their buttons do. The draw itself is in Opening.cpp.
 
 namespace Ravelnor::CurrentGame {
