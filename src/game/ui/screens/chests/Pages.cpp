@@ -204,6 +204,8 @@ void UIModalChestView::writeItemsLeft(const Stat& itemsLeft, float pulse, float 
 
 void UIModalChestView::refreshOpen() {
     SetShown(iconItem, false);
+    // The stars of the last reward go with its picture.
+    SetShown(starsContainer, false);
     SetShown(txtDesc, false);
     txtDesc->Owner().SetLocalScale({});
     descContainer->Owner().SetLocalScale({});
