@@ -218,7 +218,7 @@ TEST_F(ChestScreenTest, TheDailyChestIsTheLowestKindAndComesBackAtTheNextLocalMi
         ShowAndSettle(chests());
         EXPECT_TRUE(Find<Button>(std::string(Window) + "Main/Daily").Interactable());
         EXPECT_TRUE(shown("Main/Daily/Badge"));
-        EXPECT_FALSE(shown("Main/Daily/Time Left"));
+        EXPECT_FALSE(shown("Main/Daily/Words/Time Left"));
 
         chests().ClickBtnDailyChest();
         Play(AnimationsDone);
@@ -230,8 +230,8 @@ TEST_F(ChestScreenTest, TheDailyChestIsTheLowestKindAndComesBackAtTheNextLocalMi
         chests().ClickBtnClose();
         Play(AnimationsDone);
         EXPECT_FALSE(Find<Button>(std::string(Window) + "Main/Daily").Interactable());
-        EXPECT_FLOAT_EQ(Find<Label>(std::string(Window) + "Main/Daily/Caption").Tint.A, 0.5f);
-        EXPECT_TRUE(shown("Main/Daily/Time Left"));
+        EXPECT_FLOAT_EQ(Find<Label>(std::string(Window) + "Main/Daily/Words/Caption").Tint.A, 0.5f);
+        EXPECT_TRUE(shown("Main/Daily/Words/Time Left"));
         EXPECT_FALSE(shown("Main/Daily/Badge"));
         // Taken, it cannot be taken again until the timer has run out.
         chests().ClickBtnDailyChest();
