@@ -1,6 +1,9 @@
 #include "support/ProgressionTest.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
+#include "engine/scene/ContentCheck.h"
+#include "engine/scene/SceneBuilder.h"
 
 #include <gmock/gmock.h>
 
@@ -427,6 +430,24 @@ TEST_F(LevelerTest, ADamagedRecordLoadsWhatItCan) {
     enemy.LoadFromPersistedData(nullptr, "");
     EXPECT_TRUE(enemy.IsInitialized) << "even a missing record sets it up";
     Discard(enemy);
+}
+
+} // namespace Ravelnor::GameSystems
+
+namespace Ravelnor::GameSystems {
+
+TEST_F(LevelerTest, AChestWithoutWhatTheChestScreenReadsIsNamedWhenContentIsBuilt) {
+    const auto scene = [](std::string_view attributes) {
+        return R"({"objects": [{"name": "Chest", "source": "chests.yaml:1", "components": [
+            {"type": "Leveler", "fields": {"id": "chest_99", "attributes": [)" +
+               std::string(attributes) + R"(]}}]}]})";
+    };
+    EXPECT_NO_THROW(SceneBuilder::FromText(Assets::Current(), scene("")).Check());
+    EXPECT_THAT([&] { SceneBuilder::FromText(Assets::Current(), scene(R"("ItemType_Chest")")).Check(); },
+                testing::ThrowsMessage<Engine::ContentError>(
+                    testing::AllOf(testing::HasSubstr("chests.yaml:1"), testing::HasSubstr("a Total stat"),
+                                   testing::HasSubstr("a Highest stat"), testing::HasSubstr("its tier"),
+                                   testing::HasSubstr("an unlockable for display"))));
 }
 
 } // namespace Ravelnor::GameSystems

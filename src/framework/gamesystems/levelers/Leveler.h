@@ -30,6 +30,8 @@ public:
     // Set-up
 
     void Describe(Fields& fields) override;
+    /// A chest (tagged ItemType_Chest) also needs what the chest screen reads of it.
+    void Check(ContentCheck& check) const override;
     void Initialize() override;
     void Deinitialize() override;
     void SetAttachedUnlockables();

@@ -26,6 +26,8 @@
 #include "game/ui/portals/UIEssenceUpgradesView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
+#include "game/ui/screens/UIModalChestInfoView.h"
+#include "game/ui/screens/UIModalChestView.h"
 #include "game/ui/screens/UIUpgradesView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
@@ -96,7 +98,9 @@ void UIManager::Describe(Fields& fields) {
     fields("statInfoView", statInfoView).Required("stageView", stageView).Required("offlineView", offlineView);
     fields.Required("settingsView", settingsView).Required("guardianView", guardianView);
     fields.Required("postResetView", postResetView).Required("offerView", offerView).Required("tipsView", tipsView);
-    fields("chestInfoView", chestInfoView)("chestView", chestView).Required("rateAppView", rateAppView);
+    fields.Required("chestInfoView", chestInfoView)
+        .Required("chestView", chestView)
+        .Required("rateAppView", rateAppView);
 }
 
 // Set-up
@@ -375,9 +379,14 @@ void UIManager::initializeScreens() {
     postResetView->Currencies = currencies;
     postResetView->Initialize();
     tipsView->Initialize();
-    for (const Ref<UI::UIView>& view : {chestInfoView, chestView})
-        if (view)
-            view->Initialize();
+    chestInfoView->Currencies = currencies;
+    chestInfoView->Initialize();
+    chestView->TimerDailyChest = timerDailyChest;
+    chestView->Currencies = currencies;
+    chestView->IconsChests = chestIcons;
+    chestView->Chests = chests;
+    chestView->Gear = gear;
+    chestView->Initialize();
     offerView->Chests = chests;
     offerView->Initialize();
     rateAppView->Initialize();

@@ -39,6 +39,8 @@ class UIGenericIconPartial;
 class UIGenericInfoBarPartial;
 class UIHeroInfoView;
 class UIMainOptionsView;
+class UIModalChestInfoView;
+class UIModalChestView;
 class UIModalGuardianView;
 class UIModalOfferView;
 class UIModalOfflineView;
@@ -109,8 +111,8 @@ public:
     Ref<UIModalPostResetView> PostResetView() const { return postResetView; }
     Ref<UIModalOfferView> OfferView() const { return offerView; }
     Ref<UIModalTipsView> TipsView() const { return tipsView; }
-    Ref<UI::UIView> ChestInfoView() const { return chestInfoView; }
-    Ref<UI::UIView> ChestView() const { return chestView; }
+    Ref<UIModalChestInfoView> ChestInfoView() const { return chestInfoView; }
+    Ref<UIModalChestView> ChestView() const { return chestView; }
     Ref<UIRateAppView> RateAppView() const { return rateAppView; }
 
     // The tab badges on the main options buttons, as the layout chose them
@@ -285,7 +287,8 @@ private:
     Ref<UIModalPostResetView> postResetView;
     Ref<UIModalOfferView> offerView;
     Ref<UIModalTipsView> tipsView;
-    Ref<UI::UIView> chestInfoView, chestView;
+    Ref<UIModalChestInfoView> chestInfoView;
+    Ref<UIModalChestView> chestView;
     Ref<UIRateAppView> rateAppView;
 
     // Shared objects, the director's

@@ -1,7 +1,12 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 
+#include "engine/scene/ContentCheck.h"
 #include "engine/scene/Fields.h"
+#include "framework/gamesystems/stats/Stat.h"
+#include "framework/gamesystems/unlockables/Unlockable.h"
 #include "framework/utilities/MonoFactoryManager.h"
+
+#include <algorithm>
 
 namespace Ravelnor::GameSystems {
 
@@ -11,6 +16,32 @@ void Leveler::Describe(Fields& fields) {
     LevelerBase::Describe(fields);
     fields("assetsUI", ownAssetsUI)("assetsGame", ownAssetsGame);
     fields("unlockables", Unlockables)("prestigeLevelers", PrestigeLevelers);
+}
+
+void Leveler::Check(ContentCheck& check) const {
+    LevelerBase::Check(check);
+    if (!HasValue(Attributes, AttributeValue::ItemType_Chest))
+        return;
+    // The chest screen counts a chest's items with these two, draws by its tier and shows its display unlockable.
+    if (!FindStat(GameStats, StatCode::Total))
+        check.Fail("gameStats", "a chest needs a Total stat, the items left in the one being opened");
+    const Stat* perChest = FindStat(GameStats, StatCode::Highest);
+    if (!perChest || perChest->Value() < 1)
+        check.Fail("gameStats", "a chest needs a Highest stat of 1 or more, the items in one chest");
+    if (PrestigeLevelers.empty() || !PrestigeLevelers.front())
+        check.Fail("prestigeLevelers", "a chest needs its tier as its first prestige leveler");
+    UnlockableList authored = Unlockables;
+    const UnlockableList own = Owner().GetAll<Unlockable>();
+    authored.insert(authored.end(), own.begin(), own.end());
+    if (SceneObject* section = Owner().Find("Unlockables"))
+        for (const Ref<Unlockable>& each : section->GetAllInChildren<Unlockable>())
+            authored.push_back(each);
+    const bool described = std::any_of(authored.begin(), authored.end(), [](const Ref<Unlockable>& each) {
+        return each && each->UseForDisplay && each->AssetsUI.Icon;
+    });
+    if (!described)
+        check.Fail("unlockables",
+                   "a chest needs an unlockable for display with a picture, which names and describes it");
 }
 
 void Leveler::SetAttachedUnlockables() {

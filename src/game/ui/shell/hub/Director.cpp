@@ -8,6 +8,7 @@
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/portals/UIPortalView.h"
+#include "game/ui/screens/UIModalChestView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -167,6 +168,8 @@ void UIManager::OpenQuestDetail(UIGenericIconPartial& /*questIcon*/) {}
 void UIManager::OpenGearDetail(UIGenericIconPartial& /*gearIcon*/, bool /*isIconSelected*/, bool /*isFromGearScreen*/) {
 }
 
-void UIManager::OpenChest(Leveler& /*chest*/) {}
+void UIManager::OpenChest(Leveler& chest) {
+    chestView->SwitchToOpenMode(chest);
+}
 
 } // namespace Ravelnor::CurrentGame
