@@ -348,9 +348,21 @@ void UIManager::initializeScreens() {
         statsInfoView->GameStats = gameStats;
         statsInfoView->Initialize();
     }
-    for (const Ref<UI::UIView>& view : {essenceUpgradesView, portalInfoBattleView})
+    for (const Ref<UI::UIView>& view : {essenceUpgradesView})
         if (view)
             view->Initialize();
+    if (portalInfoBattleView) {
+        portalInfoBattleView->Heroes = heroes;
+        portalInfoBattleView->HeroesActive = heroesActive;
+        portalInfoBattleView->Guardians = guardians;
+        portalInfoBattleView->GuardiansActive = guardiansActive;
+        portalInfoBattleView->Gear = gear;
+        portalInfoBattleView->Currencies = currencies;
+        portalInfoBattleView->GameStats = gameStats;
+        portalInfoBattleView->TimerRaidExpires = timerRaidExpires;
+        portalInfoBattleView->TimerChallengeDungeonExpires = timerChallengeDungeonExpires;
+        portalInfoBattleView->Initialize();
+    }
     selectLoadoutView->Guardians = guardians;
     selectLoadoutView->GuardiansActive = guardiansActive;
     selectLoadoutView->Initialize();

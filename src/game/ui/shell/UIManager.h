@@ -8,6 +8,7 @@
 #include "game/director/screens/DirectorScreens.h"
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/heroes/UISelectLoadoutView.h"
+#include "game/ui/portals/UIPortalInfoBattleView.h"
 #include "game/ui/shell/BadgeItem.h"
 #include "game/ui/widgets/IconTaps.h"
 
@@ -98,7 +99,7 @@ public:
     Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
     Ref<UIStatsInfoView> StatsInfoView() const { return statsInfoView; }
     Ref<UI::UIView> EssenceUpgradesView() const { return essenceUpgradesView; }
-    Ref<UI::UIView> PortalInfoBattleView() const { return portalInfoBattleView; }
+    Ref<UIPortalInfoBattleView> PortalInfoBattleView() const { return portalInfoBattleView; }
     Ref<UISelectLoadoutView> SelectLoadoutView() const { return selectLoadoutView; }
     Ref<UIModalOfflineView> OfflineView() const { return offlineView; }
     Ref<UIModalSettingsView> SettingsView() const { return settingsView; }
@@ -270,7 +271,8 @@ private:
     Ref<UIStoreView> storeView;
     Ref<UIHeroInfoView> heroInfoView;
     Ref<UIPortalInfoView> portalInfoView;
-    Ref<UI::UIView> gearInfoView, questInfoView, essenceUpgradesView, portalInfoBattleView, statInfoView;
+    Ref<UI::UIView> gearInfoView, questInfoView, essenceUpgradesView, statInfoView;
+    Ref<UIPortalInfoBattleView> portalInfoBattleView;
     Ref<UIStatsInfoView> statsInfoView;
     Ref<UISelectLoadoutView> selectLoadoutView;
     Ref<UIStageView> stageView;

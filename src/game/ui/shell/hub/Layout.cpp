@@ -234,6 +234,7 @@ void UIManager::tallScreenBlock(bool blockA) {
     frameAndScroll(selectLoadoutView, Frame, 190, 5);
     setHeight(frameOf(portalInfoView), blockA ? 220 : 208.4f);
     setHeight(frameOf(portalInfoBattleView), 220);
+    setHeight(partOf(portalInfoBattleView, "Container/Description"), 144);
     frameAndScroll(essenceUpgradesView, blockA ? 220 : 225, blockA ? 175 : 200, 5);
     frameAndScroll(statsInfoView, Frame, scroll, 5);
 
