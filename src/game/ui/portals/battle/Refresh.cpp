@@ -260,7 +260,8 @@ void UIPortalInfoBattleView::refreshChallenge() {
         txtBtnBattleAmount->SetText("0");
         setText(txtBtnBattle, FreeBattleCaption);
         PortalKeeperDefaultDescription = ChallengeLostKeeper;
-        SetShown(btnChangeDifficulty, true);
+        // Once the day's levels are done, the reset beside it does the same for the same price.
+        SetShown(btnChangeDifficulty, !isChallengeFinished());
         txtBtnChangeDifficultyAmount->SetText(GroupedText(getCostToReset()));
         setText(txtBtnChangeDifficultyText, ChangeDungeonCaption);
     } else {
