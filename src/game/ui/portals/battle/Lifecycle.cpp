@@ -81,9 +81,10 @@ void UIPortalInfoBattleView::OfferActions(Actions& actions) {
 }
 
 void UIPortalInfoBattleView::Initialize() {
-    defaultPositionStarsContainer = starsContainer->Owner().LocalPosition();
-    defaultPositionTxtLevel = txtLevel->Owner().LocalPosition();
-    defaultPositionTimer = txtExpires->Owner().LocalPosition();
+    // From their anchors: the hub lays the screen out for the orientation after this, and the frame's width changes.
+    defaultPositionStarsContainer = RectTransform::Of(starsContainer->Owner()).AnchoredPosition();
+    defaultPositionTxtLevel = RectTransform::Of(txtLevel->Owner()).AnchoredPosition();
+    defaultPositionTimer = RectTransform::Of(txtExpires->Owner()).AnchoredPosition();
 
     portalCoins = Require(FindStat(*Currencies, StatCode::ExtraCurrency4));
     Stat& gems = Require(FindStat(*Currencies, StatCode::Gems));

@@ -130,9 +130,9 @@ void UIPortalInfoBattleView::Refresh() {
 
 void UIPortalInfoBattleView::showParts(bool levelShown, bool starsShown, bool enemiesShown, bool expiresShown) {
     const bool challenge = PortalInfoBattleViewType == PortalInfoBattleViewType::Challenge;
-    txtLevel->Owner().SetLocalPosition(defaultPositionTxtLevel);
+    RectTransform::Of(txtLevel->Owner()).SetAnchoredPosition(defaultPositionTxtLevel);
     SetShown(txtLevel, levelShown);
-    starsContainer->Owner().SetLocalPosition(defaultPositionStarsContainer);
+    RectTransform::Of(starsContainer->Owner()).SetAnchoredPosition(defaultPositionStarsContainer);
     SetShown(starsContainer, starsShown);
     SetShown(containerLevelRank, true);
     SetShown(txtBtnBattleAmount, true);
@@ -201,7 +201,7 @@ void UIPortalInfoBattleView::refreshRaid() {
     txtDescription->SetText("- " + world->Description + std::string(RaidRankRule) + std::string(AreaRules));
 
     txtExpires->Owner().SetParent(&containerLevelRank->Owner(), Keep::LocalPlacement);
-    txtExpires->Owner().SetLocalPosition(defaultPositionTimer);
+    RectTransform::Of(txtExpires->Owner()).SetAnchoredPosition(defaultPositionTimer);
     refreshRaidExpires(*TimerRaidExpires);
 
     PortalKeeperDefaultDescription = RaidKeeper;
@@ -223,7 +223,7 @@ void UIPortalInfoBattleView::refreshChallenge() {
     txtLevel->SetText(levelText("Level", level));
 
     txtExpires->Owner().SetParent(&containerTimerLocation->Owner(), Keep::LocalPlacement);
-    txtExpires->Owner().SetLocalPosition({});
+    RectTransform::Of(txtExpires->Owner()).SetAnchoredPosition({});
     refreshChallengeDungeonExpires(*TimerChallengeDungeonExpires);
 
     if (isChallengeFinished()) {
