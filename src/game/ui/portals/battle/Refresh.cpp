@@ -34,6 +34,10 @@ namespace {
 constexpr double ChallengeResetBasePrice = 500;
 constexpr double ChallengeResetStepPrice = 500;
 
+/// The level's row has a second line only for the raid's countdown; the challenge's stands beside its level.
+constexpr float LevelRowHeight = 14;
+constexpr float LevelRowWithCountdownHeight = 28;
+
 constexpr float LevelPulseScale = 1.5f;
 constexpr float LevelPulseSeconds = 0.3f;
 
@@ -135,6 +139,8 @@ void UIPortalInfoBattleView::showParts(bool levelShown, bool starsShown, bool en
     RectTransform::Of(starsContainer->Owner()).SetAnchoredPosition(defaultPositionStarsContainer);
     SetShown(starsContainer, starsShown);
     SetShown(containerLevelRank, true);
+    const bool raid = PortalInfoBattleViewType == PortalInfoBattleViewType::Raid;
+    containerLevelRank->SetHeight(raid ? LevelRowWithCountdownHeight : LevelRowHeight);
     SetShown(txtBtnBattleAmount, true);
     SetShown(iconBtnBattleCurrency, true);
     SetShown(playerPanel.Portrait, !challenge);
