@@ -116,6 +116,31 @@ TEST_F(PortalInfoBattleTest, AnAreaLoadoutPlacesHeroesByClassAndIsNamedForTheGua
     EXPECT_TRUE(Require(mine("Buttons/Battle").Get<Button>()).Interactable());
 }
 
+TEST_F(PortalInfoBattleTest, ADungeonOffersTheLoadoutKeptWithTheOtherGuardianAndStoresItsOwn) {
+    Party& guardians = *director().GuardiansActive;
+    guardians.RemoveAll(false, false, false);
+    guardians.Add(Require(FindById(director().Guardians, "gu2")), 800, false, false);
+    const std::vector<Ref<Leveler>> five = fiveHeroes();
+    SavedLoadout withFirst;
+    withFirst.Id = std::string("aread_01gu1");
+    for (const Ref<Leveler>& hero : five)
+        withFirst.HeroInfo.push_back({hero->Id, 0, 0});
+    director().AddSavedLoadout(withFirst);
+
+    open(ConstantsManager::Dungeons::One_DeathAbyss, PortalInfoBattleViewType::Dungeon);
+    EXPECT_EQ(screen().LevelersSelectedHeroes().size(), 5u);
+    const std::optional<SavedLoadout> stored = screen().createSavedLoadout();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Id, "aread_01gu2");
+    EXPECT_TRUE(director().GetSavedLoadout("aread_01gu1", false)) << "the other guardian's stays";
+
+    // Without a guardian the area's own name is looked up, and a raid is looked up the same way.
+    guardians.RemoveAll(false, false, false);
+    EXPECT_FALSE(UIPortalInfoBattleView::getSavedLoadout(AreaType::Dungeon, "aread_01", &guardians));
+    director().AddSavedLoadout(SavedLoadout{std::string("arear_2_01"), withFirst.HeroInfo, {}});
+    EXPECT_TRUE(UIPortalInfoBattleView::getSavedLoadout(AreaType::Raid, "arear_2_01", &guardians));
+}
+
 TEST_F(PortalInfoBattleTest, AChallengeNeverEnteredOffersAnEarlierChallengesLoadoutWithoutLostItems) {
     World& today = challenge();
     const std::vector<Ref<Leveler>> five = fiveHeroes();
