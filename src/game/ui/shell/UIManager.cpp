@@ -367,9 +367,18 @@ void UIManager::initializeScreens() {
         essenceUpgradesView->Currencies = currencies;
         essenceUpgradesView->Initialize();
     }
-    for (const Ref<UI::UIView>& view : {portalInfoBattleView})
-        if (view)
-            view->Initialize();
+    if (portalInfoBattleView) {
+        portalInfoBattleView->Heroes = heroes;
+        portalInfoBattleView->HeroesActive = heroesActive;
+        portalInfoBattleView->Guardians = guardians;
+        portalInfoBattleView->GuardiansActive = guardiansActive;
+        portalInfoBattleView->Gear = gear;
+        portalInfoBattleView->Currencies = currencies;
+        portalInfoBattleView->GameStats = gameStats;
+        portalInfoBattleView->TimerRaidExpires = timerRaidExpires;
+        portalInfoBattleView->TimerChallengeDungeonExpires = timerChallengeDungeonExpires;
+        portalInfoBattleView->Initialize();
+    }
     selectLoadoutView->Guardians = guardians;
     selectLoadoutView->GuardiansActive = guardiansActive;
     selectLoadoutView->Initialize();

@@ -8,6 +8,7 @@
 #include "game/director/screens/DirectorScreens.h"
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/heroes/UISelectLoadoutView.h"
+#include "game/ui/portals/UIPortalInfoBattleView.h"
 #include "game/ui/shell/BadgeItem.h"
 #include "game/ui/widgets/IconTaps.h"
 
@@ -103,7 +104,7 @@ public:
     Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
     Ref<UIStatsInfoView> StatsInfoView() const { return statsInfoView; }
     Ref<UIEssenceUpgradesView> EssenceUpgradesView() const { return essenceUpgradesView; }
-    Ref<UI::UIView> PortalInfoBattleView() const { return portalInfoBattleView; }
+    Ref<UIPortalInfoBattleView> PortalInfoBattleView() const { return portalInfoBattleView; }
     Ref<UISelectLoadoutView> SelectLoadoutView() const { return selectLoadoutView; }
     Ref<UIModalOfflineView> OfflineView() const { return offlineView; }
     Ref<UIModalSettingsView> SettingsView() const { return settingsView; }
@@ -276,8 +277,9 @@ private:
     Ref<UIStoreView> storeView;
     Ref<UIHeroInfoView> heroInfoView;
     Ref<UIPortalInfoView> portalInfoView;
-    Ref<UI::UIView> gearInfoView, questInfoView, portalInfoBattleView, statInfoView;
+    Ref<UI::UIView> gearInfoView, questInfoView, statInfoView;
     Ref<UIEssenceUpgradesView> essenceUpgradesView;
+    Ref<UIPortalInfoBattleView> portalInfoBattleView;
     Ref<UIStatsInfoView> statsInfoView;
     Ref<UISelectLoadoutView> selectLoadoutView;
     Ref<UIStageView> stageView;

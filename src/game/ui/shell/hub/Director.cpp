@@ -7,6 +7,7 @@
 #include "framework/utilities/RatingManager.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/portals/UIPortalInfoBattleView.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/screens/UIModalChestView.h"
 #include "game/ui/shell/MainView.h"
@@ -93,16 +94,25 @@ bool UIManager::IsShowingPortals() {
     return (portalView && portalView->IsVisible()) || (portalInfoBattleView && portalInfoBattleView->IsVisible());
 }
 
-void UIManager::ShowPortalInfoBattleView(const std::string& /*worldId*/, PortalInfoBattleViewType /*type*/,
-                                         bool /*scaleLevelText*/) {
-    // Opens the screen before a battle once it is added.
+void UIManager::ShowPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type,
+                                         bool scaleLevelText) {
     ShowMainView(MainView::Portal, 0.0f);
+    if (!portalInfoBattleView)
+        return;
+    portalInfoBattleView->ScaleLevelText = scaleLevelText;
+    portalInfoBattleView->WorldId = worldId;
+    portalInfoBattleView->PortalInfoBattleViewType = type;
+    portalInfoBattleView->ClearLevelersSelected();
+    portalInfoBattleView->Show();
 }
 
-void UIManager::OpenPortalInfoBattleView(const std::string& /*worldId*/, PortalInfoBattleViewType /*type*/) {
-    // The screen takes its world and kind, and drops the heroes chosen before, once it is added.
-    if (portalInfoBattleView)
-        portalInfoBattleView->Show();
+void UIManager::OpenPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type) {
+    if (!portalInfoBattleView)
+        return;
+    portalInfoBattleView->WorldId = worldId;
+    portalInfoBattleView->PortalInfoBattleViewType = type;
+    portalInfoBattleView->ClearLevelersSelected();
+    portalInfoBattleView->Show();
 }
 
 void UIManager::ShowOfflineGains(const OfflineGains& gains) {

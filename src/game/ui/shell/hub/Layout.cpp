@@ -235,7 +235,9 @@ void UIManager::tallScreenBlock(bool blockA) {
     frameAndScroll(portalView, Frame, scroll, 5);
     frameAndScroll(selectLoadoutView, Frame, 190, 5);
     setHeight(frameOf(portalInfoView), blockA ? 220 : 208.4f);
-    setHeight(frameOf(portalInfoBattleView), 220);
+    // The screen before a battle shows its loadouts over the whole frame, its title and buttons at the ends.
+    setHeight(frameOf(portalInfoBattleView), Frame);
+    setHeight(partOf(portalInfoBattleView, "Container/Description"), Frame - 76);
     frameAndScroll(essenceUpgradesView, blockA ? 220 : 225, blockA ? 175 : 200, 5);
     frameAndScroll(statsInfoView, Frame, scroll, 5);
 
