@@ -8,15 +8,19 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/looks/PlayingEffect.h"
 #include "framework/gamesystems/looks/UnitBar.h"
+#include "framework/gamesystems/quests/Quest.h"
+#include "framework/gamesystems/quests/QuestLevel.h"
 #include "framework/gamesystems/unlockables/Unlockable.h"
 #include "framework/utilities/MonoFactoryManager.h"
 #include "framework/utilities/Timer.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/loot/LootController.h"
 #include "game/battle/visuals/Background.h"
 #include "game/battle/visuals/RenderManager.h"
 #include "game/battle/visuals/WorldEnergyBar.h"
 #include "game/director/DirectorTest.h"
 #include "game/world/ConstantsManager.h"
+#include "game/world/WorldManager.h"
 #include "game/world/units/UnitUpgrades.h"
 
 #include <set>
@@ -115,6 +119,54 @@ TEST_F(DirectorTest, NoLevelerHasTwoUnlockablesWithOneId) {
                     << PathOf(unlockable->Owner()) << ": a second unlockable \"" << unlockable->Id << "\" of "
                     << PathOf(leveler->Owner());
         }
+}
+
+// A save finds a leveler's stats, prices, statistics and quests, and a quest's levels, by their ids within their owner,
+// and gives each record to the first that bears its id: a second one would never get its progress back.
+TEST_F(DirectorTest, EverySavedStatPriceQuestAndQuestLevelHasAnIdOfItsOwnWithinItsOwner) {
+    const auto expectDistinct = [](const auto& objects, const std::string& owner, std::string_view what) {
+        std::set<std::string> ids;
+        for (const auto& object : objects)
+            if (object && object->NeedsPersist) {
+                EXPECT_TRUE(ids.insert(object->Id).second) << owner << ": a second " << what << " \"" << object->Id
+                                                           << "\" (" << PathOf(object->Owner()) << ")";
+            }
+    };
+    int quests = 0;
+    for (const auto& top : Stage().TopObjects())
+        for (const Ref<LevelerBase>& leveler : top->GetAllInChildren<LevelerBase>(Search::IncludeInactive)) {
+            const std::string owner = PathOf(leveler->Owner()) + " (\"" + leveler->Id + "\")";
+            expectDistinct(leveler->Stats, owner, "stat");
+            expectDistinct(leveler->CostInfo.LevelUpCosts, owner, "price");
+            expectDistinct(leveler->GameStats, owner, "statistic");
+            expectDistinct(leveler->GameQuests, owner, "quest");
+            for (const Ref<Quest>& quest : leveler->GameQuests) {
+                expectDistinct(quest->QuestLevels, owner + " " + quest->Id, "quest level");
+                ++quests;
+            }
+        }
+    EXPECT_GT(quests, 24 * 31);
+    for (const Ref<Quest>& quest : Director().Quests)
+        expectDistinct(quest->QuestLevels, quest->Id, "quest level");
+    expectDistinct(Director().Quests, "the game", "quest");
+    expectDistinct(Director().GameStats, "the game", "statistic");
+    expectDistinct(Director().Currencies, "the game", "currency");
+}
+
+// What the player is paid through the battlefield, for a purchase or a quest, lies there only briefly: a save made a
+// few seconds later already holds it.
+TEST_F(DirectorTest, APaymentThroughTheBattlefieldIsCreditedWithinFiveSeconds) {
+    Play(1);
+    BattleController& battle = *WorldManager::Instance()->BattleController;
+    Stat& gems = Director().Balance(StatCode::Gems);
+    Leveler& item = Require(FindById(Director().Gear, "ge1-01"));
+    const double gemsBefore = gems.Value();
+    const int copiesBefore = item.CurrentLevel;
+    battle.SpawnCurrency(gems, 100, 0);
+    battle.SpawnItem(item.Id, false, 0);
+    Play(5);
+    EXPECT_EQ(gems.Value(), gemsBefore + 100);
+    EXPECT_EQ(item.CurrentLevel, copiesBefore + 1);
 }
 
 // The statistics that the rules, the screens and the reports look up among the game's, and whether they read the

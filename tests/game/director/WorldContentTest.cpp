@@ -68,6 +68,11 @@ protected:
                 faults.push_back(enemy.ReferenceName + " cannot fight");
             if (enemy.ReferenceName.empty())
                 faults.push_back("an enemy without a name");
+            // Factors multiply, so a stat below zero would turn every bonus on it into a loss.
+            for (const Ref<Stat>& stat : enemy.Stats)
+                if (stat->ValueComputed() < 0)
+                    faults.push_back(Format("{} has {} of stat {}", enemy.ReferenceName, stat->ValueComputed(),
+                                            static_cast<int>(stat->Code())));
         }
         Frame(); // as between two battles, which takes the last party away
         for (std::size_t i = warned; i < Warnings.size(); ++i)
