@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "framework/gamesystems/looks/PlayingEffect.h"
 #include "framework/gamesystems/looks/UnitBar.h"
 #include "framework/gamesystems/quests/Quest.h"
@@ -20,6 +21,7 @@
 #include "game/battle/visuals/WorldEnergyBar.h"
 #include "game/director/DirectorTest.h"
 #include "game/world/ConstantsManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldManager.h"
 #include "game/world/units/UnitUpgrades.h"
 
@@ -103,6 +105,47 @@ TEST_F(DirectorTest, EveryLevelerNamesKnownCurvesAndHasTheIdPrefixOfItsKindAndNo
                 EXPECT_FALSE(id.starts_with(prefix) && leveler->Owner().Name != "Default Enemy")
                     << where << " passes for an enemy";
         }
+}
+
+// Each kind of leveler grows along the curves of its kind, which it names; one that names none grows along the default
+// curves without a word.
+TEST_F(DirectorTest, EachKindOfLevelerNamesTheCurvesOfItsKind) {
+    const auto expectCurves = [](const LevelerBase& leveler, std::string_view curves, const std::string& who) {
+        EXPECT_EQ(leveler.ReferenceName, curves) << who << " (\"" << leveler.Id << "\")";
+    };
+    for (const Ref<Leveler>& hero : Director().Heroes) {
+        ASSERT_EQ(hero->PrestigeLevelers.size(), 2u) << hero->Id;
+        expectCurves(*hero->PrestigeLevelers[0], "Hero Stars Prestige Leveler", hero->Id + " stars");
+        expectCurves(*hero->PrestigeLevelers[1], "Hero Rank Prestige Leveler", hero->Id + " rank");
+        if (const Unlockable* rage = GetRageAbility(*hero); rage && rage->Leveler)
+            expectCurves(*rage->Leveler,
+                         rage->StatModifier.ModifyCostsOnly ? "Ability Leveler Costs Only" : "Ability Leveler",
+                         hero->Id + " rage");
+    }
+    for (const Ref<Leveler>& guardian : Director().Guardians) {
+        ASSERT_FALSE(guardian->PrestigeLevelers.empty()) << guardian->Id;
+        expectCurves(*guardian->PrestigeLevelers[0], "Guardian Stars Prestige Leveler", guardian->Id + " ascensions");
+    }
+    for (const Ref<Leveler>& item : Director().Gear) {
+        ASSERT_FALSE(item->PrestigeLevelers.empty()) << item->Id;
+        const bool unique = HasValue(item->Attributes, AttributeValue::ObjectType_Special);
+        expectCurves(*item->PrestigeLevelers[0],
+                     unique ? "Unique Gear Stars Prestige Leveler" : "Gear Stars Prestige Leveler",
+                     item->Id + " stars");
+    }
+    for (const Ref<Unlockable>& upgrade : Director().EssenceUpgradesLeveler->Unlockables) {
+        ASSERT_TRUE(upgrade->Leveler) << upgrade->Id;
+        expectCurves(*upgrade->Leveler, "Essence Upgrades Upgrade Leveler", upgrade->Id);
+    }
+    WorldManager& worlds = *WorldManager::Instance();
+    expectCurves(*worlds.World->Level, "World Leveler", worlds.World->Id);
+    for (auto [list, curves] :
+         {std::pair{&worlds.Dungeons, "Dungeon World Leveler"}, std::pair{&worlds.Raids, "Raid World Leveler"},
+          std::pair{&worlds.ChallengeDungeons, "Challenge World Leveler"}})
+        for (const Ref<World>& world : *list)
+            expectCurves(*world->Level, curves, world->Id);
+    for (const Ref<World>& raid : worlds.Raids)
+        expectCurves(raid->Rank(), "Raid Rank Prestige Leveler", raid->Id + " rank");
 }
 
 // A leveler attaches only the first of its unlockables with an id, so a second one is silently lost.
