@@ -281,9 +281,10 @@ TEST_F(DirectorTest, EveryPoolThatTheCodeNamesHasAnEntry) {
 // The director's clocks are the player's: they count real time, and while the game is closed too.
 TEST_F(DirectorTest, TheDirectorsTimersCountRealTimeAndRunOffline) {
     GameManager& director = Director();
+    const Ref<Utilities::Timer> guardian = Find<Utilities::Timer>("GameManager/Timers/Guardian");
     for (const Ref<Utilities::Timer>& timer :
          {director.TimerPortalCoinRecharge, director.TimerPortalTrueDeathRecharge, director.TimerPortalRenewalRecharge,
-          director.TimerRaidExpires, director.TimerChallengeDungeonExpires, director.TimerDailyChest}) {
+          director.TimerRaidExpires, director.TimerChallengeDungeonExpires, director.TimerDailyChest, guardian}) {
         ASSERT_TRUE(timer);
         EXPECT_FALSE(timer->UseScaledTime) << timer->Owner().Name;
         EXPECT_TRUE(timer->RunsOffline) << timer->Owner().Name;

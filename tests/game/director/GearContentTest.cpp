@@ -111,6 +111,8 @@ TEST_F(DirectorTest, EveryStarCountHasGearForTheRoadAndForUniqueDraws) {
     EXPECT_GE(regular[0], 1) << "a chest's draw that finds nothing above falls to no stars";
     for (int stars = 1; stars <= 3; ++stars)
         EXPECT_GE(regular[stars], 5) << stars << " stars: the road makes sure of five of them";
+    for (int stars = 4; stars <= 6; ++stars)
+        EXPECT_GE(regular[stars], 1) << stars << " stars: the deep road and the chests of its tier find none";
     for (int stars = 1; stars <= 6; ++stars)
         EXPECT_GE(uniqueDraws[stars], 1) << stars << " stars: a unique draw";
 }

@@ -369,9 +369,11 @@ TEST_F(WorldContentTest, EveryItemCanBeFound) {
                 given.insert(level->RewardLeveler.Get());
     WorldManager& worlds = Worlds();
     for (const auto* list : {&worlds.Dungeons, &worlds.Raids})
-        for (const Ref<CurrentGame::World>& world : *list)
+        for (const Ref<CurrentGame::World>& world : *list) {
+            EXPECT_FALSE(world->LootInfo.SpecialItems.empty()) << world->Id << " has no treasure of its own";
             for (const auto& drop : world->LootInfo.SpecialItems)
                 given.insert(drop.Item.Get());
+        }
     for (const Ref<Leveler>& item : Director().Gear) {
         const bool unique = HasValue(item->Attributes, AttributeValue::ObjectType_Special);
         const bool drawnByChests = !unique || HasValue(item->Attributes, AttributeValue::ItemType_Generic) ||
