@@ -70,10 +70,16 @@ protected:
             if (enemy.ReferenceName.empty())
                 faults.push_back("an enemy without a name");
             // Factors multiply, so a stat below zero would turn every bonus on it into a loss.
-            for (const Ref<Stat>& stat : enemy.Stats)
+            // Only damage and HP grow with the level; the curve would add twice the level to any other stat.
+            for (const Ref<Stat>& stat : enemy.Stats) {
+                const StatCode code = stat->Code();
                 if (stat->ValueComputed() < 0)
                     faults.push_back(Format("{} has {} of stat {}", enemy.ReferenceName, stat->ValueComputed(),
-                                            static_cast<int>(stat->Code())));
+                                            static_cast<int>(code)));
+                if (code != StatCode::Damage && code != StatCode::HP && !stat->CurveDisabled)
+                    faults.push_back(
+                        Format("{}'s stat {} follows the level", enemy.ReferenceName, static_cast<int>(code)));
+            }
         }
         Frame(); // as between two battles, which takes the last party away
         for (std::size_t i = warned; i < Warnings.size(); ++i)
