@@ -358,7 +358,10 @@ TEST_F(DirectorTest, EveryKindOfEffectElementAndTargetIsUsedByAnAbility) {
                                   AttributeValue::DamageType_Poison,
                                   AttributeValue::DamageType_Energy,
                                   AttributeValue::DamageType_MultipleTarget,
-                                  AttributeValue::DamageType_SelfTarget})
+                                  AttributeValue::DamageType_SelfTarget,
+                                  AttributeValue::DamageType_ExcludeSelfTarget,
+                                  AttributeValue::WeaponType_Melee,
+                                  AttributeValue::WeaponType_Ranged})
         EXPECT_TRUE(used.contains(wanted)) << "no ability is of " << EnumName(wanted);
 }
 
