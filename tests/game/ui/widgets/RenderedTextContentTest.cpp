@@ -9,6 +9,7 @@
 #include "framework/gamesystems/quests/Quest.h"
 #include "framework/gamesystems/quests/QuestLevel.h"
 #include "framework/gamesystems/store/IAPManager.h"
+#include "framework/utilities/NumberText.h"
 #include "game/ui/widgets/EveryRowScene.h"
 #include "game/ui/widgets/StringHelpers.h"
 #include "game/world/Area.h"
@@ -189,6 +190,13 @@ TEST_F(RenderedTextContentTest, EveryHeroItemBoostAndProductReadsInFullInItsRow)
         UIGenericInfoBarPartial& row = productRow(each->Id);
         readLabel(each->Id + " name", row.TxtName);
         readLabel(each->Id, row.TxtDescription);
+        // A pack of gems or portal coins says how many it holds.
+        const StatCode goods = each->StatToGive->Code();
+        if ((goods == StatCode::Gems || goods == StatCode::ExtraCurrency4) && each->StatToGive->Value() > 1) {
+            EXPECT_NE(row.TxtDescription->Text().find(NumberText(each->StatToGive->Value())), std::string::npos)
+                << each->Id << " gives " << each->StatToGive->Value() << " but reads \"" << row.TxtDescription->Text()
+                << "\"";
+        }
         drop(row);
     }
     EXPECT_GT(texts, 300);
