@@ -25,6 +25,7 @@
 #include "game/world/WorldManager.h"
 #include "game/world/units/UnitUpgrades.h"
 
+#include <map>
 #include <set>
 
 namespace Ravelnor::CurrentGame {
@@ -321,6 +322,41 @@ TEST_F(DirectorTest, BonusesForAKindOfHeroAreGlobalAndEveryEffectEnds) {
                 EXPECT_TRUE(unlockable->TimerInfo.DurationTimer) << where << " is an effect that never ends";
             }
         }
+}
+
+// An effect that lands on a unit again only runs longer, as the unit takes one by its id for the other, so two effects
+// that do different things never share an id.
+TEST_F(DirectorTest, EffectsThatShareAnIdDoTheSameThing) {
+    struct Effect {
+        StatCode Stat;
+        float Multiple;
+        std::set<AttributeValue> Kinds;
+        std::string Where;
+    };
+    std::map<std::string, Effect> byId;
+    for (const auto& top : Stage().TopObjects())
+        for (const Ref<Unlockable>& unlockable : top->GetAllInChildren<Unlockable>(Search::IncludeInactive)) {
+            if (!unlockable->TimerInfo.DurationTimer || unlockable->Id.empty())
+                continue;
+            const StatModifier& modifier = unlockable->StatModifier;
+            Effect effect{modifier.StatType ? modifier.StatType.Code() : StatCode::Null,
+                          modifier.Multiple,
+                          {},
+                          PathOf(unlockable->Owner())};
+            for (const Attribute& tag : modifier.Attributes)
+                if (EnumName(tag.Value).starts_with("EffectType_"))
+                    effect.Kinds.insert(tag.Value);
+            if (effect.Kinds.empty())
+                continue; // it lands on no unit: a boost, an upgrade
+            const auto [at, isNew] = byId.emplace(unlockable->Id, effect);
+            if (isNew)
+                continue;
+            const Effect& first = at->second;
+            EXPECT_TRUE(first.Stat == effect.Stat && first.Multiple == effect.Multiple && first.Kinds == effect.Kinds)
+                << effect.Where << " shares the id \"" << unlockable->Id << "\" with " << first.Where
+                << ", which does something else";
+        }
+    EXPECT_GT(byId.size(), 50u);
 }
 
 // Whatever the rules can do to a unit, some ability of the game does: every kind of effect, every element and every

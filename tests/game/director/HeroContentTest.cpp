@@ -124,6 +124,11 @@ std::vector<std::string> FaultsOf(Leveler& hero, const std::set<AttributeValue>&
     for (auto [code, tag] : HeroStatistics)
         if (!FindStat(hero.GameStats, code, tag))
             fault(Format("no statistic {} tagged {}", static_cast<int>(code), EnumName(tag)));
+    // The start brings its raid and rage quests up to the all-time counts.
+    for (AttributeValue tag : {AttributeValue::ObjectType_Raid, AttributeValue::ObjectType_Misc2})
+        if (const Stat* statistic = FindStat(hero.GameStats, StatCode::Total, tag);
+            statistic && !statistic->TrackCulmulativeValue)
+            fault(Format("the statistic tagged {} keeps no all-time count", EnumName(tag)));
 
     const Unlockable* rage = GetRageAbility(hero);
     if (!rage)

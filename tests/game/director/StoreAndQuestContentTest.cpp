@@ -108,10 +108,17 @@ TEST_F(DirectorTest, TheStoreSellsEveryProductOfTheSettingsAndEveryKindOfGoods) 
         icons.Take(product->Icon, product->Owner().Name + " (" + product->Id + ")");
         EXPECT_GT(product->Cost->Value(), 0) << product->Id;
     }
+    std::set<std::string> known;
     for (const auto& [name, id] : Services::ProductSettings::Current().Products) {
         ASSERT_TRUE(byId.contains(id)) << name << " (" << id << ") is not sold";
         EXPECT_TRUE(byId.at(id)->CostsRealMoney()) << id;
+        known.insert(id);
     }
+    // Each edition hides what is sold for money under an id that it does not know.
+    for (const auto& [id, product] : byId)
+        if (product->CostsRealMoney()) {
+            EXPECT_TRUE(known.contains(id)) << id << " is sold for money, but no edition knows it";
+        }
     std::set<StatCode> goods;
     for (const auto& [id, product] : byId)
         goods.insert(product->StatToGive->Code());
