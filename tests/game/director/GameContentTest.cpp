@@ -123,6 +123,9 @@ TEST_F(DirectorTest, EachKindOfLevelerNamesTheCurvesOfItsKind) {
                          rage->StatModifier.ModifyCostsOnly ? "Ability Leveler Costs Only" : "Ability Leveler",
                          hero->Id + " rage");
     }
+    const Leveler& enemy = *ConstantsManager::Instance()->DefaultEnemyForCloning;
+    ASSERT_FALSE(enemy.PrestigeLevelers.empty());
+    expectCurves(*enemy.PrestigeLevelers[0], "Enemy Stars Prestige Leveler", "an enemy's stars");
     for (const Ref<Leveler>& guardian : Director().Guardians) {
         ASSERT_FALSE(guardian->PrestigeLevelers.empty()) << guardian->Id;
         expectCurves(*guardian->PrestigeLevelers[0], "Guardian Stars Prestige Leveler", guardian->Id + " ascensions");

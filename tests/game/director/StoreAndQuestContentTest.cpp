@@ -45,7 +45,7 @@ std::string nameOf(const Quest& quest) {
     return (quest.ParentLeveler ? quest.ParentLeveler->Id + "/" : "") + quest.Id;
 }
 
-std::string PathOfStat(const Stat* stat) {
+std::string pathOf(const Stat* stat) {
     if (!stat)
         return "nothing";
     std::string path = stat->Owner().Name;
@@ -217,11 +217,10 @@ TEST_F(DirectorTest, TheQuestsThatTheStartBringsUpToDateCountTheStatisticsItRead
         ASSERT_NE(quest, nullptr) << who;
         ASSERT_FALSE(quest->QuestLevels.empty()) << who;
         EXPECT_EQ(quest->QuestLevels.front()->TrackingStat.Get(), statistic)
-            << who << " counts " << PathOfStat(quest->QuestLevels.front()->TrackingStat.Get()) << ", not "
-            << PathOfStat(statistic);
+            << who << " counts " << pathOf(quest->QuestLevels.front()->TrackingStat.Get()) << ", not "
+            << pathOf(statistic);
     };
-    for (const char* id : {"M003"})
-        tracks(nullptr, id, FindStat(Director().GameStats, StatCode::Total, AttributeValue::Faction_9));
+    tracks(nullptr, "M003", FindStat(Director().GameStats, StatCode::Total, AttributeValue::Faction_9));
     for (const char* id : {"M007", "M008", "M009"})
         tracks(nullptr, id, FindStat(Director().GameStats, StatCode::Total, AttributeValue::Faction_13));
     Leveler& road = GameManager::MainWorldLevel();
