@@ -6,19 +6,26 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "framework/gamesystems/looks/PlayingEffect.h"
 #include "framework/gamesystems/looks/UnitBar.h"
+#include "framework/gamesystems/quests/Quest.h"
+#include "framework/gamesystems/quests/QuestLevel.h"
 #include "framework/gamesystems/unlockables/Unlockable.h"
 #include "framework/utilities/MonoFactoryManager.h"
 #include "framework/utilities/Timer.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/loot/LootController.h"
 #include "game/battle/visuals/Background.h"
 #include "game/battle/visuals/RenderManager.h"
 #include "game/battle/visuals/WorldEnergyBar.h"
 #include "game/director/DirectorTest.h"
 #include "game/world/ConstantsManager.h"
+#include "game/world/World.h"
+#include "game/world/WorldManager.h"
 #include "game/world/units/UnitUpgrades.h"
 
+#include <map>
 #include <set>
 
 namespace Ravelnor::CurrentGame {
@@ -101,6 +108,50 @@ TEST_F(DirectorTest, EveryLevelerNamesKnownCurvesAndHasTheIdPrefixOfItsKindAndNo
         }
 }
 
+// Each kind of leveler grows along the curves of its kind, which it names; one that names none grows along the default
+// curves without a word.
+TEST_F(DirectorTest, EachKindOfLevelerNamesTheCurvesOfItsKind) {
+    const auto expectCurves = [](const LevelerBase& leveler, std::string_view curves, const std::string& who) {
+        EXPECT_EQ(leveler.ReferenceName, curves) << who << " (\"" << leveler.Id << "\")";
+    };
+    for (const Ref<Leveler>& hero : Director().Heroes) {
+        ASSERT_EQ(hero->PrestigeLevelers.size(), 2u) << hero->Id;
+        expectCurves(*hero->PrestigeLevelers[0], "Hero Stars Prestige Leveler", hero->Id + " stars");
+        expectCurves(*hero->PrestigeLevelers[1], "Hero Rank Prestige Leveler", hero->Id + " rank");
+        if (const Unlockable* rage = GetRageAbility(*hero); rage && rage->Leveler)
+            expectCurves(*rage->Leveler,
+                         rage->StatModifier.ModifyCostsOnly ? "Ability Leveler Costs Only" : "Ability Leveler",
+                         hero->Id + " rage");
+    }
+    const Leveler& enemy = *ConstantsManager::Instance()->DefaultEnemyForCloning;
+    ASSERT_FALSE(enemy.PrestigeLevelers.empty());
+    expectCurves(*enemy.PrestigeLevelers[0], "Enemy Stars Prestige Leveler", "an enemy's stars");
+    for (const Ref<Leveler>& guardian : Director().Guardians) {
+        ASSERT_FALSE(guardian->PrestigeLevelers.empty()) << guardian->Id;
+        expectCurves(*guardian->PrestigeLevelers[0], "Guardian Stars Prestige Leveler", guardian->Id + " ascensions");
+    }
+    for (const Ref<Leveler>& item : Director().Gear) {
+        ASSERT_FALSE(item->PrestigeLevelers.empty()) << item->Id;
+        const bool unique = HasValue(item->Attributes, AttributeValue::ObjectType_Special);
+        expectCurves(*item->PrestigeLevelers[0],
+                     unique ? "Unique Gear Stars Prestige Leveler" : "Gear Stars Prestige Leveler",
+                     item->Id + " stars");
+    }
+    for (const Ref<Unlockable>& upgrade : Director().EssenceUpgradesLeveler->Unlockables) {
+        ASSERT_TRUE(upgrade->Leveler) << upgrade->Id;
+        expectCurves(*upgrade->Leveler, "Essence Upgrades Upgrade Leveler", upgrade->Id);
+    }
+    WorldManager& worlds = *WorldManager::Instance();
+    expectCurves(*worlds.World->Level, "World Leveler", worlds.World->Id);
+    for (auto [list, curves] :
+         {std::pair{&worlds.Dungeons, "Dungeon World Leveler"}, std::pair{&worlds.Raids, "Raid World Leveler"},
+          std::pair{&worlds.ChallengeDungeons, "Challenge World Leveler"}})
+        for (const Ref<World>& world : *list)
+            expectCurves(*world->Level, curves, world->Id);
+    for (const Ref<World>& raid : worlds.Raids)
+        expectCurves(raid->Rank(), "Raid Rank Prestige Leveler", raid->Id + " rank");
+}
+
 // A leveler attaches only the first of its unlockables with an id, so a second one is silently lost.
 TEST_F(DirectorTest, NoLevelerHasTwoUnlockablesWithOneId) {
     for (const auto& top : Stage().TopObjects())
@@ -115,6 +166,54 @@ TEST_F(DirectorTest, NoLevelerHasTwoUnlockablesWithOneId) {
                     << PathOf(unlockable->Owner()) << ": a second unlockable \"" << unlockable->Id << "\" of "
                     << PathOf(leveler->Owner());
         }
+}
+
+// A save finds a leveler's stats, prices, statistics and quests, and a quest's levels, by their ids within their owner,
+// and gives each record to the first that bears its id: a second one would never get its progress back.
+TEST_F(DirectorTest, EverySavedStatPriceQuestAndQuestLevelHasAnIdOfItsOwnWithinItsOwner) {
+    const auto expectDistinct = [](const auto& objects, const std::string& owner, std::string_view what) {
+        std::set<std::string> ids;
+        for (const auto& object : objects)
+            if (object && object->NeedsPersist) {
+                EXPECT_TRUE(ids.insert(object->Id).second) << owner << ": a second " << what << " \"" << object->Id
+                                                           << "\" (" << PathOf(object->Owner()) << ")";
+            }
+    };
+    int quests = 0;
+    for (const auto& top : Stage().TopObjects())
+        for (const Ref<LevelerBase>& leveler : top->GetAllInChildren<LevelerBase>(Search::IncludeInactive)) {
+            const std::string owner = PathOf(leveler->Owner()) + " (\"" + leveler->Id + "\")";
+            expectDistinct(leveler->Stats, owner, "stat");
+            expectDistinct(leveler->CostInfo.LevelUpCosts, owner, "price");
+            expectDistinct(leveler->GameStats, owner, "statistic");
+            expectDistinct(leveler->GameQuests, owner, "quest");
+            for (const Ref<Quest>& quest : leveler->GameQuests) {
+                expectDistinct(quest->QuestLevels, owner + " " + quest->Id, "quest level");
+                ++quests;
+            }
+        }
+    EXPECT_GT(quests, 24 * 31);
+    for (const Ref<Quest>& quest : Director().Quests)
+        expectDistinct(quest->QuestLevels, quest->Id, "quest level");
+    expectDistinct(Director().Quests, "the game", "quest");
+    expectDistinct(Director().GameStats, "the game", "statistic");
+    expectDistinct(Director().Currencies, "the game", "currency");
+}
+
+// What the player is paid through the battlefield, for a purchase or a quest, lies there only briefly: a save made a
+// few seconds later already holds it.
+TEST_F(DirectorTest, APaymentThroughTheBattlefieldIsCreditedWithinFiveSeconds) {
+    Play(1);
+    BattleController& battle = *WorldManager::Instance()->BattleController;
+    Stat& gems = Director().Balance(StatCode::Gems);
+    Leveler& item = Require(FindById(Director().Gear, "ge1-01"));
+    const double gemsBefore = gems.Value();
+    const int copiesBefore = item.CurrentLevel;
+    battle.SpawnCurrency(gems, 100, 0);
+    battle.SpawnItem(item.Id, false, 0);
+    Play(5);
+    EXPECT_EQ(gems.Value(), gemsBefore + 100);
+    EXPECT_EQ(item.CurrentLevel, copiesBefore + 1);
 }
 
 // The statistics that the rules, the screens and the reports look up among the game's, and whether they read the
@@ -186,9 +285,10 @@ TEST_F(DirectorTest, EveryPoolThatTheCodeNamesHasAnEntry) {
 // The director's clocks are the player's: they count real time, and while the game is closed too.
 TEST_F(DirectorTest, TheDirectorsTimersCountRealTimeAndRunOffline) {
     GameManager& director = Director();
+    const Ref<Utilities::Timer> guardian = Find<Utilities::Timer>("GameManager/Timers/Guardian");
     for (const Ref<Utilities::Timer>& timer :
          {director.TimerPortalCoinRecharge, director.TimerPortalTrueDeathRecharge, director.TimerPortalRenewalRecharge,
-          director.TimerRaidExpires, director.TimerChallengeDungeonExpires, director.TimerDailyChest}) {
+          director.TimerRaidExpires, director.TimerChallengeDungeonExpires, director.TimerDailyChest, guardian}) {
         ASSERT_TRUE(timer);
         EXPECT_FALSE(timer->UseScaledTime) << timer->Owner().Name;
         EXPECT_TRUE(timer->RunsOffline) << timer->Owner().Name;
@@ -227,6 +327,41 @@ TEST_F(DirectorTest, BonusesForAKindOfHeroAreGlobalAndEveryEffectEnds) {
         }
 }
 
+// An effect that lands on a unit again only runs longer, as the unit takes one by its id for the other, so two effects
+// that do different things never share an id.
+TEST_F(DirectorTest, EffectsThatShareAnIdDoTheSameThing) {
+    struct Effect {
+        StatCode Stat;
+        float Multiple;
+        std::set<AttributeValue> Kinds;
+        std::string Where;
+    };
+    std::map<std::string, Effect> byId;
+    for (const auto& top : Stage().TopObjects())
+        for (const Ref<Unlockable>& unlockable : top->GetAllInChildren<Unlockable>(Search::IncludeInactive)) {
+            if (!unlockable->TimerInfo.DurationTimer || unlockable->Id.empty())
+                continue;
+            const StatModifier& modifier = unlockable->StatModifier;
+            Effect effect{modifier.StatType ? modifier.StatType.Code() : StatCode::Null,
+                          modifier.Multiple,
+                          {},
+                          PathOf(unlockable->Owner())};
+            for (const Attribute& tag : modifier.Attributes)
+                if (EnumName(tag.Value).starts_with("EffectType_"))
+                    effect.Kinds.insert(tag.Value);
+            if (effect.Kinds.empty())
+                continue; // it lands on no unit: a boost, an upgrade
+            const auto [at, isNew] = byId.emplace(unlockable->Id, effect);
+            if (isNew)
+                continue;
+            const Effect& first = at->second;
+            EXPECT_TRUE(first.Stat == effect.Stat && first.Multiple == effect.Multiple && first.Kinds == effect.Kinds)
+                << effect.Where << " shares the id \"" << unlockable->Id << "\" with " << first.Where
+                << ", which does something else";
+        }
+    EXPECT_GT(byId.size(), 50u);
+}
+
 // Whatever the rules can do to a unit, some ability of the game does: every kind of effect, every element and every
 // way of choosing targets.
 TEST_F(DirectorTest, EveryKindOfEffectElementAndTargetIsUsedByAnAbility) {
@@ -262,7 +397,10 @@ TEST_F(DirectorTest, EveryKindOfEffectElementAndTargetIsUsedByAnAbility) {
                                   AttributeValue::DamageType_Poison,
                                   AttributeValue::DamageType_Energy,
                                   AttributeValue::DamageType_MultipleTarget,
-                                  AttributeValue::DamageType_SelfTarget})
+                                  AttributeValue::DamageType_SelfTarget,
+                                  AttributeValue::DamageType_ExcludeSelfTarget,
+                                  AttributeValue::WeaponType_Melee,
+                                  AttributeValue::WeaponType_Ranged})
         EXPECT_TRUE(used.contains(wanted)) << "no ability is of " << EnumName(wanted);
 }
 

@@ -19,6 +19,11 @@ constexpr AttributeValue StarTags[] = {AttributeValue::RarityType_Stars_0, Attri
 
 constexpr std::string_view BonusPrefixes[] = {"uattbase", "uatt", "ueba", "uebf", "uebr"};
 constexpr std::string_view DisplayId = "1";
+/// The kind of bonus that each family of ids stands for: the first tag's name, none for the base bonus.
+constexpr std::pair<std::string_view, AttributeName> BonusFamilies[] = {{"uattbase", AttributeName::Null},
+                                                                        {"ueba", AttributeName::BonusAgainst},
+                                                                        {"uebf", AttributeName::BonusFor},
+                                                                        {"uebr", AttributeName::BonusResistance}};
 constexpr int MostCopiesAChestGives = 10000;
 
 std::string Join(const std::vector<std::string>& parts, std::string_view between) {
@@ -65,6 +70,15 @@ std::vector<std::string> FaultsOf(Leveler& item, bool isEnemyGear) {
             faults.push_back("bonus " + bonus->Id);
         if (!bonus->StatModifier.StatType)
             faults.push_back("bonus " + bonus->Id + " without a stat");
+        // The director rates a bonus by the family of its id, so the family must be the kind of bonus it is.
+        const AttributeList& tags = bonus->StatModifier.Attributes;
+        const AttributeName kind = tags.empty() ? AttributeName::Null : tags.front().Name;
+        for (auto [prefix, wanted] : BonusFamilies)
+            if (bonus->Id.starts_with(prefix)) {
+                if (kind != wanted)
+                    faults.push_back("bonus " + bonus->Id + " is a " + std::string(EnumName(kind)) + " bonus");
+                break;
+            }
     }
     return faults;
 }
@@ -111,6 +125,8 @@ TEST_F(DirectorTest, EveryStarCountHasGearForTheRoadAndForUniqueDraws) {
     EXPECT_GE(regular[0], 1) << "a chest's draw that finds nothing above falls to no stars";
     for (int stars = 1; stars <= 3; ++stars)
         EXPECT_GE(regular[stars], 5) << stars << " stars: the road makes sure of five of them";
+    for (int stars = 4; stars <= 6; ++stars)
+        EXPECT_GE(regular[stars], 1) << stars << " stars: the deep road and the chests of its tier find none";
     for (int stars = 1; stars <= 6; ++stars)
         EXPECT_GE(uniqueDraws[stars], 1) << stars << " stars: a unique draw";
 }

@@ -5,12 +5,15 @@
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "framework/gamesystems/quests/Quest.h"
 #include "framework/gamesystems/stats/StatType.h"
+#include "framework/utilities/NumberText.h"
+#include "framework/utilities/PlatformUtility.h"
 #include "framework/utilities/Timer.h"
 #include "game/director/DirectorTest.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/templates/TemplateClass.h"
 
 #include <map>
+#include <regex>
 #include <set>
 
 namespace Ravelnor::CurrentGame {
@@ -121,12 +124,19 @@ std::vector<std::string> FaultsOf(Leveler& hero, const std::set<AttributeValue>&
     for (auto [code, tag] : HeroStatistics)
         if (!FindStat(hero.GameStats, code, tag))
             fault(Format("no statistic {} tagged {}", static_cast<int>(code), EnumName(tag)));
+    // The start brings its raid and rage quests up to the all-time counts.
+    for (AttributeValue tag : {AttributeValue::ObjectType_Raid, AttributeValue::ObjectType_Misc2})
+        if (const Stat* statistic = FindStat(hero.GameStats, StatCode::Total, tag);
+            statistic && !statistic->TrackCulmulativeValue)
+            fault(Format("the statistic tagged {} keeps no all-time count", EnumName(tag)));
 
     const Unlockable* rage = GetRageAbility(hero);
     if (!rage)
         fault("no rage ability");
     else if (!rage->Leveler || rage->TimerInfo.CoolDownTimer)
         fault("a rage ability without levels of its own, or with a cool-down");
+    else if (!rage->Id.starts_with("rage"))
+        fault("a rage ability whose id \"" + rage->Id + "\" does not begin with \"rage\"");
 
     if (hero.PrestigeLevelers.size() != 2) {
         fault("not stars then rank");
@@ -190,6 +200,30 @@ TEST_F(DirectorTest, TheFirstHeroHoldsTheLineAndTheEarlyHiresAreThere) {
     EXPECT_TRUE(HasValue(first.Attributes, AttributeValue::WeaponType_Melee)) << first.Id;
     for (const char* id : {"HU1", "HD2", "HE1", "HH2"})
         EXPECT_TRUE(FindById(Director().Heroes, id)) << id;
+}
+
+// The editions rewrite some targets in the quests' texts by replacing the digits, so every text must spell its target
+// in plain digits, and still does after the edition has changed it.
+TEST_F(DirectorTest, EveryHeroQuestSpellsItsTargetInPlainDigitsInEveryEdition) {
+    using Utilities::GamePlatform;
+    const std::regex number(R"(\d[\d,.]*)");
+    for (GamePlatform edition : {GamePlatform::Android, GamePlatform::Brastovane, GamePlatform::Steam}) {
+        Utilities::PlatformUtility::OverridePlatform() = edition;
+        CloseAndReopen();
+        for (const Ref<Leveler>& hero : Director().Heroes)
+            for (const Ref<Quest>& quest : hero->GameQuests) {
+                ASSERT_FALSE(quest->QuestLevels.empty()) << hero->Id << "/" << quest->Id;
+                const std::string target = Utilities::NumberText(quest->QuestLevels.front()->RequiredStatAmount);
+                const std::string& text = quest->Description;
+                bool named = false;
+                for (auto at = std::sregex_iterator(text.begin(), text.end(), number); at != std::sregex_iterator();
+                     ++at)
+                    named = named || at->str() == target || at->str() == target + ".";
+                EXPECT_TRUE(named) << EnumName(edition) << " " << hero->Id << "/" << quest->Id << ": \"" << text
+                                   << "\" does not name its target " << target;
+            }
+    }
+    Utilities::PlatformUtility::OverridePlatform() = GamePlatform::Android;
 }
 
 // Each hero, hired and put in the party in turn, fights and deals damage.

@@ -45,6 +45,15 @@ std::string nameOf(const Quest& quest) {
     return (quest.ParentLeveler ? quest.ParentLeveler->Id + "/" : "") + quest.Id;
 }
 
+std::string pathOf(const Stat* stat) {
+    if (!stat)
+        return "nothing";
+    std::string path = stat->Owner().Name;
+    for (const SceneObject* parent = stat->Owner().Parent(); parent && parent->Parent(); parent = parent->Parent())
+        path = parent->Name + "/" + path;
+    return path;
+}
+
 bool runsOfflineByRule(const Leveler& boost, const Unlockable& effect) {
     const StatCode code = effect.StatModifier.StatType.Code();
     return boost.Id == "B14" || boost.Id == "B15" || code == StatCode::BonusOfflineGoldPercentage ||
@@ -99,10 +108,17 @@ TEST_F(DirectorTest, TheStoreSellsEveryProductOfTheSettingsAndEveryKindOfGoods) 
         icons.Take(product->Icon, product->Owner().Name + " (" + product->Id + ")");
         EXPECT_GT(product->Cost->Value(), 0) << product->Id;
     }
+    std::set<std::string> known;
     for (const auto& [name, id] : Services::ProductSettings::Current().Products) {
         ASSERT_TRUE(byId.contains(id)) << name << " (" << id << ") is not sold";
         EXPECT_TRUE(byId.at(id)->CostsRealMoney()) << id;
+        known.insert(id);
     }
+    // Each edition hides what is sold for money under an id that it does not know.
+    for (const auto& [id, product] : byId)
+        if (product->CostsRealMoney()) {
+            EXPECT_TRUE(known.contains(id)) << id << " is sold for money, but no edition knows it";
+        }
     std::set<StatCode> goods;
     for (const auto& [id, product] : byId)
         goods.insert(product->StatToGive->Code());
@@ -192,6 +208,35 @@ TEST_F(DirectorTest, EveryQuestStartsOpenAndCompletesWhenItsCountReachesTheTarge
         EXPECT_TRUE(quest->IsComplete) << who;
     }
     EXPECT_EQ(Warnings, std::vector<std::string>{});
+}
+
+// Quests that arrived after players had progress are brought up to date at every start from the statistics that the
+// game kept all along, so each must count the very statistic that the repair reads.
+TEST_F(DirectorTest, TheQuestsThatTheStartBringsUpToDateCountTheStatisticsItReads) {
+    const auto tracks = [this](const LevelerBase* owner, std::string_view id, const Stat* statistic) {
+        const std::string who = (owner ? owner->Id + "/" : "") + std::string(id);
+        ASSERT_NE(statistic, nullptr) << who << ": no statistic to follow";
+        const Quest* quest = owner ? FindById(owner->GameQuests, id) : FindById(Director().Quests, id);
+        ASSERT_NE(quest, nullptr) << who;
+        ASSERT_FALSE(quest->QuestLevels.empty()) << who;
+        EXPECT_EQ(quest->QuestLevels.front()->TrackingStat.Get(), statistic)
+            << who << " counts " << pathOf(quest->QuestLevels.front()->TrackingStat.Get()) << ", not "
+            << pathOf(statistic);
+    };
+    tracks(nullptr, "M003", FindStat(Director().GameStats, StatCode::Total, AttributeValue::Faction_9));
+    for (const char* id : {"M007", "M008", "M009"})
+        tracks(nullptr, id, FindStat(Director().GameStats, StatCode::Total, AttributeValue::Faction_13));
+    Leveler& road = GameManager::MainWorldLevel();
+    const Stat* highest = nullptr;
+    for (const Ref<Stat>& stat : road.GameStats)
+        if (!highest && stat->Code() == StatCode::HighestLevelReached && stat->Attributes.empty())
+            highest = stat.Get();
+    for (const char* id : {"H23", "H24"})
+        tracks(&road, id, highest);
+    for (const Ref<Leveler>& hero : Director().Heroes) {
+        tracks(hero.Get(), "T53", FindStat(hero->GameStats, StatCode::Total, AttributeValue::ObjectType_Raid));
+        tracks(hero.Get(), "T79", FindStat(hero->GameStats, StatCode::Total, AttributeValue::ObjectType_Misc2));
+    }
 }
 
 // The repair at every start hands a game quest's reward leveler out again whenever it is not active, and a true death

@@ -16,6 +16,7 @@
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
 #include "game/world/templates/TemplateBoss.h"
+#include "game/world/templates/TemplateClass.h"
 #include "game/world/templates/TemplateRace.h"
 #include "game/world/units/UnitParts.h"
 
@@ -68,6 +69,17 @@ protected:
                 faults.push_back(enemy.ReferenceName + " cannot fight");
             if (enemy.ReferenceName.empty())
                 faults.push_back("an enemy without a name");
+            // Factors multiply, so a stat below zero would turn every bonus on it into a loss.
+            // Only damage and HP grow with the level; the curve would add twice the level to any other stat.
+            for (const Ref<Stat>& stat : enemy.Stats) {
+                const StatCode code = stat->Code();
+                if (stat->ValueComputed() < 0)
+                    faults.push_back(Format("{} has {} of stat {}", enemy.ReferenceName, stat->ValueComputed(),
+                                            static_cast<int>(code)));
+                if (code != StatCode::Damage && code != StatCode::HP && !stat->CurveDisabled)
+                    faults.push_back(
+                        Format("{}'s stat {} follows the level", enemy.ReferenceName, static_cast<int>(code)));
+            }
         }
         Frame(); // as between two battles, which takes the last party away
         for (std::size_t i = warned; i < Warnings.size(); ++i)
@@ -305,6 +317,54 @@ TEST_F(WorldContentTest, TheFoesAreManyRacesWithVariantsAndManyNamedBosses) {
     EXPECT_GE(named.size(), 30u);
 }
 
+// An enemy's class is drawn from its area's classes that its race allows, and else from the race's own, so every race
+// must allow some class that the game has, and an area should offer each of its races a class that the race takes.
+TEST_F(WorldContentTest, EveryRaceOfAnAreaFindsAClassThereAndEveryClassItAllowsExists) {
+    ConstantsManager& constants = *ConstantsManager::Instance();
+    std::set<AttributeValue> classes;
+    for (const Ref<TemplateClass>& each : constants.TemplateClasses)
+        classes.insert(each->ClassName);
+    std::map<AttributeValue, std::vector<const TemplateRace*>> races;
+    for (const Ref<TemplateRace>& race : constants.TemplateRaces) {
+        if (race->RaceSubType == AttributeValue::ObjectType_Hero)
+            continue; // the looks and bonuses of a hero's race, whose class is its own
+        races[race->RaceName].push_back(race.Get());
+        EXPECT_FALSE(race->AllowedClasses.empty()) << race->Owner().Name << " allows no class";
+        for (AttributeValue allowed : race->AllowedClasses)
+            EXPECT_TRUE(allowed == AttributeValue::Empty || classes.contains(allowed))
+                << race->Owner().Name << " allows " << EnumName(allowed) << ", which the game lacks";
+    }
+    WorldManager& worlds = Worlds();
+    std::vector<const CurrentGame::World*> all{worlds.World.Get()};
+    for (const auto* list : {&worlds.Dungeons, &worlds.Raids})
+        for (const Ref<CurrentGame::World>& world : *list)
+            all.push_back(world.Get());
+    for (const CurrentGame::World* world : all)
+        for (const Ref<Area>& area : world->Areas) {
+            const std::string where = world->Id + " " + area->AreaName;
+            std::vector<AttributeValue> offered;
+            for (AttributeValue value : area->EnemyClasses)
+                if (classes.contains(value))
+                    offered.push_back(value);
+            for (AttributeValue race : area->EnemyRaces) {
+                if (!races.contains(race))
+                    continue; // a strain or an element, which narrows the choice
+                for (const TemplateRace* variant : races.at(race)) {
+                    const bool drawn = variant->RaceSubType == AttributeValue::Null ||
+                                       std::find(area->EnemyRaces.begin(), area->EnemyRaces.end(),
+                                                 variant->RaceSubType) != area->EnemyRaces.end();
+                    if (!drawn)
+                        continue;
+                    const bool fits = std::any_of(offered.begin(), offered.end(), [&](AttributeValue unitClass) {
+                        return std::find(variant->AllowedClasses.begin(), variant->AllowedClasses.end(), unitClass) !=
+                               variant->AllowedClasses.end();
+                    });
+                    EXPECT_TRUE(fits) << where << ": " << variant->Owner().Name << " takes none of its classes";
+                }
+            }
+        }
+}
+
 // A unique item comes from no chest until it is held, and lore only from the road: each must drop somewhere or be a
 // quest's reward, or no player ever finds it.
 TEST_F(WorldContentTest, EveryItemCanBeFound) {
@@ -315,9 +375,11 @@ TEST_F(WorldContentTest, EveryItemCanBeFound) {
                 given.insert(level->RewardLeveler.Get());
     WorldManager& worlds = Worlds();
     for (const auto* list : {&worlds.Dungeons, &worlds.Raids})
-        for (const Ref<CurrentGame::World>& world : *list)
+        for (const Ref<CurrentGame::World>& world : *list) {
+            EXPECT_FALSE(world->LootInfo.SpecialItems.empty()) << world->Id << " has no treasure of its own";
             for (const auto& drop : world->LootInfo.SpecialItems)
                 given.insert(drop.Item.Get());
+        }
     for (const Ref<Leveler>& item : Director().Gear) {
         const bool unique = HasValue(item->Attributes, AttributeValue::ObjectType_Special);
         const bool drawnByChests = !unique || HasValue(item->Attributes, AttributeValue::ItemType_Generic) ||
