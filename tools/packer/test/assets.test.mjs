@@ -63,6 +63,19 @@ test('a small palette goes to flat colours rather than to the shades along their
   colors.forEach((color, i) => pixel(pack, `a/s/${i}`, 16, 16).forEach((value, channel) => assert.ok(Math.abs(value - color[channel]) <= 4, `disc ${i}`)));
 });
 
+test('icons of many gradients shade smoothly, each hue on a page of its own', async () => {
+  const hues = ['#c8322a', '#e0892a', '#e8a92e', '#4f9a45', '#3a72c4', '#8a44c2', '#8794b0'];
+  const styles = hues.map((dark, i) => `  s${i}: {gradient: ["#fff7e0", "${dark}"]}`);
+  const icons = hues.flatMap((_, i) => [`  a${i}: [plain-square, s${i}]`, `  b${i}: [plain-circle, s${i}]`]);
+  const pack = await packOf({ 'assets/sprites/icons/atlas.yaml': 'colors: 64\ndensity: 3', 'assets/icons/i.yaml': ['styles:', ...styles, 'icons:', ...icons].join('\n') });
+  assert.equal(new Set(Object.values(pack.sprite).map(({ page }) => page)).size, hues.length);
+  for (const name of Object.keys(pack.sprite)) {
+    const column = Array.from({ length: 80 }, (_, y) => pixel(pack, name, 72, 32 + y));
+    const steps = column.slice(1).map((color, y) => Math.max(...color.map((value, channel) => Math.abs(value - column[y][channel]))));
+    assert.ok(Math.max(...steps) <= 6, `${name} steps by ${Math.max(...steps)}`);
+  }
+});
+
 test('sprites overflow to further pages and never touch one another or the white block', () => {
   const items = [{ width: 2040, height: 2040 }, ...Array.from({ length: 600 }, (_, i) => ({ width: 1 + ((i * 37) % 210), height: 1 + ((i * 91) % 190) }))];
   const pages = layOut(items);
