@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { layOut, PAGE_SIZE, RIM, WHITE_BLOCK } from '../lib/sprites/layout.mjs';
 import { decode } from '../lib/sprites/png.mjs';
-import { packOf, svg } from './project.mjs';
+import { packOf, spritesOf, svg } from './project.mjs';
 
 const RED = [255, 0, 0, 255];
 const BLUE = [0, 0, 255, 255];
@@ -61,6 +61,33 @@ test('a small palette goes to flat colours rather than to the shades along their
   const discs = colors.map((color, i) => `<symbol id="${i}" viewBox="-9 -9 18 18"><circle r="7" stroke="#000" fill="rgb(${color.slice(0, 3)})"/></symbol>`);
   const pack = await packOf({ 'assets/sprites/a/atlas.yaml': 'colors: 40', 'assets/sprites/a/s.svg': svg('', discs.join('')) });
   colors.forEach((color, i) => pixel(pack, `a/s/${i}`, 16, 16).forEach((value, channel) => assert.ok(Math.abs(value - color[channel]) <= 4, `disc ${i}`)));
+});
+
+test('icons of many gradients shade smoothly, each hue on a page of its own', async () => {
+  const hues = ['#c8322a', '#e0892a', '#e8a92e', '#4f9a45', '#3a72c4', '#8a44c2', '#8794b0'];
+  const styles = hues.map((dark, i) => `  s${i}: {gradient: ["#fff7e0", "${dark}"]}`);
+  const icons = hues.flatMap((_, i) => [`  a${i}: [plain-square, s${i}]`, `  b${i}: [plain-circle, s${i}]`]);
+  const pack = await packOf({ 'assets/sprites/icons/atlas.yaml': 'colors: 64\ndensity: 3', 'assets/icons/i.yaml': ['styles:', ...styles, 'icons:', ...icons].join('\n') });
+  assert.equal(new Set(Object.values(pack.sprite).map(({ page }) => page)).size, hues.length);
+  for (const name of Object.keys(pack.sprite)) {
+    const column = Array.from({ length: 80 }, (_, y) => pixel(pack, name, 72, 32 + y));
+    const steps = column.slice(1).map((color, y) => Math.max(...color.map((value, channel) => Math.abs(value - column[y][channel]))));
+    assert.ok(Math.max(...steps) <= 6, `${name} steps by ${Math.max(...steps)}`);
+  }
+});
+
+test('the see-through rim of an outline never turns solid to make a page smaller', async () => {
+  const fills = ['#e8d0a0', '#a0c8e8', '#c8e8a0', '#e8a0c8', '#f0f0f0', '#d8b060'];
+  const shapes = fills.map((fill, i) => `<symbol id="${i}" viewBox="-12 -12 24 24"><path d="M-9 6L0 -9L9 6Q0 ${i} -9 6Z" fill="${fill}" stroke="#1a1423" stroke-width="2"/></symbol>`);
+  const files = { 'assets/sprites/a/atlas.yaml': 'units: 1\ndensity: 6\ncolors: 24\nslack: 0.6', 'assets/sprites/a/s.svg': svg('', shapes.join('')) };
+  const [pack, sprites] = [await packOf(files), await spritesOf(files)];
+  for (const [name, { width, height }] of sprites) {
+    const source = sprites.get(name).pixels();
+    for (let at = 0; at < width * height; at++) {
+      const packed = pixel(pack, name, at % width, Math.floor(at / width))[3];
+      assert.ok(packed - source[at * 4 + 3] <= 100, `${name} at ${at % width}, ${Math.floor(at / width)}: ${source[at * 4 + 3]} became ${packed}`);
+    }
+  }
 });
 
 test('sprites overflow to further pages and never touch one another or the white block', () => {

@@ -5,6 +5,7 @@ import path from 'node:path';
 import { Cache } from '../lib/cache.mjs';
 import { buildEntries, serialise } from '../lib/pack.mjs';
 import { Sources } from '../lib/sources.mjs';
+import { loadSprites } from '../lib/sprites/sprites.mjs';
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'packer test '));
 process.on('exit', () => fs.rmSync(scratch, { recursive: true }));
@@ -26,8 +27,13 @@ export function readPack(bytes) {
     key === 'data' && Array.isArray(value) ? bytes.subarray(blobs + value[0], blobs + value[0] + value[1]) : value);
 }
 
+const sourcesOf = (files) => new Sources([project(files)], new Cache(path.join(scratch, 'cache')));
+
 export async function packOf(files) {
-  return readPack(serialise(await buildEntries(new Sources([project(files)], new Cache(path.join(scratch, 'cache'))))));
+  return readPack(serialise(await buildEntries(sourcesOf(files))));
 }
+
+/** The sprites as drawn, before any page is made of them. */
+export const spritesOf = (files) => loadSprites(sourcesOf(files));
 
 export const svg = (attributes, body) => `<svg xmlns="http://www.w3.org/2000/svg" ${attributes}>${body}</svg>`;

@@ -6,12 +6,15 @@ const SHORTEST_REPEAT = 3;
 const LONGEST_REPEAT = 258;
 const ROWS_BACK = 12;
 const COLUMNS_ASIDE = 10;
+/** How much more opaque than its picture a pixel may become. */
+const MOST_ALPHA_GAINED = 100;
 
 /** Changes `indices` in place. No edge moves by more than about `slack` of a pixel; flat areas keep their colour. */
 export function favourRepeats({ width, channels, contrast }, { indices, palette }, slack) {
   const colors = premultiplied(palette.flat());
   const allowed = contrast.map((step, at) => distance(channels, at, colors, indices[at]) + slack * slack * step);
-  const mayShow = (at, index) => distance(channels, at, colors, index) <= allowed[at];
+  // A see-through pixel of an outline's rim may not turn solid: as a grey between the outline and clear it shows as a speck.
+  const mayShow = (at, index) => distance(channels, at, colors, index) <= allowed[at] && colors[index * 4 + 3] - channels[at * 4 + 3] <= MOST_ALPHA_GAINED;
   const offsets = offsetsToTry(width);
   const usual = usualFirst(indices, palette.length);
 
@@ -35,7 +38,7 @@ export function favourRepeats({ width, channels, contrast }, { indices, palette 
     if (offset > 0) {
       for (const end = at + length; at < end; at++) indices[at] = indices[at - offset];
     } else {
-      indices[at] = usual.find((index) => mayShow(at, index));
+      indices[at] = usual.find((index) => mayShow(at, index)) ?? indices[at];
       at++;
     }
   }
