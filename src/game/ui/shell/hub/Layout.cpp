@@ -152,9 +152,14 @@ void UIManager::checkIsLandscape() {
     if (mainContainerScale != Vec2{})
         mainContainer->Owner().SetLocalScale(mainContainerScale);
     mainContainer->SetHeight(mainContainerHeight);
-    // Scaled down on a tall phone, the container still spans the screen: its lists keep the width of a 9:16 one.
-    if (!isLandscape && mainContainerScale.X > 0 && mainContainerScale.X != 1)
+    // Scaled down on a tall phone, the container still spans the screen: its lists keep the width of a 9:16 one. So
+    // does the currency bar scaled with it, whose amounts would otherwise be squeezed below a readable size.
+    if (!isLandscape && mainContainerScale.X > 0 && mainContainerScale.X != 1) {
         mainContainer->SetWidth(mainContainer->Width() / mainContainerScale.X);
+        RectTransform& currencies = RectTransform::Of(currencyBarView->Owner());
+        if (currencyBarView->Owner().LocalScale().X == mainContainerScale.X)
+            currencies.SetWidth(currencies.Width() / mainContainerScale.X);
+    }
 }
 
 void UIManager::applyLandscape() {
