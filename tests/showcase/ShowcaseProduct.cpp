@@ -2,6 +2,7 @@
 #include "host/Product.h"
 #include "showcase/Costume.h"
 #include "showcase/Diary.h"
+#include "showcase/FullArmoury.h"
 #include "showcase/FullParty.h"
 #include "showcase/RowGallery.h"
 #include "showcase/RowShelf.h"
@@ -22,6 +23,7 @@ namespace {
 void registerComponents() {
     ComponentTypes::Add<Costume>("Costume");
     ComponentTypes::Add<Diary>("Diary");
+    ComponentTypes::Add<FullArmoury>("FullArmoury");
     ComponentTypes::Add<FullParty>("FullParty");
     ComponentTypes::Add<RowGallery>("RowGallery");
     ComponentTypes::Add<RowShelf>("RowShelf");

@@ -1,6 +1,8 @@
 #include "game/ui/screens/ScreensComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "game/ui/screens/UIGearInfoView.h"
+#include "game/ui/screens/UIGearView.h"
 
 namespace Ravelnor::CurrentGame {
 
@@ -12,6 +14,8 @@ void RegisterScreensComponents() {
     // Upgrades
 
     // Gear
+    ComponentTypes::Add<UIGearView>("UIGearView");
+    ComponentTypes::Add<UIGearInfoView>("UIGearInfoView");
 }
 
 } // namespace Ravelnor::CurrentGame

@@ -25,6 +25,8 @@
 #include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
+#include "game/ui/screens/UIGearInfoView.h"
+#include "game/ui/screens/UIGearView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
@@ -297,7 +299,14 @@ void UIManager::initializeScreens() {
     heroView->InfoBars = &infoBarsHeroes;
     heroView->GameStats = gameStats;
     heroView->Initialize();
-    for (const Ref<UI::UIView>& view : {gearView, gearInfoView, questView, questInfoView})
+    gearView->Gear = gear;
+    gearView->GearIcons = &gearIcons;
+    gearView->Initialize();
+    gearInfoView->Gear = gear;
+    gearInfoView->HeroesActive = heroesActive;
+    gearInfoView->GlobalLevelersForStats = globalLevelersForStats;
+    gearInfoView->Initialize();
+    for (const Ref<UI::UIView>& view : {questView, questInfoView})
         if (view)
             view->Initialize();
     storeView->Currencies = currencies;

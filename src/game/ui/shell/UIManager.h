@@ -35,6 +35,8 @@ namespace Ravelnor::CurrentGame {
 class GameManager;
 class Party;
 class UICurrencyBarView;
+class UIGearInfoView;
+class UIGearView;
 class UIGenericIconPartial;
 class UIGenericInfoBarPartial;
 class UIHeroInfoView;
@@ -88,13 +90,13 @@ public:
     Ref<UIStageView> StageView() const { return stageView; }
     Ref<UIMainOptionsView> MainOptionsView() const { return mainOptionsView; }
     Ref<UIHeroView> HeroView() const { return heroView; }
-    Ref<UI::UIView> GearView() const { return gearView; }
+    Ref<UIGearView> GearView() const { return gearView; }
     Ref<UIPortalView> PortalView() const { return portalView; }
     Ref<UI::UIView> QuestView() const { return questView; }
     Ref<UIStoreView> StoreView() const { return storeView; }
     Ref<UIHeroInfoView> HeroInfoView() const { return heroInfoView; }
     Ref<UIPortalInfoView> PortalInfoView() const { return portalInfoView; }
-    Ref<UI::UIView> GearInfoView() const { return gearInfoView; }
+    Ref<UIGearInfoView> GearInfoView() const { return gearInfoView; }
     Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
     Ref<UIStatsInfoView> StatsInfoView() const { return statsInfoView; }
     Ref<UI::UIView> EssenceUpgradesView() const { return essenceUpgradesView; }
@@ -265,12 +267,14 @@ private:
 
     // Screens
     Ref<UIHeroView> heroView;
-    Ref<UI::UIView> upgradesView, gearView, questView;
+    Ref<UI::UIView> upgradesView, questView;
+    Ref<UIGearView> gearView;
     Ref<UIPortalView> portalView;
     Ref<UIStoreView> storeView;
     Ref<UIHeroInfoView> heroInfoView;
     Ref<UIPortalInfoView> portalInfoView;
-    Ref<UI::UIView> gearInfoView, questInfoView, essenceUpgradesView, portalInfoBattleView, statInfoView;
+    Ref<UIGearInfoView> gearInfoView;
+    Ref<UI::UIView> questInfoView, essenceUpgradesView, portalInfoBattleView, statInfoView;
     Ref<UIStatsInfoView> statsInfoView;
     Ref<UISelectLoadoutView> selectLoadoutView;
     Ref<UIStageView> stageView;

@@ -13,6 +13,7 @@
 #include "framework/utilities/NumberText.h"
 #include "game/battle/party/Party.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
+#include "game/ui/screens/UIGearInfoView.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
 #include "game/world/ConstantsManager.h"

@@ -8,6 +8,8 @@
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/portals/UIPortalView.h"
+#include "game/ui/screens/UIGearInfoView.h"
+#include "game/ui/screens/UIGearView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -161,7 +163,10 @@ void UIManager::OpenEnemyTip(TemplateBoss& templateBoss) {
 
 void UIManager::OpenQuestDetail(UIGenericIconPartial& /*questIcon*/) {}
 
-void UIManager::OpenGearDetail(UIGenericIconPartial& /*gearIcon*/, bool /*isIconSelected*/, bool /*isFromGearScreen*/) {
+void UIManager::OpenGearDetail(UIGenericIconPartial& gearIcon, bool isIconSelected, bool isFromGearScreen) {
+    gearInfoView->IsFromGearScreen = isFromGearScreen;
+    gearInfoView->SetGearIcon(gearIcon, isIconSelected);
+    gearInfoView->Show();
 }
 
 void UIManager::OpenChest(Leveler& /*chest*/) {}
