@@ -30,6 +30,8 @@ public:
     // Set-up
 
     void Describe(Fields& fields) override;
+    /// An item also needs its star leveler first among its prestige levelers, and an unlockable for display.
+    void Check(ContentCheck& check) const override;
     void Initialize() override;
     void Deinitialize() override;
     void SetAttachedUnlockables();

@@ -1,7 +1,10 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 
+#include "engine/scene/ContentCheck.h"
 #include "engine/scene/Fields.h"
 #include "framework/utilities/MonoFactoryManager.h"
+
+#include <algorithm>
 
 namespace Ravelnor::GameSystems {
 
@@ -11,6 +14,26 @@ void Leveler::Describe(Fields& fields) {
     LevelerBase::Describe(fields);
     fields("assetsUI", ownAssetsUI)("assetsGame", ownAssetsGame);
     fields("unlockables", Unlockables)("prestigeLevelers", PrestigeLevelers);
+}
+
+void Leveler::Check(ContentCheck& check) const {
+    LevelerBase::Check(check);
+    if (!HasAttribute(Attributes, AttributeName::ObjectType, AttributeValue::ObjectType_Item))
+        return;
+    // The gear screens show an item's stars from its first prestige leveler, and its picture and description from
+    // its unlockable for display; without them they would have nothing to show.
+    if (PrestigeLevelers.empty() || !PrestigeLevelers.front())
+        check.Fail("prestigeLevelers", "an item needs its star leveler first");
+
+    UnlockableList candidates = Unlockables;
+    if (const UnlockableList own = Owner().GetAll<Unlockable>(); !own.empty())
+        candidates.insert(candidates.end(), own.begin(), own.end());
+    else if (SceneObject* section = Owner().Find("Unlockables"))
+        for (const Ref<Unlockable>& unlockable : section->GetAllInChildren<Unlockable>(Search::IncludeInactive))
+            candidates.push_back(unlockable);
+    if (std::none_of(candidates.begin(), candidates.end(),
+                     [](const Ref<Unlockable>& each) { return each && each->UseForDisplay; }))
+        check.Fail("unlockables", "an item needs an unlockable with useForDisplay, for its picture and description");
 }
 
 void Leveler::SetAttachedUnlockables() {
