@@ -183,6 +183,9 @@ void UIGearInfoView::onLevelerIsActive(LevelerBase& /*leveler*/) {
 // Refresh
 
 void UIGearInfoView::Refresh() {
+    // Nothing to show before the first icon is borrowed.
+    if (!gearIcon || !gearIcon->Leveler)
+        return;
     Leveler& item = *gearIcon->Leveler;
     const Unlockable* display = item.GetUnlockableForDisplay();
 
