@@ -4,6 +4,7 @@
 #include "showcase/Diary.h"
 #include "showcase/FullArmoury.h"
 #include "showcase/FullParty.h"
+#include "showcase/LoadoutDesk.h"
 #include "showcase/RowGallery.h"
 #include "showcase/RowShelf.h"
 #include "showcase/ServiceDesk.h"
@@ -25,6 +26,7 @@ void registerComponents() {
     ComponentTypes::Add<Diary>("Diary");
     ComponentTypes::Add<FullArmoury>("FullArmoury");
     ComponentTypes::Add<FullParty>("FullParty");
+    ComponentTypes::Add<LoadoutDesk>("LoadoutDesk");
     ComponentTypes::Add<RowGallery>("RowGallery");
     ComponentTypes::Add<RowShelf>("RowShelf");
     ComponentTypes::Add<ServiceDesk>("ServiceDesk");

@@ -98,6 +98,8 @@ public:
 
     /// The pickups that have not been credited yet, and those whose flight to their counter is still under way.
     const std::vector<Ref<LootController>>& ActiveLoot() const { return activeLoot; }
+    /// Whether this battle has dropped an item or a chest, for which a boss's end waits longer.
+    bool ItemSpawned() const { return itemSpawned; }
 
     // Combat
 

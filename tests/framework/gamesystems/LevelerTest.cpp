@@ -1,7 +1,9 @@
 #include "support/ProgressionTest.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/scene/ContentCheck.h"
+#include "engine/scene/SceneBuilder.h"
 
 #include <gmock/gmock.h>
 
@@ -445,6 +447,24 @@ TEST_F(LevelerTest, AnItemWithoutItsStarsOrItsPictureStopsTheContentBuild) {
     item.PrestigeLevelers.push_back(Guardian());
     Owned(item, "might").UseForDisplay = true;
     EXPECT_THAT(problems(), IsEmpty());
+}
+
+} // namespace Ravelnor::GameSystems
+
+namespace Ravelnor::GameSystems {
+
+TEST_F(LevelerTest, AChestWithoutWhatTheChestScreenReadsIsNamedWhenContentIsBuilt) {
+    const auto scene = [](std::string_view attributes) {
+        return R"({"objects": [{"name": "Chest", "source": "chests.yaml:1", "components": [
+            {"type": "Leveler", "fields": {"id": "chest_99", "attributes": [)" +
+               std::string(attributes) + R"(]}}]}]})";
+    };
+    EXPECT_NO_THROW(SceneBuilder::FromText(Assets::Current(), scene("")).Check());
+    EXPECT_THAT([&] { SceneBuilder::FromText(Assets::Current(), scene(R"("ItemType_Chest")")).Check(); },
+                testing::ThrowsMessage<Engine::ContentError>(
+                    testing::AllOf(testing::HasSubstr("chests.yaml:1"), testing::HasSubstr("a Total stat"),
+                                   testing::HasSubstr("a Highest stat"), testing::HasSubstr("its tier"),
+                                   testing::HasSubstr("an unlockable for display"))));
 }
 
 } // namespace Ravelnor::GameSystems

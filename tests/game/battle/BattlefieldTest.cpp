@@ -403,6 +403,23 @@ TEST_F(BattlefieldTest, APaymentInACurrencyOrOfAnItemThatThePlayerCannotHoldDrop
         EXPECT_NE(pickup->Sprite->Picture, nullptr) << "a pickup that cannot be seen";
 }
 
+TEST_F(BattlefieldTest, AnItemDroppedBeforeARenewalDoesNotHoldUpTheNextBattlesEnd) {
+    Recruit("HU3", 200);
+    Recruit("HE1", 200);
+    GameManager::MainWorldLevel().SetLevel(5, true, true); // a boss, who drops an item now and then
+    for (int step = 0; step < 600 / StepSeconds && !Battle().ItemSpawned(); ++step)
+        Step();
+    ASSERT_TRUE(Battle().ItemSpawned()) << "no item or chest dropped in ten minutes of bosses";
+
+    Director().Reset(false, false, false); // before the battle's end could forget the drop
+    for (int step = 0; step < 60 / StepSeconds && Battle().IsBattleActive; ++step)
+        Step();
+    for (int step = 0; step < 60 / StepSeconds && !Battle().IsBattleActive; ++step)
+        Step();
+    ASSERT_TRUE(Battle().IsBattleActive) << "no battle started after the renewal";
+    EXPECT_FALSE(Battle().ItemSpawned());
+}
+
 struct Rescue {
     const char* Guardian;
     const char* Hero;

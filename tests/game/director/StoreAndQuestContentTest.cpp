@@ -146,6 +146,9 @@ TEST_F(DirectorTest, EveryQuestStartsOpenAndCompletesWhenItsCountReachesTheTarge
         const Quest& rumour = *hero->RequiredExternalQuests.front();
         EXPECT_EQ(rumour.Id, "recruit-" + hero->Id) << hero->Id << ": its recruiting quest comes first";
         EXPECT_TRUE(FindById(GameManager::MainWorldLevel().GameQuests, rumour.Id)) << rumour.Id;
+        // The Recruit tab lists the heroes found by the stage of their news, which the hero carries as its own.
+        ASSERT_FALSE(rumour.QuestLevels.empty()) << rumour.Id;
+        EXPECT_EQ(hero->RequiredExternalLevelersLevel, rumour.QuestLevels.front()->RequiredStatAmount) << hero->Id;
     }
     for (const char* id : {"M003", "M007", "M008", "M009"})
         EXPECT_TRUE(FindById(Director().Quests, id)) << id;

@@ -4,6 +4,7 @@
 #include "framework/gamesystems/stats/StatType.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/party/Party.h"
+#include "game/battle/party/PartyMember.h"
 #include "game/director/GameManager.h"
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <iostream>
+#include <map>
 #include <stdexcept>
 
 namespace Ravelnor::Playtest {
@@ -98,6 +100,19 @@ void stage(Playthrough&, const Arguments& arguments) {
     GameManager::MainWorldLevel().SetLevel(static_cast<int>(arguments[0].Number()), true, true);
 }
 
+// The next battle in that world starts there.
+void level(Playthrough&, const Arguments& arguments) {
+    requireDirector();
+    CurrentGame::WorldManager& worlds = *CurrentGame::WorldManager::Instance();
+    const std::string& id = arguments[0].Text;
+    for (const CurrentGame::WorldManager::WorldList* list :
+         {&worlds.Dungeons, &worlds.Raids, &worlds.ChallengeDungeons})
+        for (const Ref<CurrentGame::World>& world : *list)
+            if (world->Id == id)
+                return world->Level->SetLevel(static_cast<int>(arguments[1].Number()), true, true);
+    throw std::runtime_error("there is no dungeon, raid or challenge with the id " + id);
+}
+
 // As the portal screens send the party: the party that waits on the stages is kept, and the director is told where
 // it goes.
 void portal(Playthrough&, const Arguments& arguments) {
@@ -124,6 +139,43 @@ void reset(Playthrough&, const Arguments& arguments) {
     if (!arguments.empty() && !trueDeath)
         throw std::runtime_error("a reset is plain or \"true-death\"");
     requireDirector().Reset(false, false, trueDeath);
+}
+
+/// The hero party as it stands: each member with its battle slot and rank, the items worn and the shards held.
+std::string describeParty(GameManager& game) {
+    nlohmann::ordered_json party = nlohmann::ordered_json::array();
+    for (const Ref<CurrentGame::PartyMember>& member : game.HeroesActive->PartyMembers()) {
+        const Leveler& hero = *member->Leveler;
+        const int rank = hero.PrestigeLevelers.size() > 1 ? hero.PrestigeLevelers[1]->CurrentLevel : 0;
+        party.push_back({{"hero", hero.Id}, {"slot", member->BattleSlot}, {"rank", rank}});
+    }
+    nlohmann::ordered_json items = nlohmann::ordered_json::array();
+    for (const Ref<Leveler>& item : game.Gear)
+        if (GameSystems::HasValue(item->Attributes, AttributeValue::ObjectType_Equipped))
+            items.push_back(item->Id);
+    nlohmann::ordered_json report = {{"party", party}, {"items", items}};
+    for (const Ref<Stat>& currency : game.Currencies)
+        if (currency->Code() == StatCode::ExtraCurrency1)
+            report["shards"] = currency->Value();
+    return report.dump();
+}
+
+std::map<std::string, std::string>& notedParties() {
+    static std::map<std::string, std::string> noted;
+    return noted;
+}
+
+void noteParty(Playthrough&, const Arguments& arguments) {
+    notedParties()[arguments[0].Text] = describeParty(requireDirector());
+}
+
+void expectParty(Playthrough&, const Arguments& arguments) {
+    const auto noted = notedParties().find(arguments[0].Text);
+    if (noted == notedParties().end())
+        throw std::runtime_error("no party was noted as " + arguments[0].Text);
+    const std::string now = describeParty(requireDirector());
+    if (now != noted->second)
+        throw std::runtime_error("the party is " + now + ", not " + noted->second);
 }
 
 // Stands for a device without a connection, or for a backend that refuses one kind of request: the services answer
@@ -154,8 +206,20 @@ Commands StateCommands() {
         {"state", {}, "prints the game's state as one line of JSON", state},
         {"give", {{"CURRENCY"}, {"AMOUNT", Amount}}, "adds to a balance, such as Gold or Gems", give},
         {"stage", {{"N", Whole}}, "moves the main world to that stage, for the next battle", stage},
+        {"level",
+         {{"WORLD"}, {"N", Whole}},
+         "moves a dungeon, raid or challenge to that level, for its next battle",
+         level},
         {"portal", {{"WORLD"}}, "sends the party through a portal to a world, such as aread_01 or areas_01", portal},
         {"reset", {{"true-death", Parameter::Kind::Text, true}}, "a renewal, or a true death", reset},
+        {"note-party",
+         {{"NAME"}},
+         "remembers the hero party, its slots and ranks, the items worn and the shards",
+         noteParty},
+        {"expect-party",
+         {{"NAME"}},
+         "the party, its items and the shards are as they were noted under that name",
+         expectParty},
         {"network",
          {{"down|up"}, {"login|load|save", Parameter::Kind::Text, true}},
          "all requests to the services, or the cloud's of one kind, fail from now on; up, or a restart, ends that",

@@ -30,7 +30,7 @@ void WorldEnergyBar::OnCreated() {
     EnergyBar::OnCreated();
 }
 
-void WorldEnergyBar::ShowText(std::string text, Color color, float yOffset, float destroyDelay) {
+WorldLabel& WorldEnergyBar::ShowText(std::string text, Color color, float yOffset, float destroyDelay) {
     WorldLabel& label = MonoFactoryManager::Instance()->Clone(*txtInfo, "txtInfo", &Owner(), TextPool);
     const Vec2 position = txtInfo->Owner().LocalPosition() + Vec2{0, yOffset};
     label.Owner().SetLocalScale(txtInfo->Owner().LocalScale());
@@ -38,10 +38,13 @@ void WorldEnergyBar::ShowText(std::string text, Color color, float yOffset, floa
     label.Tint = color;
     label.SetText(std::move(text));
 
-    if (destroyDelay != 0)
-        return giveBack(label, destroyDelay);
+    if (destroyDelay != 0) {
+        giveBack(label, destroyDelay);
+        return label;
+    }
     Tweens::MoveLocalY(label.Owner(), position.Y + TextRise, TextRiseSeconds);
     Tweens::Fade(label, 0, TextFadeSeconds).OnComplete(label, [&label] { giveBack(label, 0); });
+    return label;
 }
 
 Ref<WorldEnergyBar> EnergyBarOf(Leveler& unit) {

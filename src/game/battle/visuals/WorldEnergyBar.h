@@ -19,7 +19,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// With a delay of 0 the text rises and fades; with any other it stands still for that long.
-    void ShowText(std::string text, Color color, float yOffset, float destroyDelay);
+    WorldLabel& ShowText(std::string text, Color color, float yOffset, float destroyDelay);
 
 protected:
     void OnCreated() override;

@@ -23,10 +23,14 @@
 #include "game/ui/heroes/UIRageBarView.h"
 #include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/heroes/UIStatsInfoView.h"
+#include "game/ui/portals/UIEssenceUpgradesView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/screens/UIGearInfoView.h"
 #include "game/ui/screens/UIGearView.h"
+#include "game/ui/screens/UIModalChestInfoView.h"
+#include "game/ui/screens/UIModalChestView.h"
+#include "game/ui/screens/UIUpgradesView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
@@ -96,7 +100,9 @@ void UIManager::Describe(Fields& fields) {
     fields("statInfoView", statInfoView).Required("stageView", stageView).Required("offlineView", offlineView);
     fields.Required("settingsView", settingsView).Required("guardianView", guardianView);
     fields.Required("postResetView", postResetView).Required("offerView", offerView).Required("tipsView", tipsView);
-    fields("chestInfoView", chestInfoView)("chestView", chestView).Required("rateAppView", rateAppView);
+    fields.Required("chestInfoView", chestInfoView)
+        .Required("chestView", chestView)
+        .Required("rateAppView", rateAppView);
 }
 
 // Set-up
@@ -268,7 +274,7 @@ void UIManager::buildStoreRows() {
 }
 
 void UIManager::buildEssenceRows() {
-    UnlockableList upgrades = essenceUpgradesLeveler->Unlockables;
+    UnlockableList upgrades = essenceUpgradesLeveler->GetUnlockables();
     std::stable_sort(upgrades.begin(), upgrades.end(),
                      [](const Ref<Unlockable>& a, const Ref<Unlockable>& b) { return a->Id < b->Id; });
     infoBarsUpgradesEssence.reserve(upgrades.size());
@@ -325,9 +331,16 @@ void UIManager::initializeScreens() {
         heroInfoView->GameStats = gameStats;
         heroInfoView->Initialize();
     }
-    for (const Ref<UI::UIView>& view : {upgradesView})
-        if (view)
-            view->Initialize();
+    if (upgradesView) {
+        upgradesView->Heroes = heroes;
+        upgradesView->Guardians = guardians;
+        upgradesView->HeroesActive = heroesActive;
+        upgradesView->GuardiansActive = guardiansActive;
+        upgradesView->Currencies = currencies;
+        upgradesView->GameStats = gameStats;
+        upgradesView->InfoBars = &infoBarsUpgrades;
+        upgradesView->Initialize();
+    }
     portalView->Currencies = currencies;
     portalView->GameStats = gameStats;
     portalView->Gear = gear;
@@ -357,9 +370,24 @@ void UIManager::initializeScreens() {
         statsInfoView->GameStats = gameStats;
         statsInfoView->Initialize();
     }
-    for (const Ref<UI::UIView>& view : {essenceUpgradesView, portalInfoBattleView})
-        if (view)
-            view->Initialize();
+    if (essenceUpgradesView) {
+        essenceUpgradesView->InfoBars = infoBarsUpgradesEssence;
+        essenceUpgradesView->EssenceUpgradesLeveler = essenceUpgradesLeveler;
+        essenceUpgradesView->Currencies = currencies;
+        essenceUpgradesView->Initialize();
+    }
+    if (portalInfoBattleView) {
+        portalInfoBattleView->Heroes = heroes;
+        portalInfoBattleView->HeroesActive = heroesActive;
+        portalInfoBattleView->Guardians = guardians;
+        portalInfoBattleView->GuardiansActive = guardiansActive;
+        portalInfoBattleView->Gear = gear;
+        portalInfoBattleView->Currencies = currencies;
+        portalInfoBattleView->GameStats = gameStats;
+        portalInfoBattleView->TimerRaidExpires = timerRaidExpires;
+        portalInfoBattleView->TimerChallengeDungeonExpires = timerChallengeDungeonExpires;
+        portalInfoBattleView->Initialize();
+    }
     selectLoadoutView->Guardians = guardians;
     selectLoadoutView->GuardiansActive = guardiansActive;
     selectLoadoutView->Initialize();
@@ -369,9 +397,14 @@ void UIManager::initializeScreens() {
     postResetView->Currencies = currencies;
     postResetView->Initialize();
     tipsView->Initialize();
-    for (const Ref<UI::UIView>& view : {chestInfoView, chestView})
-        if (view)
-            view->Initialize();
+    chestInfoView->Currencies = currencies;
+    chestInfoView->Initialize();
+    chestView->TimerDailyChest = timerDailyChest;
+    chestView->Currencies = currencies;
+    chestView->IconsChests = chestIcons;
+    chestView->Chests = chests;
+    chestView->Gear = gear;
+    chestView->Initialize();
     offerView->Chests = chests;
     offerView->Initialize();
     rateAppView->Initialize();

@@ -8,6 +8,7 @@
 #include "game/director/screens/DirectorScreens.h"
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/heroes/UISelectLoadoutView.h"
+#include "game/ui/portals/UIPortalInfoBattleView.h"
 #include "game/ui/shell/BadgeItem.h"
 #include "game/ui/widgets/IconTaps.h"
 
@@ -41,12 +42,15 @@ class UIGenericIconPartial;
 class UIGenericInfoBarPartial;
 class UIHeroInfoView;
 class UIMainOptionsView;
+class UIModalChestInfoView;
+class UIModalChestView;
 class UIModalGuardianView;
 class UIModalOfferView;
 class UIModalOfflineView;
 class UIModalPostResetView;
 class UIModalSettingsView;
 class UIModalTipsView;
+class UIEssenceUpgradesView;
 class UIPortalInfoView;
 class UIPortalView;
 class UIRageBarView;
@@ -54,6 +58,7 @@ class UIRateAppView;
 class UIStageView;
 class UIStatsInfoView;
 class UIStoreView;
+class UIUpgradesView;
 
 /// The interface's hub: the one component that holds every screen of the game. It hands each screen the director's
 /// lists, builds the rows and icons that the screens share once, switches between the six main views, lays the
@@ -90,6 +95,7 @@ public:
     Ref<UIStageView> StageView() const { return stageView; }
     Ref<UIMainOptionsView> MainOptionsView() const { return mainOptionsView; }
     Ref<UIHeroView> HeroView() const { return heroView; }
+    Ref<UIUpgradesView> UpgradesView() const { return upgradesView; }
     Ref<UIGearView> GearView() const { return gearView; }
     Ref<UIPortalView> PortalView() const { return portalView; }
     Ref<UI::UIView> QuestView() const { return questView; }
@@ -99,8 +105,8 @@ public:
     Ref<UIGearInfoView> GearInfoView() const { return gearInfoView; }
     Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
     Ref<UIStatsInfoView> StatsInfoView() const { return statsInfoView; }
-    Ref<UI::UIView> EssenceUpgradesView() const { return essenceUpgradesView; }
-    Ref<UI::UIView> PortalInfoBattleView() const { return portalInfoBattleView; }
+    Ref<UIEssenceUpgradesView> EssenceUpgradesView() const { return essenceUpgradesView; }
+    Ref<UIPortalInfoBattleView> PortalInfoBattleView() const { return portalInfoBattleView; }
     Ref<UISelectLoadoutView> SelectLoadoutView() const { return selectLoadoutView; }
     Ref<UIModalOfflineView> OfflineView() const { return offlineView; }
     Ref<UIModalSettingsView> SettingsView() const { return settingsView; }
@@ -108,8 +114,8 @@ public:
     Ref<UIModalPostResetView> PostResetView() const { return postResetView; }
     Ref<UIModalOfferView> OfferView() const { return offerView; }
     Ref<UIModalTipsView> TipsView() const { return tipsView; }
-    Ref<UI::UIView> ChestInfoView() const { return chestInfoView; }
-    Ref<UI::UIView> ChestView() const { return chestView; }
+    Ref<UIModalChestInfoView> ChestInfoView() const { return chestInfoView; }
+    Ref<UIModalChestView> ChestView() const { return chestView; }
     Ref<UIRateAppView> RateAppView() const { return rateAppView; }
 
     // The tab badges on the main options buttons, as the layout chose them
@@ -267,14 +273,17 @@ private:
 
     // Screens
     Ref<UIHeroView> heroView;
-    Ref<UI::UIView> upgradesView, questView;
+    Ref<UIUpgradesView> upgradesView;
     Ref<UIGearView> gearView;
+    Ref<UI::UIView> questView;
     Ref<UIPortalView> portalView;
     Ref<UIStoreView> storeView;
     Ref<UIHeroInfoView> heroInfoView;
     Ref<UIPortalInfoView> portalInfoView;
     Ref<UIGearInfoView> gearInfoView;
-    Ref<UI::UIView> questInfoView, essenceUpgradesView, portalInfoBattleView, statInfoView;
+    Ref<UI::UIView> questInfoView, statInfoView;
+    Ref<UIEssenceUpgradesView> essenceUpgradesView;
+    Ref<UIPortalInfoBattleView> portalInfoBattleView;
     Ref<UIStatsInfoView> statsInfoView;
     Ref<UISelectLoadoutView> selectLoadoutView;
     Ref<UIStageView> stageView;
@@ -284,7 +293,8 @@ private:
     Ref<UIModalPostResetView> postResetView;
     Ref<UIModalOfferView> offerView;
     Ref<UIModalTipsView> tipsView;
-    Ref<UI::UIView> chestInfoView, chestView;
+    Ref<UIModalChestInfoView> chestInfoView;
+    Ref<UIModalChestView> chestView;
     Ref<UIRateAppView> rateAppView;
 
     // Shared objects, the director's

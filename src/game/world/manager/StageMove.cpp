@@ -1,6 +1,9 @@
 #include "game/world/WorldManager.h"
 
+#include "engine/core/Host.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/text/WorldLabel.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "game/battle/BattleController.h"
 #include "game/battle/visuals/Background.h"
@@ -21,6 +24,30 @@ constexpr float FullBarShownSeconds = 1;
 constexpr float NameLingersSeconds = 1;
 constexpr float NameOffsetY = -0.0355f;
 constexpr Color NameColor{1, 0, 0};
+/// How far a name keeps from the screen's sides, in world units.
+constexpr float NameScreenMargin = 0.1f;
+
+/// A long name over an enemy at the edge of the field would run off the screen; it moves sideways so that it ends
+/// inside it once the enemy has reached its place, that far to the side.
+void keepNameOnScreen(WorldLabel& name, float walk) {
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return;
+    const Rect bounds = name.Bounds();
+    const float left = camera->ScreenToWorld({0, 0}).X + NameScreenMargin;
+    const float right = camera->ScreenToWorld(Screen::Current().Size()).X - NameScreenMargin;
+    const float start = bounds.Min.X + walk;
+    const float end = bounds.Max.X + walk;
+    float shift = 0;
+    if (end - start > right - left)
+        shift = (left + right) / 2 - (start + end) / 2;
+    else if (end > right)
+        shift = right - end;
+    else if (start < left)
+        shift = left - start;
+    if (shift != 0)
+        name.Owner().SetPosition(name.Owner().Position() + Vec2{shift, 0});
+}
 
 } // namespace
 
@@ -78,13 +105,15 @@ void WorldManager::scrollScenery(float seconds) {
 }
 
 void WorldManager::startEnemiesWalking(float seconds) {
+    const float walk = -RenderManager::Instance()->PosStagingOffsetXEnemy();
     for (const Ref<PartyMember>& member : Enemies->PartyMembers()) {
         RenderManager::Instance()->MoveEnemyFromStagingToBattle(*member, seconds);
         Leveler& enemy = *member->Leveler;
         enemy.AssetsGame().FlipX(false);
         if (HasValue(enemy.Attributes, AttributeValue::ObjectType_Named))
-            EnergyBarOf(enemy)->ShowText(Require(enemy.GetUnlockableForDisplay()).ReferenceName, NameColor, NameOffsetY,
-                                         seconds + NameLingersSeconds);
+            keepNameOnScreen(EnergyBarOf(enemy)->ShowText(Require(enemy.GetUnlockableForDisplay()).ReferenceName,
+                                                          NameColor, NameOffsetY, seconds + NameLingersSeconds),
+                             walk);
     }
 }
 

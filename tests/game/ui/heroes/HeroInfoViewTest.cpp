@@ -10,10 +10,13 @@
 #include "framework/gamesystems/stats/Stat.h"
 #include "framework/gamesystems/unlockables/Unlockable.h"
 #include "framework/ui/ScreenLayout.h"
+#include "framework/utilities/DoubleExtensions.h"
 #include "framework/utilities/NumberText.h"
 #include "game/battle/party/Party.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
+#include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/screens/UIGearInfoView.h"
+#include "game/ui/shell/MainView.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
 #include "game/world/ConstantsManager.h"
@@ -198,17 +201,30 @@ TEST_F(HeroInfoViewTest, ARankUpShowsTheRaisedReclaimPriceThatAReclaimThenCharge
     EXPECT_GT(price, 0);
     EXPECT_EQ(view().TxtReclaimAmount->Text(), Utilities::NumberText(price)) << "the shown price is the one charged";
     EXPECT_EQ(view().TxtReserveAmount->Text(), Utilities::NumberText(price));
+    // Closing the detail brings the hero list's price for the whole party up to date, whether it shows or not.
+    UIHeroView& list = *hub().HeroView();
+    hub().ShowMainView(MainView::Store);
+    rankUp(hero, 1);
+    const double raised = reclaimPrice(hero);
+    view().ClickBtnClose();
+    EXPECT_EQ(list.ReclaimAllAmount(), raised);
+    EXPECT_EQ(list.TxtAmountReclaim->Text(), Utilities::DoubleExtensions::ToStringShort(raised, false));
+    EXPECT_FALSE(list.BtnLoadLoadout->Interactable()) << "a loadout is loaded only once the ranks are reclaimed";
+    open(hero);
 
     const double gemsBefore = gems().Value();
     const double shardsBefore = shards().Value();
     const double spent = ConstantsManager::GetTotalShardsSpentOnRank(hero);
     view().ClickBtnReclaimAll();
-    EXPECT_DOUBLE_EQ(gems().Value(), gemsBefore - price);
+    EXPECT_DOUBLE_EQ(gems().Value(), gemsBefore - raised);
     EXPECT_DOUBLE_EQ(shards().Value(), shardsBefore + spent);
     EXPECT_EQ(rankOf(hero).CurrentLevel, 0);
     EXPECT_EQ(reclaimPrice(hero), 0);
     EXPECT_EQ(view().TxtReclaimAmount->Text(), "0");
     EXPECT_FALSE(view().BtnReclaimAll->Interactable());
+    view().ClickBtnClose();
+    EXPECT_EQ(list.ReclaimAllAmount(), 0);
+    EXPECT_TRUE(list.BtnLoadLoadout->Interactable());
 }
 
 TEST_F(HeroInfoViewTest, GemsThatCannotPayChangeNothing) {

@@ -42,10 +42,11 @@ TEST_P(HeroesLayoutTest, TheRageBarAndBothTabsOfTheStatisticsPassTheLayoutCheck)
     UIStatsInfoView& stats = *hub().StatsInfoView();
     stats.Show();
     Play(0.5);
-    EXPECT_EQ(UI::LayoutReport(), "") << "Party tab";
+    // The whole screen: on a tall phone the frame must end above the row of main options.
+    EXPECT_EQ(UI::LayoutReport(UI::LayoutScope::WholeScreen), "") << "Party tab";
     stats.btnClickChangeStatsInfoViewType(2);
     Play(0.5);
-    EXPECT_EQ(UI::LayoutReport(), "") << "Records tab";
+    EXPECT_EQ(UI::LayoutReport(UI::LayoutScope::WholeScreen), "") << "Records tab";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HeroesLayoutTest, testing::ValuesIn(Shapes),

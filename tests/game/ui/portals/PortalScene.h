@@ -12,6 +12,7 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/utilities/NumberText.h"
 #include "game/battle/BattleController.h"
+#include "game/ui/portals/UIEssenceUpgradesView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/MainView.h"

@@ -4,8 +4,12 @@
 #include "engine/canvas/HitTest.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/graphics/Camera.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
+#include "game/battle/party/BattleSlot.h"
+#include "game/battle/visuals/RenderManager.h"
+#include "game/ui/heroes/UIRageBarView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
@@ -110,6 +114,41 @@ TEST_P(LayoutTest, TheStageBarsButtonsStayOnScreen) {
         const Rect panel = RectTransform::Of(Require(Stage().Find("Interface/Panel Left"))).ScreenRect();
         EXPECT_GE(RectTransform::Of(bar.BtnSettings->Owner()).ScreenRect().Min.X, panel.Max.X)
             << "the settings button sits over the battlefield";
+    }
+}
+
+TEST_P(LayoutTest, AFullPartyAndEveryEnemyPlaceStandInViewAndClearOfTheInterface) {
+    // A unit as drawn: its feet on the marker, its body and energy bar above, in world units.
+    constexpr float HalfWidth = 0.3f;
+    constexpr float Height = 1.0f;
+    const Screen& display = GetParam().Display;
+    const Camera& camera = Require(Camera::Main());
+    std::vector<std::pair<const char*, Rect>> interface {
+        {"rage bar", RectTransform::Of(hub().RageBarView()->Owner()).ScreenRect()},
+            {"currency bar", RectTransform::Of(hub().CurrencyBarView()->Owner()).ScreenRect()},
+    };
+    interface.emplace_back(
+        GetParam().Landscape ? "left panel" : "bottom panel",
+        RectTransform::Of(
+            Require(Stage().Find(GetParam().Landscape ? "Interface/Panel Left" : "Interface/Panel Bottom/Underlay")))
+            .ScreenRect());
+
+    const int heroSlots[] = {BattleSlot::HeroFrontCenterAdjacent, BattleSlot::HeroFrontCenter, BattleSlot::HeroBackTop,
+                             BattleSlot::HeroBackCenter, BattleSlot::HeroBackBottom};
+    std::vector<int> slots(std::begin(heroSlots), std::end(heroSlots));
+    for (int slot = BattleSlot::EnemyFront1; slot <= BattleSlot::EnemyBackCenter; ++slot)
+        slots.push_back(slot);
+    for (const int slot : slots) {
+        const std::string_view name = BattleSlot::GetBattleSlotName(slot);
+        const Vec2 feet = RenderManager::Instance()->GetBattleSlotToBattlefieldPosition(slot);
+        const Vec2 low = camera.WorldToScreen(feet + Vec2{-HalfWidth, 0});
+        const Vec2 high = camera.WorldToScreen(feet + Vec2{HalfWidth, Height});
+        const Rect unit{low, high};
+        EXPECT_GE(unit.Min.X, 0) << name;
+        EXPECT_LE(unit.Max.X, static_cast<float>(display.Width)) << name;
+        EXPECT_LE(unit.Max.Y, static_cast<float>(display.Height)) << name;
+        for (const auto& [part, box] : interface)
+            EXPECT_TRUE(unit.Intersection(box).IsEmpty()) << name << " stands behind the " << part;
     }
 }
 

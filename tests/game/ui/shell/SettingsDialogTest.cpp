@@ -6,6 +6,7 @@
 #include "framework/utilities/AudioManager.h"
 #include "framework/utilities/NotificationsManager.h"
 #include "framework/utilities/PersistManager.h"
+#include "game/director/GameManager.h"
 #include "game/ui/shell/bars/UIStageView.h"
 #include "game/ui/shell/dialogs/UIModalSettingsView.h"
 #include "services/local/LocalGamesService.h"
@@ -66,6 +67,18 @@ TEST_F(SettingsDialogTest, TheCloudButtonsShowTheirProgressUntilTheNextShowing) 
     open();
     EXPECT_EQ(settings().TxtCloudSave()->Text(), "Cloud Save");
     EXPECT_EQ(settings().TxtCloudLoad()->Text(), "Cloud Load");
+}
+
+TEST_F(SettingsDialogTest, ACloudLoadWaitsUntilThePartyHasPassedThroughAPortal) {
+    open();
+    for (bool GameManager::*passing : {&GameManager::IsResetting, &GameManager::IsUsingPortal}) {
+        (*GameManager::Instance()).*passing = true;
+        Tap("Settings/Window/Cloud Load");
+        EXPECT_EQ(settings().TxtCloudLoad()->Text(), "Cloud Load");
+        (*GameManager::Instance()).*passing = false;
+    }
+    Tap("Settings/Window/Cloud Load");
+    EXPECT_EQ(settings().TxtCloudLoad()->Text(), "Loading..");
 }
 
 TEST_F(SettingsDialogTest, OnAPhoneTheLeaderboardFollowsTheSignIn) {

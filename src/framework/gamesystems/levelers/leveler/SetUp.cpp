@@ -2,6 +2,8 @@
 
 #include "engine/scene/ContentCheck.h"
 #include "engine/scene/Fields.h"
+#include "framework/gamesystems/stats/Stat.h"
+#include "framework/gamesystems/unlockables/Unlockable.h"
 #include "framework/utilities/MonoFactoryManager.h"
 
 #include <algorithm>
@@ -18,8 +20,36 @@ void Leveler::Describe(Fields& fields) {
 
 void Leveler::Check(ContentCheck& check) const {
     LevelerBase::Check(check);
-    if (!HasAttribute(Attributes, AttributeName::ObjectType, AttributeValue::ObjectType_Item))
-        return;
+    if (HasValue(Attributes, AttributeValue::ItemType_Chest))
+        checkChest(check);
+    if (HasAttribute(Attributes, AttributeName::ObjectType, AttributeValue::ObjectType_Item))
+        checkItem(check);
+}
+
+void Leveler::checkChest(ContentCheck& check) const {
+    // The chest screen counts a chest's items with these two, draws by its tier and shows its display unlockable.
+    if (!FindStat(GameStats, StatCode::Total))
+        check.Fail("gameStats", "a chest needs a Total stat, the items left in the one being opened");
+    const Stat* perChest = FindStat(GameStats, StatCode::Highest);
+    if (!perChest || perChest->Value() < 1)
+        check.Fail("gameStats", "a chest needs a Highest stat of 1 or more, the items in one chest");
+    if (PrestigeLevelers.empty() || !PrestigeLevelers.front())
+        check.Fail("prestigeLevelers", "a chest needs its tier as its first prestige leveler");
+    UnlockableList authored = Unlockables;
+    const UnlockableList own = Owner().GetAll<Unlockable>();
+    authored.insert(authored.end(), own.begin(), own.end());
+    if (SceneObject* section = Owner().Find("Unlockables"))
+        for (const Ref<Unlockable>& each : section->GetAllInChildren<Unlockable>())
+            authored.push_back(each);
+    const bool described = std::any_of(authored.begin(), authored.end(), [](const Ref<Unlockable>& each) {
+        return each && each->UseForDisplay && each->AssetsUI.Icon;
+    });
+    if (!described)
+        check.Fail("unlockables",
+                   "a chest needs an unlockable for display with a picture, which names and describes it");
+}
+
+void Leveler::checkItem(ContentCheck& check) const {
     // The gear screens show an item's stars from its first prestige leveler, and its picture and description from
     // its unlockable for display; without them they would have nothing to show.
     if (PrestigeLevelers.empty() || !PrestigeLevelers.front())

@@ -193,17 +193,16 @@ void UIHeroInfoView::Refresh() {
     if (!leveler)
         return;
     GameSystems::Leveler& hero = *leveler;
-    if (ViewType == HeroInfoViewType::Evolve && UIManager::Instance()->QuestInfoView() &&
-        UIManager::Instance()->QuestInfoView()->IsVisible())
-        return;
-
-    if (const Unlockable* display = hero.GetUnlockableForDisplay()) {
-        setText(TxtName, StringHelpers::GetHeroName(hero));
-        setText(TxtDescription, display->Description);
-    }
+    setText(TxtName, StringHelpers::GetHeroName(hero));
+    const Unlockable* display = hero.GetUnlockableForDisplay();
+    setText(TxtDescription, display ? display->Description : std::string());
     setText(TxtDpsInfo, Numbers::ToStringShort(GetDps(hero)));
     setText(TxtHPInfo, Numbers::ToStringShort(GetMaxHP(hero)));
     hideRows();
+    // The quest detail opened from this tab borrows its icon from here: the tab stays as it is under it.
+    if (ViewType == HeroInfoViewType::Evolve && UIManager::Instance()->QuestInfoView() &&
+        UIManager::Instance()->QuestInfoView()->IsVisible())
+        return;
 
     switch (ViewType) {
     case HeroInfoViewType::Info: placeInfo(); break;

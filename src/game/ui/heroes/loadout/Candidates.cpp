@@ -154,6 +154,8 @@ void UISelectLoadoutView::buildRows(CurrentGame::SelectModeType rowMode) {
             const SceneObject& rowTemplate = *ConstantsManager::Instance()->DefaultUIGenericInfoBarPartialForCloning;
             row = &MonoFactoryManager::Instance()->Clone(Require(rowTemplate.Get<UIGenericInfoBarPartial>()), &Owner(),
                                                          true, false, "");
+            // Named by what it shows, so that a script can press the row it means.
+            row->Owner().Name = candidate->Id;
             row->SelectModeType = rowMode;
             row->Leveler = candidate;
             row->View = *this;

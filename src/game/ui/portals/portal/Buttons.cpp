@@ -4,6 +4,7 @@
 #include "framework/utilities/AudioManager.h"
 #include "game/battle/BattleController.h"
 #include "game/director/GameManager.h"
+#include "game/ui/portals/UIEssenceUpgradesView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/MainView.h"
@@ -175,7 +176,7 @@ void UIPortalView::ClickBtnChallengeDungeon() {
 void UIPortalView::ClickBtnEssenceUpgrades() {
     GameManager::Instance()->HideHandIcon();
     pressWithSound(btnEssenceUpgrades);
-    if (const Ref<UI::UIView> screen = UIManager::Instance()->EssenceUpgradesView())
+    if (const Ref<UIEssenceUpgradesView> screen = UIManager::Instance()->EssenceUpgradesView())
         screen->Show();
 }
 

@@ -11,6 +11,7 @@
 #include "framework/utilities/ScreenUtility.h"
 #include "game/battle/visuals/RenderManager.h"
 #include "game/director/GameManager.h"
+#include "game/ui/screens/UIModalChestView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIStagePartial.h"
 #include "game/ui/shell/dialogs/UIModalSettingsView.h"
@@ -86,10 +87,11 @@ void UIStageView::ClickBtnSettings() {
 }
 
 void UIStageView::ClickBtnChests() {
-    // The chest screen opens on its main page, as it is first shown.
+    // The chest screen always opens on its list; a chest icon opens it on a chest.
     press(*BtnChests);
-    if (const Ref<UI::UIView> chests = UIManager::Instance()->ChestView())
-        chests->Show();
+    UIModalChestView& chests = *UIManager::Instance()->ChestView();
+    chests.ChestViewType = ChestViewType::Main;
+    chests.Show();
 }
 
 void UIStageView::ShowLeaderboard() {

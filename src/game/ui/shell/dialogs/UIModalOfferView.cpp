@@ -13,6 +13,7 @@
 #include "framework/utilities/DoubleExtensions.h"
 #include "framework/utilities/NumberText.h"
 #include "game/director/GameManager.h"
+#include "game/ui/screens/UIModalChestInfoView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/world/ConstantsManager.h"
 
@@ -143,9 +144,13 @@ void UIModalOfferView::ClickBtnChestInfo(int chestId) {
         return;
     clickFeedback(BtnBuy, ConstantsManager::Instance()->Audio.ButtonClick);
     Leveler* chest = PremiumChest(chestId);
-    Ref<UI::UIView> chestInfo = UIManager::Instance()->ChestInfoView();
-    if (chest && chestInfo)
-        chestInfo->Show();
+    if (!chest)
+        return;
+    // The offer only describes the chests: they are bought with it, not here.
+    UIModalChestInfoView& chestInfo = *UIManager::Instance()->ChestInfoView();
+    chestInfo.AllowPurchase = false;
+    chestInfo.Chest = *chest;
+    chestInfo.Show();
 }
 
 } // namespace Ravelnor::CurrentGame

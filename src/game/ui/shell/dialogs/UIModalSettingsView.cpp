@@ -158,6 +158,10 @@ void UIModalSettingsView::ClickBtnCloudSave() {
 }
 
 void UIModalSettingsView::ClickBtnCloudLoad() {
+    // A renewal or an entry that is passing through its portal would finish over the loaded game.
+    const GameManager& director = *GameManager::Instance();
+    if (director.IsResetting || director.IsUsingPortal)
+        return;
     clickFeedback(*btnCloudLoad);
     txtCloudLoad->SetText(LoadingText);
     PersistManager::Instance()->LoadFromPersistedDataCloud();

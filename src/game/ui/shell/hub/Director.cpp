@@ -7,9 +7,11 @@
 #include "framework/utilities/RatingManager.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/portals/UIPortalInfoBattleView.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/screens/UIGearInfoView.h"
 #include "game/ui/screens/UIGearView.h"
+#include "game/ui/screens/UIModalChestView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -94,16 +96,25 @@ bool UIManager::IsShowingPortals() {
     return (portalView && portalView->IsVisible()) || (portalInfoBattleView && portalInfoBattleView->IsVisible());
 }
 
-void UIManager::ShowPortalInfoBattleView(const std::string& /*worldId*/, PortalInfoBattleViewType /*type*/,
-                                         bool /*scaleLevelText*/) {
-    // Opens the screen before a battle once it is added.
+void UIManager::ShowPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type,
+                                         bool scaleLevelText) {
     ShowMainView(MainView::Portal, 0.0f);
+    if (!portalInfoBattleView)
+        return;
+    portalInfoBattleView->ScaleLevelText = scaleLevelText;
+    portalInfoBattleView->WorldId = worldId;
+    portalInfoBattleView->PortalInfoBattleViewType = type;
+    portalInfoBattleView->ClearLevelersSelected();
+    portalInfoBattleView->Show();
 }
 
-void UIManager::OpenPortalInfoBattleView(const std::string& /*worldId*/, PortalInfoBattleViewType /*type*/) {
-    // The screen takes its world and kind, and drops the heroes chosen before, once it is added.
-    if (portalInfoBattleView)
-        portalInfoBattleView->Show();
+void UIManager::OpenPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type) {
+    if (!portalInfoBattleView)
+        return;
+    portalInfoBattleView->WorldId = worldId;
+    portalInfoBattleView->PortalInfoBattleViewType = type;
+    portalInfoBattleView->ClearLevelersSelected();
+    portalInfoBattleView->Show();
 }
 
 void UIManager::ShowOfflineGains(const OfflineGains& gains) {
@@ -122,8 +133,11 @@ void UIManager::ShowNewGuardian(Leveler& guardian, HandSpot spot) {
 }
 
 void UIManager::RefreshHeroReclaimAll() {
-    if (heroView)
-        heroView->RefreshIfVisible();
+    // Hidden too: the list's price for the whole party is read by its buttons before the list is drawn again.
+    if (heroView) {
+        heroView->RefreshReclaimAll();
+        heroView->RefreshBtnLoadLoadout();
+    }
 }
 
 bool UIManager::ShowRateAppIfDue() {
@@ -169,6 +183,8 @@ void UIManager::OpenGearDetail(UIGenericIconPartial& gearIcon, bool isIconSelect
     gearInfoView->Show();
 }
 
-void UIManager::OpenChest(Leveler& /*chest*/) {}
+void UIManager::OpenChest(Leveler& chest) {
+    chestView->SwitchToOpenMode(chest);
+}
 
 } // namespace Ravelnor::CurrentGame

@@ -10,10 +10,12 @@
 #include "game/ui/heroes/UIRageBarView.h"
 #include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/heroes/UIStatsInfoView.h"
+#include "game/ui/portals/UIEssenceUpgradesView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/screens/UIGearInfoView.h"
 #include "game/ui/screens/UIGearView.h"
+#include "game/ui/screens/UIUpgradesView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
@@ -168,8 +170,8 @@ void UIManager::applyLandscape() {
     mainContainerHeight = LandscapeHeight;
     mainContainerScale = {LandscapeScale, LandscapeScale};
 
-    for (const Ref<UI::UIView>& view : std::initializer_list<Ref<UI::UIView>>{heroView, heroInfoView, upgradesView,
-                                                                              gearView, portalView, selectLoadoutView})
+    for (const Ref<UI::UIView>& view : std::initializer_list<Ref<UI::UIView>>{
+             heroView, heroInfoView, upgradesView, gearView, portalView, selectLoadoutView, statsInfoView})
         setHeight(frameOf(view), 435);
     moveUp(heroInfoView ? heroInfoView->RageContainer.Get() : nullptr, -10);
     setHeight(frameOf(portalInfoView), 370);
@@ -224,7 +226,7 @@ void UIManager::tallScreenBlock(bool blockA) {
     frameAndScroll(heroInfoView, Frame, blockA ? 161.18f : 157.2f, blockA ? 5 : 2);
     if (heroInfoView) {
         moveUp(heroInfoView->OptionsContainer.Get(), blockA ? 11 : 10);
-        moveUp(heroInfoView->RageContainer.Get(), blockA ? -80 : -30);
+        moveUp(heroInfoView->RageContainer.Get(), blockA ? -20 : -15);
     }
     frameAndScroll(storeView, Frame, scroll, 5);
     frameAndScroll(upgradesView, Frame, scroll, 5);
@@ -235,7 +237,9 @@ void UIManager::tallScreenBlock(bool blockA) {
     frameAndScroll(portalView, Frame, scroll, 5);
     frameAndScroll(selectLoadoutView, Frame, 190, 5);
     setHeight(frameOf(portalInfoView), blockA ? 220 : 208.4f);
-    setHeight(frameOf(portalInfoBattleView), 220);
+    // The screen before a battle shows its loadouts over the whole frame, its title and buttons at the ends.
+    setHeight(frameOf(portalInfoBattleView), Frame);
+    setHeight(partOf(portalInfoBattleView, "Container/Description"), Frame - 76);
     frameAndScroll(essenceUpgradesView, blockA ? 220 : 225, blockA ? 175 : 200, 5);
     frameAndScroll(statsInfoView, Frame, scroll, 5);
 

@@ -1,0 +1,309 @@
+#include "PortalScene.h"
+
+#include "engine/canvas/Image.h"
+#include "framework/gamesystems/Ids.h"
+#include "game/battle/party/Party.h"
+#include "game/battle/party/PartyMember.h"
+#include "game/ui/portals/UIPortalInfoBattleView.h"
+#include "game/ui/widgets/UIGenericIconPartial.h"
+#include "game/world/Area.h"
+#include "game/world/ConstantsManager.h"
+#include "game/world/World.h"
+
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace Ravelnor::CurrentGame {
+namespace {
+
+constexpr int RankLeveler = 1;
+
+class PortalInfoBattleTest : public PortalScene {
+protected:
+    UIPortalInfoBattleView& screen() { return *hub().PortalInfoBattleView(); }
+
+    /// The first heroes of a class, in the order of the game's list.
+    std::vector<Ref<Leveler>> heroesOf(AttributeValue heroClass, int count) {
+        std::vector<Ref<Leveler>> found;
+        for (const Ref<Leveler>& hero : director().Heroes)
+            if (Count(found) < count && HasAttribute(hero->Attributes, AttributeName::Class, heroClass))
+                found.push_back(hero);
+        EXPECT_EQ(Count(found), count) << "the content has too few heroes of the class";
+        return found;
+    }
+    std::vector<Ref<Leveler>> fiveHeroes() {
+        std::vector<Ref<Leveler>> five = heroesOf(AttributeValue::ClassType_Warrior, 2);
+        for (const Ref<Leveler>& mage : heroesOf(AttributeValue::ClassType_Mage, 2))
+            five.push_back(mage);
+        five.push_back(heroesOf(AttributeValue::ClassType_Hunter, 1).front());
+        return five;
+    }
+
+    void open(const std::string& worldId, PortalInfoBattleViewType type) {
+        showPortals();
+        hub().OpenPortalInfoBattleView(worldId, type);
+        Play(AnimationsDone);
+    }
+    void choose(const std::vector<Ref<Leveler>>& heroes, const std::vector<Ref<Leveler>>& items = {}) {
+        screen().SetLevelersSelected(heroes, SelectModeType::Heroes);
+        screen().SetLevelersSelected(items, SelectModeType::Items);
+    }
+    SceneObject& mine(std::string_view path) {
+        return Require(screen().Owner().Find(std::string(Preview) + std::string(path)));
+    }
+    std::string label(std::string_view path) { return Require(mine(path).Get<Label>()).Text(); }
+    bool shownPart(std::string_view path) { return mine(path).IsActive(); }
+
+    World& challenge() {
+        const std::string id = worlds().GetCurrentChallengeDungeon(false, true);
+        return Require(FindById(worlds().ChallengeDungeons, id));
+    }
+    Stat& shards() { return director().Balance(StatCode::ExtraCurrency1); }
+    Stat& portalCoins() { return director().Balance(StatCode::ExtraCurrency4); }
+
+    /// Who stands where at which rank, and what is worn.
+    std::map<std::string, std::pair<int, int>> party() {
+        std::map<std::string, std::pair<int, int>> members;
+        for (const Ref<PartyMember>& member : director().HeroesActive->PartyMembers())
+            members[member->Leveler->Id] = {member->BattleSlot,
+                                            member->Leveler->PrestigeLevelers[RankLeveler]->CurrentLevel};
+        return members;
+    }
+    std::vector<std::string> equipped() {
+        std::vector<std::string> ids;
+        for (const Ref<Leveler>& item : director().Gear)
+            if (HasValue(item->Attributes, AttributeValue::ObjectType_Equipped))
+                ids.push_back(item->Id);
+        return ids;
+    }
+    /// Items that the player has found, and one that a true death took away.
+    std::vector<Ref<Leveler>> foundItems(int count) {
+        std::vector<Ref<Leveler>> items;
+        for (const Ref<Leveler>& item : director().Gear)
+            if (Count(items) < count && !item->Unlockables.empty()) {
+                item->SetLevel(1, true, false);
+                items.push_back(item);
+            }
+        return items;
+    }
+};
+
+TEST_F(PortalInfoBattleTest, AnAreaLoadoutPlacesHeroesByClassAndIsNamedForTheGuardian) {
+    open(ConstantsManager::Dungeons::One_DeathAbyss, PortalInfoBattleViewType::Dungeon);
+    std::vector<Ref<Leveler>> five = fiveHeroes();
+    choose({five.begin(), five.begin() + 4});
+    EXPECT_FALSE(screen().createSavedLoadout()) << "four heroes are no loadout";
+    EXPECT_FALSE(director().GetSavedLoadout(ConstantsManager::Dungeons::One_DeathAbyss, true));
+
+    // The hunter is chosen first, the mages before the warriors: the classes still take their turns.
+    choose({five[4], five[2], five[0], five[3], five[1]});
+    const std::optional<SavedLoadout> loadout = screen().createSavedLoadout();
+    ASSERT_TRUE(loadout);
+    const std::string guardian =
+        director().GuardiansActive->Count() > 0 ? director().GuardiansActive->Levelers()[0]->Id : std::string();
+    EXPECT_EQ(loadout->Id, ConstantsManager::Dungeons::One_DeathAbyss + guardian);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {five[0]->Id, 300}, {five[1]->Id, 200}, {five[4]->Id, 500}, {five[2]->Id, 600}, {five[3]->Id, 700}};
+    ASSERT_EQ(loadout->HeroInfo.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(loadout->HeroInfo[i].HeroId, expected[i].first) << i;
+        EXPECT_EQ(loadout->HeroInfo[i].BattleSlot, expected[i].second) << i;
+        EXPECT_EQ(loadout->HeroInfo[i].Rank, 0) << i;
+    }
+    EXPECT_TRUE(director().GetSavedLoadout(*loadout->Id, false));
+    EXPECT_TRUE(shownPart("Buttons/Battle"));
+    EXPECT_TRUE(Require(mine("Buttons/Battle").Get<Button>()).Interactable());
+}
+
+TEST_F(PortalInfoBattleTest, ADungeonOffersTheLoadoutKeptWithTheOtherGuardianAndStoresItsOwn) {
+    Party& guardians = *director().GuardiansActive;
+    guardians.RemoveAll(false, false, false);
+    guardians.Add(Require(FindById(director().Guardians, "gu2")), 800, false, false);
+    const std::vector<Ref<Leveler>> five = fiveHeroes();
+    SavedLoadout withFirst;
+    withFirst.Id = std::string("aread_01gu1");
+    for (const Ref<Leveler>& hero : five)
+        withFirst.HeroInfo.push_back({hero->Id, 0, 0});
+    director().AddSavedLoadout(withFirst);
+
+    open(ConstantsManager::Dungeons::One_DeathAbyss, PortalInfoBattleViewType::Dungeon);
+    EXPECT_EQ(screen().LevelersSelectedHeroes().size(), 5u);
+    const std::optional<SavedLoadout> stored = screen().createSavedLoadout();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Id, "aread_01gu2");
+    EXPECT_TRUE(director().GetSavedLoadout("aread_01gu1", false)) << "the other guardian's stays";
+
+    // Without a guardian the area's own name is looked up, and a raid is looked up the same way.
+    guardians.RemoveAll(false, false, false);
+    EXPECT_FALSE(UIPortalInfoBattleView::getSavedLoadout(AreaType::Dungeon, "aread_01", &guardians));
+    director().AddSavedLoadout(SavedLoadout{std::string("arear_2_01"), withFirst.HeroInfo, {}});
+    EXPECT_TRUE(UIPortalInfoBattleView::getSavedLoadout(AreaType::Raid, "arear_2_01", &guardians));
+}
+
+TEST_F(PortalInfoBattleTest, AChallengeNeverEnteredOffersAnEarlierChallengesLoadoutWithoutLostItems) {
+    World& today = challenge();
+    const std::vector<Ref<Leveler>> five = fiveHeroes();
+    const std::vector<Ref<Leveler>> items = foundItems(2);
+    ASSERT_EQ(items.size(), 2u);
+    SavedLoadout earlier;
+    earlier.Id = std::string("areachall_99");
+    for (const Ref<Leveler>& hero : five)
+        earlier.HeroInfo.push_back({hero->Id, 0, 0});
+    earlier.HeroInfo.push_back({five[0]->Id, 0, 0}); // a damaged save that names a hero twice
+    earlier.EquippedItemIds = std::vector<std::string>{items[0]->Id, items[1]->Id, "no such item"};
+    director().AddSavedLoadout(earlier);
+    items[1]->SetLevel(0, false, false); // taken by a true death
+
+    open(today.Id, PortalInfoBattleViewType::Challenge);
+    ASSERT_EQ(screen().LevelersSelectedHeroes().size(), 5u);
+    for (std::size_t i = 0; i < five.size(); ++i)
+        EXPECT_EQ(screen().LevelersSelectedHeroes()[i], five[i]) << i;
+    ASSERT_EQ(screen().LevelersSelectedItems().size(), 1u);
+    EXPECT_EQ(screen().LevelersSelectedItems()[0], items[0]);
+
+    // Each hero's icon stands on its own place.
+    std::set<const SceneObject*> places;
+    for (const Ref<UIGenericIconPartial>& icon : screen().IconsHeroes()) {
+        EXPECT_TRUE(icon->Owner().IsActive());
+        places.insert(icon->Owner().Parent());
+    }
+    EXPECT_EQ(places.size(), 5u);
+}
+
+TEST_F(PortalInfoBattleTest, TheChallengesLevelDecidesItsStarsEnemyGearAndBoss) {
+    World& today = challenge();
+    today.Level->SetLevel(1, true, false);
+    open(today.Id, PortalInfoBattleViewType::Challenge);
+    EXPECT_EQ(label("Description/Content/Level Rank/Level"), "Level 1      0 Stars");
+    EXPECT_FALSE(shownPart("Description/Content/Level Rank/Stars"));
+    EXPECT_EQ(label("Buttons/Battle/Price/Amount"), "1");
+    for (const Ref<UIGenericIconPartial>& icon : screen().ClonedSlotIconsEnemyItems())
+        EXPECT_FALSE(icon->Owner().IsActive()) << "no gear at the first level";
+    int enemies = 0;
+    for (const Ref<UIGenericIconPartial>& icon : screen().ClonedSlotIconsEnemyHeroes())
+        enemies += icon->Owner().IsActive();
+    EXPECT_EQ(enemies, 5) << "four of the team and the boss";
+
+    const std::vector<Ref<Leveler>>& gear = today.Areas.front()->EquippedItems;
+    ASSERT_GE(gear.size(), 3u);
+    for (const auto& [level, itemLevel, items] : {std::tuple{2, 1, 2}, {5, 2, 3}, {7, 5, 3}}) {
+        today.Level->SetLevel(level, true, false);
+        screen().Refresh();
+        EXPECT_EQ(label("Description/Content/Level Rank/Level"), "Level " + std::to_string(level)) << level;
+        int shownItems = 0;
+        for (const Ref<UIGenericIconPartial>& icon : screen().ClonedSlotIconsEnemyItems())
+            shownItems += icon->Owner().IsActive();
+        EXPECT_EQ(shownItems, items) << level;
+        EXPECT_EQ(gear[0]->CurrentLevel, itemLevel) << level;
+        EXPECT_TRUE(ConstantsManager::IsItemEquipped(*gear[0])) << level;
+        int stars = 0;
+        for (int n = 1; n <= UIPortalInfoBattleView::StarCount; ++n)
+            stars += shownPart("Description/Content/Level Rank/Stars/Star" + std::to_string(n));
+        EXPECT_EQ(stars, level - 1) << level;
+    }
+
+    // After a lost attempt the next is free, and another dungeon may be bought.
+    today.Kills().Add(1, false);
+    screen().Refresh();
+    EXPECT_EQ(screen().CostToEnter(), 0);
+    EXPECT_EQ(label("Buttons/Battle/Caption"), "Battle Free");
+    EXPECT_TRUE(shownPart("Buttons/Change"));
+    EXPECT_EQ(label("Buttons/Change/Price/Amount"), "500");
+}
+
+TEST_F(PortalInfoBattleTest, AnotherChallengeCostsMoreThanItsPriceAndIsRefusedDuringAPassage) {
+    World& today = challenge();
+    today.Kills().Add(1, false);
+    open(today.Id, PortalInfoBattleViewType::Challenge);
+    gems().SetValue(500, false, true);
+    screen().ClickBtnChange();
+    EXPECT_EQ(gems().Value(), 500) << "equal to the price is not enough";
+    EXPECT_EQ(screen().WorldId, today.Id);
+
+    gems().SetValue(1501, false, true);
+    director().IsUsingPortal = true;
+    screen().ClickBtnChange();
+    EXPECT_EQ(gems().Value(), 1501) << "ignored while the party passes through a portal";
+    director().IsUsingPortal = false;
+
+    screen().ClickBtnChange();
+    EXPECT_EQ(gems().Value(), 1001);
+    EXPECT_NE(screen().WorldId, today.Id);
+    EXPECT_EQ(worlds().ChallengeResets, 1);
+    EXPECT_EQ(UIPortalInfoBattleView::getCostToReset(), 1000);
+    EXPECT_EQ(today.Kills().Value(), 0);
+}
+
+TEST_F(PortalInfoBattleTest, BattleSwapsThePartyBeforeRankOnlyModeAndTheStagePartyComesBack) {
+    World& today = challenge();
+    today.Level->SetLevel(4, true, false);
+    // The stage party holds ranks and an item, so that the way back has something to give back.
+    Party& stageParty = *director().HeroesActive;
+    ASSERT_GT(stageParty.Count(), 0);
+    shards().SetValue(100000, false, true);
+    Leveler& stageRank = *stageParty.Levelers().front()->PrestigeLevelers[RankLeveler];
+    ASSERT_TRUE(ConstantsManager::BuyPrestigeLevel(stageRank, 3, director().Currencies, false));
+    const std::vector<Ref<Leveler>> items = foundItems(2);
+    ConstantsManager::EquipItem(*items[0], true);
+    const auto partyBefore = party();
+    const std::vector<std::string> equippedBefore = equipped();
+    const double shardsBefore = shards().Value();
+
+    open(today.Id, PortalInfoBattleViewType::Challenge);
+    const std::vector<Ref<Leveler>> five = fiveHeroes();
+    choose(five, {items[1]});
+    portalCoins().SetValue(1, false, true);
+    screen().ClickBtnBattle();
+    EXPECT_TRUE(director().IsUsingPortal);
+    EXPECT_EQ(portalCoins().Value(), 0);
+    screen().ClickBtnClose(); // the swap does not depend on the screen staying open
+
+    // One long frame covers both the swap and the start of rank-only mode.
+    Play(1.5);
+    Frame(0.3);
+    Play(0.5);
+    ASSERT_EQ(worlds().CurrentLocation, today.Id);
+    EXPECT_TRUE(director().RankOnlyMode);
+    const auto inside = party();
+    ASSERT_EQ(inside.size(), 5u);
+    for (const Ref<Leveler>& hero : five) {
+        ASSERT_TRUE(inside.count(hero->Id)) << hero->Id;
+        EXPECT_EQ(inside.at(hero->Id).second, 900) << hero->Id;
+    }
+    EXPECT_EQ(equipped(), std::vector<std::string>{items[1]->Id});
+    EXPECT_EQ(director().CurrentLoadoutAreaType, AreaType::Challenge);
+
+    showPortals();
+    portals().ClickBtnChallengeDungeon();
+    Play(4);
+    EXPECT_EQ(worlds().CurrentLocation, worlds().World->Id);
+    EXPECT_EQ(party(), partyBefore);
+    EXPECT_EQ(equipped(), equippedBefore);
+    EXPECT_EQ(shards().Value(), shardsBefore);
+}
+
+TEST_F(PortalInfoBattleTest, ADungeonsRanksAreBoughtFromThePooledShards) {
+    open(ConstantsManager::Dungeons::One_DeathAbyss, PortalInfoBattleViewType::Dungeon);
+    const std::vector<Ref<Leveler>> five = fiveHeroes();
+    choose(five);
+    shards().SetValue(20000, false, true);
+    portalCoins().SetValue(0, false, true);
+    screen().ClickBtnBattle();
+    EXPECT_FALSE(director().IsUsingPortal) << "too few coins open the store instead";
+    EXPECT_TRUE(hub().StoreView()->IsVisible());
+
+    open(ConstantsManager::Dungeons::One_DeathAbyss, PortalInfoBattleViewType::Dungeon);
+    choose(five);
+    portalCoins().SetValue(1, false, true);
+    screen().ClickBtnBattle();
+    Play(3);
+    int ranked = 0;
+    for (const auto& [id, slotAndRank] : party())
+        ranked += slotAndRank.second > 0;
+    EXPECT_EQ(ranked, 5);
+    EXPECT_LT(shards().Value(), 20000);
+}
+
+} // namespace
+} // namespace Ravelnor::CurrentGame
