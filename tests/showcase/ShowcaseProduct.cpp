@@ -2,6 +2,7 @@
 #include "host/Product.h"
 #include "showcase/Costume.h"
 #include "showcase/Diary.h"
+#include "showcase/FullArmoury.h"
 #include "showcase/FullParty.h"
 #include "showcase/LoadoutDesk.h"
 #include "showcase/RowGallery.h"
@@ -23,6 +24,7 @@ namespace {
 void registerComponents() {
     ComponentTypes::Add<Costume>("Costume");
     ComponentTypes::Add<Diary>("Diary");
+    ComponentTypes::Add<FullArmoury>("FullArmoury");
     ComponentTypes::Add<FullParty>("FullParty");
     ComponentTypes::Add<LoadoutDesk>("LoadoutDesk");
     ComponentTypes::Add<RowGallery>("RowGallery");

@@ -432,6 +432,23 @@ TEST_F(LevelerTest, ADamagedRecordLoadsWhatItCan) {
     Discard(enemy);
 }
 
+TEST_F(LevelerTest, AnItemWithoutItsStarsOrItsPictureStopsTheContentBuild) {
+    Leveler& item = Banner();
+    const auto problems = [&] {
+        ContentCheck check;
+        item.Check(check);
+        return check.Problems;
+    };
+    EXPECT_THAT(problems(), IsEmpty()) << "only items need them";
+
+    item.Attributes.push_back(Attribute(AttributeName::ObjectType, AttributeValue::ObjectType_Item));
+    EXPECT_THAT(problems(), ElementsAre(testing::HasSubstr("prestigeLevelers"), testing::HasSubstr("unlockables")));
+
+    item.PrestigeLevelers.push_back(Guardian());
+    Owned(item, "might").UseForDisplay = true;
+    EXPECT_THAT(problems(), IsEmpty());
+}
+
 } // namespace Ravelnor::GameSystems
 
 namespace Ravelnor::GameSystems {

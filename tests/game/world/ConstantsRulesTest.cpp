@@ -10,6 +10,8 @@
 #include "game/world/ConstantsManager.h"
 #include "support/ProgressionTest.h"
 
+#include <algorithm>
+
 namespace Ravelnor::CurrentGame {
 namespace {
 
@@ -92,7 +94,7 @@ TEST_F(ConstantsRulesTest, StatisticsAreReportedUnderTheNamesOfTheirCodeAndTag) 
     }
 }
 
-TEST_F(ConstantsRulesTest, EquippingSwitchesEachEquipBonusAndTheTagFollowsTheLast) {
+TEST_F(ConstantsRulesTest, EquippingSwitchesTheEquipBonusesAndTheTagInStepWithTheFirst) {
     Leveler& item = NewEnemy();
     for (const char* id : {"ueb1", "ueb2", "uxb3"})
         item.Owner().Find("Unlockables")->AddChild(id).Add<Unlockable>([&](Unlockable& each) { each.Id = id; });
@@ -110,10 +112,18 @@ TEST_F(ConstantsRulesTest, EquippingSwitchesEachEquipBonusAndTheTagFollowsTheLas
     EXPECT_FALSE(ConstantsManager::IsItemEquipped(item));
     EXPECT_EQ(item.Attributes, before);
 
-    // Two that disagree each switch, and the second decides
+    // Bonuses that disagree, or a tag left over, are brought in step with the first bonus: one tag while it is worn
     Owned(item, "ueb2").Unlock(false);
+    item.Attributes.push_back(Attribute(AttributeName::ObjectType, Tag::ObjectType_Equipped));
     ConstantsManager::EquipItem(item, false);
     EXPECT_TRUE(Owned(item, "ueb1").Unlocked);
+    EXPECT_TRUE(Owned(item, "ueb2").Unlocked);
+    EXPECT_EQ(std::count(item.Attributes.begin(), item.Attributes.end(),
+                         Attribute(AttributeName::ObjectType, Tag::ObjectType_Equipped)),
+              1);
+    Owned(item, "ueb2").Lock(false);
+    ConstantsManager::EquipItem(item, false);
+    EXPECT_FALSE(Owned(item, "ueb1").Unlocked);
     EXPECT_FALSE(Owned(item, "ueb2").Unlocked);
     EXPECT_FALSE(equipped());
 

@@ -30,7 +30,8 @@ public:
     // Set-up
 
     void Describe(Fields& fields) override;
-    /// A chest (tagged ItemType_Chest) also needs what the chest screen reads of it.
+    /// A chest (tagged ItemType_Chest) also needs what the chest screen reads of it, and an item (tagged
+    /// ObjectType_Item) its star leveler first among its prestige levelers and an unlockable for display.
     void Check(ContentCheck& check) const override;
     void Initialize() override;
     void Deinitialize() override;
@@ -126,6 +127,9 @@ protected:
     void calculateStatsForCurrentLevel(const StatList& list, const Curve& curve, bool isCost, bool readOnly) override;
 
 private:
+    void checkChest(ContentCheck& check) const;
+    void checkItem(ContentCheck& check) const;
+
     template <class Test>
     Unlockable* findUnlockable(Test test) const {
         for (const Ref<Unlockable>& each : Unlockables)

@@ -11,6 +11,7 @@
 #include "framework/utilities/MonoFactoryManager.h"
 #include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/heroes/LoadoutReceiver.h"
+#include "game/ui/screens/UIGearView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"

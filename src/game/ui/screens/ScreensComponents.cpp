@@ -2,6 +2,8 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "framework/gamesystems/levelers/Leveler.h"
+#include "game/ui/screens/UIGearInfoView.h"
+#include "game/ui/screens/UIGearView.h"
 #include "game/ui/screens/UIModalChestInfoView.h"
 #include "game/ui/screens/UIModalChestView.h"
 #include "game/ui/screens/UIUpgradesView.h"
@@ -19,6 +21,8 @@ void RegisterScreensComponents() {
     ComponentTypes::Add<UIUpgradesView>("UIUpgradesView");
 
     // Gear
+    ComponentTypes::Add<UIGearView>("UIGearView");
+    ComponentTypes::Add<UIGearInfoView>("UIGearInfoView");
 }
 
 } // namespace Ravelnor::CurrentGame

@@ -26,6 +26,8 @@
 #include "game/ui/portals/UIEssenceUpgradesView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
+#include "game/ui/screens/UIGearInfoView.h"
+#include "game/ui/screens/UIGearView.h"
 #include "game/ui/screens/UIModalChestInfoView.h"
 #include "game/ui/screens/UIModalChestView.h"
 #include "game/ui/screens/UIUpgradesView.h"
@@ -303,7 +305,14 @@ void UIManager::initializeScreens() {
     heroView->InfoBars = &infoBarsHeroes;
     heroView->GameStats = gameStats;
     heroView->Initialize();
-    for (const Ref<UI::UIView>& view : {gearView, gearInfoView, questView, questInfoView})
+    gearView->Gear = gear;
+    gearView->GearIcons = &gearIcons;
+    gearView->Initialize();
+    gearInfoView->Gear = gear;
+    gearInfoView->HeroesActive = heroesActive;
+    gearInfoView->GlobalLevelersForStats = globalLevelersForStats;
+    gearInfoView->Initialize();
+    for (const Ref<UI::UIView>& view : {questView, questInfoView})
         if (view)
             view->Initialize();
     storeView->Currencies = currencies;

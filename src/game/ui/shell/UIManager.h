@@ -36,6 +36,8 @@ namespace Ravelnor::CurrentGame {
 class GameManager;
 class Party;
 class UICurrencyBarView;
+class UIGearInfoView;
+class UIGearView;
 class UIGenericIconPartial;
 class UIGenericInfoBarPartial;
 class UIHeroInfoView;
@@ -94,13 +96,13 @@ public:
     Ref<UIMainOptionsView> MainOptionsView() const { return mainOptionsView; }
     Ref<UIHeroView> HeroView() const { return heroView; }
     Ref<UIUpgradesView> UpgradesView() const { return upgradesView; }
-    Ref<UI::UIView> GearView() const { return gearView; }
+    Ref<UIGearView> GearView() const { return gearView; }
     Ref<UIPortalView> PortalView() const { return portalView; }
     Ref<UI::UIView> QuestView() const { return questView; }
     Ref<UIStoreView> StoreView() const { return storeView; }
     Ref<UIHeroInfoView> HeroInfoView() const { return heroInfoView; }
     Ref<UIPortalInfoView> PortalInfoView() const { return portalInfoView; }
-    Ref<UI::UIView> GearInfoView() const { return gearInfoView; }
+    Ref<UIGearInfoView> GearInfoView() const { return gearInfoView; }
     Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
     Ref<UIStatsInfoView> StatsInfoView() const { return statsInfoView; }
     Ref<UIEssenceUpgradesView> EssenceUpgradesView() const { return essenceUpgradesView; }
@@ -272,12 +274,14 @@ private:
     // Screens
     Ref<UIHeroView> heroView;
     Ref<UIUpgradesView> upgradesView;
-    Ref<UI::UIView> gearView, questView;
+    Ref<UIGearView> gearView;
+    Ref<UI::UIView> questView;
     Ref<UIPortalView> portalView;
     Ref<UIStoreView> storeView;
     Ref<UIHeroInfoView> heroInfoView;
     Ref<UIPortalInfoView> portalInfoView;
-    Ref<UI::UIView> gearInfoView, questInfoView, statInfoView;
+    Ref<UIGearInfoView> gearInfoView;
+    Ref<UI::UIView> questInfoView, statInfoView;
     Ref<UIEssenceUpgradesView> essenceUpgradesView;
     Ref<UIPortalInfoBattleView> portalInfoBattleView;
     Ref<UIStatsInfoView> statsInfoView;

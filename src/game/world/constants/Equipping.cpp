@@ -10,9 +10,12 @@ void ConstantsManager::EquipItem(Leveler& leveler, bool raiseEvents) {
     if (bonuses.empty())
         return;
 
-    bool isEquipped = false;
+    // Whether it is worn is read from the first bonus; the others and the tag are brought in step with it, so that the
+    // screens, which count the tag, and the bonuses never disagree.
+    const bool isEquipped = !bonuses.front()->Unlocked;
     for (const Ref<Unlockable>& bonus : bonuses) {
-        isEquipped = !bonus->Unlocked;
+        if (bonus->Unlocked == isEquipped)
+            continue;
         if (isEquipped)
             bonus->Unlock(raiseEvents);
         else
@@ -21,11 +24,9 @@ void ConstantsManager::EquipItem(Leveler& leveler, bool raiseEvents) {
 
     const Attribute tag(AttributeName::ObjectType, AttributeValue::ObjectType_Equipped);
     AttributeList& tags = leveler.Attributes;
+    std::erase_if(tags, [&](const Attribute& each) { return each.Value == tag.Value; });
     if (isEquipped)
         tags.push_back(tag);
-    else if (HasAttribute(tags, tag.Name, tag.Value))
-        tags.erase(
-            std::find_if(tags.begin(), tags.end(), [&](const Attribute& each) { return each.Value == tag.Value; }));
 }
 
 bool ConstantsManager::IsItemEquipped(Leveler& leveler) {

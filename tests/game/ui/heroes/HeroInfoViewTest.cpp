@@ -15,6 +15,7 @@
 #include "game/battle/party/Party.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/screens/UIGearInfoView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"

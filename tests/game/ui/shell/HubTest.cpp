@@ -8,6 +8,7 @@
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
+#include "game/ui/screens/UIGearView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/dialogs/UIModalTipsView.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"

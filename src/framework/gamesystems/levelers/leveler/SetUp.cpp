@@ -20,8 +20,13 @@ void Leveler::Describe(Fields& fields) {
 
 void Leveler::Check(ContentCheck& check) const {
     LevelerBase::Check(check);
-    if (!HasValue(Attributes, AttributeValue::ItemType_Chest))
-        return;
+    if (HasValue(Attributes, AttributeValue::ItemType_Chest))
+        checkChest(check);
+    if (HasAttribute(Attributes, AttributeName::ObjectType, AttributeValue::ObjectType_Item))
+        checkItem(check);
+}
+
+void Leveler::checkChest(ContentCheck& check) const {
     // The chest screen counts a chest's items with these two, draws by its tier and shows its display unlockable.
     if (!FindStat(GameStats, StatCode::Total))
         check.Fail("gameStats", "a chest needs a Total stat, the items left in the one being opened");
@@ -42,6 +47,23 @@ void Leveler::Check(ContentCheck& check) const {
     if (!described)
         check.Fail("unlockables",
                    "a chest needs an unlockable for display with a picture, which names and describes it");
+}
+
+void Leveler::checkItem(ContentCheck& check) const {
+    // The gear screens show an item's stars from its first prestige leveler, and its picture and description from
+    // its unlockable for display; without them they would have nothing to show.
+    if (PrestigeLevelers.empty() || !PrestigeLevelers.front())
+        check.Fail("prestigeLevelers", "an item needs its star leveler first");
+
+    UnlockableList candidates = Unlockables;
+    if (const UnlockableList own = Owner().GetAll<Unlockable>(); !own.empty())
+        candidates.insert(candidates.end(), own.begin(), own.end());
+    else if (SceneObject* section = Owner().Find("Unlockables"))
+        for (const Ref<Unlockable>& unlockable : section->GetAllInChildren<Unlockable>(Search::IncludeInactive))
+            candidates.push_back(unlockable);
+    if (std::none_of(candidates.begin(), candidates.end(),
+                     [](const Ref<Unlockable>& each) { return each && each->UseForDisplay; }))
+        check.Fail("unlockables", "an item needs an unlockable with useForDisplay, for its picture and description");
 }
 
 void Leveler::SetAttachedUnlockables() {

@@ -16,6 +16,7 @@
 #include "framework/utilities/Timer.h"
 #include "game/battle/visuals/RenderManager.h"
 #include "game/ui/screens/ChestId.h"
+#include "game/ui/screens/UIGearView.h"
 #include "game/ui/screens/UIModalChestInfoView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"

@@ -9,6 +9,8 @@
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/portals/UIPortalInfoBattleView.h"
 #include "game/ui/portals/UIPortalView.h"
+#include "game/ui/screens/UIGearInfoView.h"
+#include "game/ui/screens/UIGearView.h"
 #include "game/ui/screens/UIModalChestView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
@@ -175,7 +177,10 @@ void UIManager::OpenEnemyTip(TemplateBoss& templateBoss) {
 
 void UIManager::OpenQuestDetail(UIGenericIconPartial& /*questIcon*/) {}
 
-void UIManager::OpenGearDetail(UIGenericIconPartial& /*gearIcon*/, bool /*isIconSelected*/, bool /*isFromGearScreen*/) {
+void UIManager::OpenGearDetail(UIGenericIconPartial& gearIcon, bool isIconSelected, bool isFromGearScreen) {
+    gearInfoView->IsFromGearScreen = isFromGearScreen;
+    gearInfoView->SetGearIcon(gearIcon, isIconSelected);
+    gearInfoView->Show();
 }
 
 void UIManager::OpenChest(Leveler& chest) {

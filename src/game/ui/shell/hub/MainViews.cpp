@@ -13,6 +13,8 @@
 #include "game/ui/portals/UIEssenceUpgradesView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
+#include "game/ui/screens/UIGearInfoView.h"
+#include "game/ui/screens/UIGearView.h"
 #include "game/ui/screens/UIUpgradesView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
