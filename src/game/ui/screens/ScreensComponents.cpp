@@ -1,6 +1,8 @@
 #include "game/ui/screens/ScreensComponents.h"
 
 #include "engine/scene/ComponentTypes.h"
+#include "game/ui/screens/UIQuestInfoView.h"
+#include "game/ui/screens/UIQuestView.h"
 
 namespace Ravelnor::CurrentGame {
 
@@ -8,6 +10,8 @@ void RegisterScreensComponents() {
     // Chests
 
     // Quests
+    ComponentTypes::Add<UIQuestView>("UIQuestView");
+    ComponentTypes::Add<UIQuestInfoView>("UIQuestInfoView");
 
     // Upgrades
 

@@ -25,6 +25,8 @@
 #include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
+#include "game/ui/screens/UIQuestInfoView.h"
+#include "game/ui/screens/UIQuestView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/bars/UIStageView.h"
@@ -297,9 +299,18 @@ void UIManager::initializeScreens() {
     heroView->InfoBars = &infoBarsHeroes;
     heroView->GameStats = gameStats;
     heroView->Initialize();
-    for (const Ref<UI::UIView>& view : {gearView, gearInfoView, questView, questInfoView})
+    for (const Ref<UI::UIView>& view : {gearView, gearInfoView})
         if (view)
             view->Initialize();
+    if (questView) {
+        questView->Quests = quests;
+        questView->QuestIcons = &questIcons;
+        questView->Initialize();
+    }
+    if (questInfoView) {
+        questInfoView->Currencies = currencies;
+        questInfoView->Initialize();
+    }
     storeView->Currencies = currencies;
     storeView->InfoBars = infoBarsStore;
     storeView->Initialize();

@@ -47,6 +47,8 @@ class UIModalSettingsView;
 class UIModalTipsView;
 class UIPortalInfoView;
 class UIPortalView;
+class UIQuestInfoView;
+class UIQuestView;
 class UIRageBarView;
 class UIRateAppView;
 class UIStageView;
@@ -90,12 +92,12 @@ public:
     Ref<UIHeroView> HeroView() const { return heroView; }
     Ref<UI::UIView> GearView() const { return gearView; }
     Ref<UIPortalView> PortalView() const { return portalView; }
-    Ref<UI::UIView> QuestView() const { return questView; }
+    Ref<UIQuestView> QuestView() const { return questView; }
     Ref<UIStoreView> StoreView() const { return storeView; }
     Ref<UIHeroInfoView> HeroInfoView() const { return heroInfoView; }
     Ref<UIPortalInfoView> PortalInfoView() const { return portalInfoView; }
     Ref<UI::UIView> GearInfoView() const { return gearInfoView; }
-    Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
+    Ref<UIQuestInfoView> QuestInfoView() const { return questInfoView; }
     Ref<UIStatsInfoView> StatsInfoView() const { return statsInfoView; }
     Ref<UI::UIView> EssenceUpgradesView() const { return essenceUpgradesView; }
     Ref<UI::UIView> PortalInfoBattleView() const { return portalInfoBattleView; }
@@ -265,12 +267,14 @@ private:
 
     // Screens
     Ref<UIHeroView> heroView;
-    Ref<UI::UIView> upgradesView, gearView, questView;
+    Ref<UI::UIView> upgradesView, gearView;
+    Ref<UIQuestView> questView;
     Ref<UIPortalView> portalView;
     Ref<UIStoreView> storeView;
     Ref<UIHeroInfoView> heroInfoView;
     Ref<UIPortalInfoView> portalInfoView;
-    Ref<UI::UIView> gearInfoView, questInfoView, essenceUpgradesView, portalInfoBattleView, statInfoView;
+    Ref<UI::UIView> gearInfoView, essenceUpgradesView, portalInfoBattleView, statInfoView;
+    Ref<UIQuestInfoView> questInfoView;
     Ref<UIStatsInfoView> statsInfoView;
     Ref<UISelectLoadoutView> selectLoadoutView;
     Ref<UIStageView> stageView;

@@ -8,6 +8,7 @@
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/portals/UIPortalView.h"
+#include "game/ui/screens/UIQuestInfoView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -159,7 +160,12 @@ void UIManager::OpenEnemyTip(TemplateBoss& templateBoss) {
     tipsView->ShowEnemyTip(templateBoss);
 }
 
-void UIManager::OpenQuestDetail(UIGenericIconPartial& /*questIcon*/) {}
+void UIManager::OpenQuestDetail(UIGenericIconPartial& questIcon) {
+    if (!questInfoView)
+        return;
+    questInfoView->SetQuestIcon(questIcon);
+    questInfoView->Show();
+}
 
 void UIManager::OpenGearDetail(UIGenericIconPartial& /*gearIcon*/, bool /*isIconSelected*/, bool /*isFromGearScreen*/) {
 }
