@@ -178,6 +178,8 @@ void UIManager::applyLandscape() {
     setHeight(partOf(portalInfoBattleView, "Container/Description"), 284);
     setHeight(frameOf(essenceUpgradesView), 370);
     setHeight(frameOf(gearInfoView), 435);
+    // The quest grid's frame takes the panel's height, as its list does below.
+    setHeight(frameOf(questView), LandscapeHeight);
     setHeight(frameOf(storeView), 435);
 
     const std::pair<Ref<UI::UIView>, float> scrolls[] = {
