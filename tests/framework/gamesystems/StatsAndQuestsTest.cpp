@@ -192,4 +192,24 @@ TEST_F(QuestTest, LevelsThatShareAnIdStopTheContentBuild) {
     EXPECT_THAT(check.Problems, ElementsAre(testing::HasSubstr("Kill 50")));
 }
 
+TEST_F(QuestTest, WhatTheQuestScreensReachThroughStopsTheContentBuildWhenItIsMissing) {
+    using testing::HasSubstr;
+    const auto problems = [](const Quest& quest) {
+        ContentCheck check;
+        quest.Check(check);
+        return check.Problems;
+    };
+    EXPECT_THAT(problems(Make<Quest>()), ElementsAre(HasSubstr("at least one level")));
+
+    // The banner lies outside the items folder, and no unlockable of it is for display.
+    QuestLevel& level = *Collector().QuestLevels[0];
+    level.RewardLevelerSetActive = true;
+    EXPECT_THAT(problems(Collector()), ElementsAre(HasSubstr("names no rewardLeveler")));
+    level.RewardLeveler = Banner();
+    EXPECT_THAT(problems(Collector()), ElementsAre(HasSubstr("rewards Banner, which has no unlockable for display"),
+                                                   HasSubstr("hands out Banner as an item, but it is none")));
+    level.RewardLevelerSetActive = false;
+    EXPECT_THAT(problems(Collector()), ElementsAre(HasSubstr("no unlockable for display")));
+}
+
 } // namespace Ravelnor::GameSystems

@@ -4,6 +4,7 @@
 #include "engine/scene/Fields.h"
 #include "framework/gamesystems/Ids.h"
 #include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/gamesystems/unlockables/Unlockable.h"
 
 #include <algorithm>
 
@@ -29,8 +30,56 @@ void Quest::OnBuilt() {
         Id = Name();
 }
 
+namespace {
+
+/// The folder whose items the director hands out, and the parent folder that holds it at the top of the scene.
+constexpr std::string_view ItemsFolder = "Gear";
+constexpr std::string_view ContentFolder = "Game Objects";
+
+/// Whether it is one of the player's items, which are the only ones that a battle can hand out.
+bool isPlayerItem(const Leveler& leveler) {
+    for (const SceneObject* folder = leveler.Owner().Parent(); folder; folder = folder->Parent())
+        if (folder->Name == ItemsFolder && folder->Parent() && folder->Parent()->Name == ContentFolder &&
+            !folder->Parent()->Parent())
+            return true;
+    return false;
+}
+
+/// Whether one of its authored unlockables may stand for it, as its name beside a reward does.
+bool hasUnlockableForDisplay(const Leveler& leveler) {
+    const auto anyForDisplay = [](const UnlockableList& unlockables) {
+        return std::any_of(unlockables.begin(), unlockables.end(),
+                           [](const Ref<Unlockable>& unlockable) { return unlockable && unlockable->UseForDisplay; });
+    };
+    if (anyForDisplay(leveler.Unlockables) || anyForDisplay(leveler.Owner().GetAll<Unlockable>()))
+        return true;
+    SceneObject* section = leveler.Owner().Find("Unlockables");
+    return section && section->IsActiveSelf() && anyForDisplay(section->GetAllInChildren<Unlockable>());
+}
+
+} // namespace
+
 void Quest::Check(ContentCheck& check) const {
-    CheckDistinctIds(check, "levels", authoredLevels());
+    const std::vector<Ref<QuestLevel>> levels = authoredLevels();
+    CheckDistinctIds(check, "levels", levels);
+    // The screens show and pay what the first level names.
+    if (levels.empty())
+        check.Fail("levels", "a quest needs at least one level");
+    for (const Ref<QuestLevel>& level : levels) {
+        const std::string which = "level \"" + level->Id + "\"";
+        if (level->RewardLevelerSetActive && !level->RewardLeveler)
+            check.Fail("levels", which + " hands out an item, but names no rewardLeveler");
+        if (!level->RewardLeveler)
+            continue;
+        const Leveler& reward = *level->RewardLeveler;
+        if (!hasUnlockableForDisplay(reward))
+            check.Fail("levels",
+                       which + " rewards " + reward.Name() + ", which has no unlockable for display to name it");
+        if (level->RewardLevelerSetActive && !isPlayerItem(reward))
+            check.Fail("levels", which + " hands out " + reward.Name() +
+                                     " as an item, but it is none of the items under " + std::string(ContentFolder) +
+                                     "/" + std::string(ItemsFolder));
+    }
 }
 
 std::vector<Ref<QuestLevel>> Quest::authoredLevels() const {

@@ -6,6 +6,8 @@
 #include "game/ui/screens/UIGearView.h"
 #include "game/ui/screens/UIModalChestInfoView.h"
 #include "game/ui/screens/UIModalChestView.h"
+#include "game/ui/screens/UIQuestInfoView.h"
+#include "game/ui/screens/UIQuestView.h"
 #include "game/ui/screens/UIUpgradesView.h"
 
 namespace Ravelnor::CurrentGame {
@@ -16,6 +18,8 @@ void RegisterScreensComponents() {
     ComponentTypes::Add<UIModalChestInfoView>("UIModalChestInfoView");
 
     // Quests
+    ComponentTypes::Add<UIQuestView>("UIQuestView");
+    ComponentTypes::Add<UIQuestInfoView>("UIQuestInfoView");
 
     // Upgrades
     ComponentTypes::Add<UIUpgradesView>("UIUpgradesView");

@@ -30,6 +30,8 @@
 #include "game/ui/screens/UIGearView.h"
 #include "game/ui/screens/UIModalChestInfoView.h"
 #include "game/ui/screens/UIModalChestView.h"
+#include "game/ui/screens/UIQuestInfoView.h"
+#include "game/ui/screens/UIQuestView.h"
 #include "game/ui/screens/UIUpgradesView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
@@ -312,9 +314,15 @@ void UIManager::initializeScreens() {
     gearInfoView->HeroesActive = heroesActive;
     gearInfoView->GlobalLevelersForStats = globalLevelersForStats;
     gearInfoView->Initialize();
-    for (const Ref<UI::UIView>& view : {questView, questInfoView})
-        if (view)
-            view->Initialize();
+    if (questView) {
+        questView->Quests = quests;
+        questView->QuestIcons = &questIcons;
+        questView->Initialize();
+    }
+    if (questInfoView) {
+        questInfoView->Currencies = currencies;
+        questInfoView->Initialize();
+    }
     storeView->Currencies = currencies;
     storeView->InfoBars = infoBarsStore;
     storeView->Initialize();

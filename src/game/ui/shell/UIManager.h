@@ -53,6 +53,8 @@ class UIModalTipsView;
 class UIEssenceUpgradesView;
 class UIPortalInfoView;
 class UIPortalView;
+class UIQuestInfoView;
+class UIQuestView;
 class UIRageBarView;
 class UIRateAppView;
 class UIStageView;
@@ -98,12 +100,12 @@ public:
     Ref<UIUpgradesView> UpgradesView() const { return upgradesView; }
     Ref<UIGearView> GearView() const { return gearView; }
     Ref<UIPortalView> PortalView() const { return portalView; }
-    Ref<UI::UIView> QuestView() const { return questView; }
+    Ref<UIQuestView> QuestView() const { return questView; }
     Ref<UIStoreView> StoreView() const { return storeView; }
     Ref<UIHeroInfoView> HeroInfoView() const { return heroInfoView; }
     Ref<UIPortalInfoView> PortalInfoView() const { return portalInfoView; }
     Ref<UIGearInfoView> GearInfoView() const { return gearInfoView; }
-    Ref<UI::UIView> QuestInfoView() const { return questInfoView; }
+    Ref<UIQuestInfoView> QuestInfoView() const { return questInfoView; }
     Ref<UIStatsInfoView> StatsInfoView() const { return statsInfoView; }
     Ref<UIEssenceUpgradesView> EssenceUpgradesView() const { return essenceUpgradesView; }
     Ref<UIPortalInfoBattleView> PortalInfoBattleView() const { return portalInfoBattleView; }
@@ -275,13 +277,14 @@ private:
     Ref<UIHeroView> heroView;
     Ref<UIUpgradesView> upgradesView;
     Ref<UIGearView> gearView;
-    Ref<UI::UIView> questView;
+    Ref<UIQuestView> questView;
     Ref<UIPortalView> portalView;
     Ref<UIStoreView> storeView;
     Ref<UIHeroInfoView> heroInfoView;
     Ref<UIPortalInfoView> portalInfoView;
     Ref<UIGearInfoView> gearInfoView;
-    Ref<UI::UIView> questInfoView, statInfoView;
+    Ref<UIQuestInfoView> questInfoView;
+    Ref<UI::UIView> statInfoView;
     Ref<UIEssenceUpgradesView> essenceUpgradesView;
     Ref<UIPortalInfoBattleView> portalInfoBattleView;
     Ref<UIStatsInfoView> statsInfoView;

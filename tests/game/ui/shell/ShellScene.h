@@ -8,6 +8,8 @@
 #include "game/director/DirectorComponents.h"
 #include "game/director/GameManager.h"
 #include "game/ui/heroes/HeroesComponents.h"
+#include "game/ui/screens/UIQuestInfoView.h"
+#include "game/ui/screens/UIQuestView.h"
 #include "game/ui/shell/ShellComponents.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/WidgetsComponents.h"

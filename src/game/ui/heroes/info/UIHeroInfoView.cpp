@@ -20,6 +20,7 @@
 #include "game/battle/party/Party.h"
 #include "game/director/GameManager.h"
 #include "game/ui/heroes/info/HeroInfoParts.h"
+#include "game/ui/screens/UIQuestInfoView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/StringHelpers.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"

@@ -12,6 +12,7 @@
 #include "game/ui/screens/UIGearInfoView.h"
 #include "game/ui/screens/UIGearView.h"
 #include "game/ui/screens/UIModalChestView.h"
+#include "game/ui/screens/UIQuestInfoView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -175,7 +176,12 @@ void UIManager::OpenEnemyTip(TemplateBoss& templateBoss) {
     tipsView->ShowEnemyTip(templateBoss);
 }
 
-void UIManager::OpenQuestDetail(UIGenericIconPartial& /*questIcon*/) {}
+void UIManager::OpenQuestDetail(UIGenericIconPartial& questIcon) {
+    if (!questInfoView)
+        return;
+    questInfoView->SetQuestIcon(questIcon);
+    questInfoView->Show();
+}
 
 void UIManager::OpenGearDetail(UIGenericIconPartial& gearIcon, bool isIconSelected, bool isFromGearScreen) {
     gearInfoView->IsFromGearScreen = isFromGearScreen;

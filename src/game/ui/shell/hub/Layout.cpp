@@ -15,6 +15,8 @@
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/screens/UIGearInfoView.h"
 #include "game/ui/screens/UIGearView.h"
+#include "game/ui/screens/UIQuestInfoView.h"
+#include "game/ui/screens/UIQuestView.h"
 #include "game/ui/screens/UIUpgradesView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -185,6 +187,8 @@ void UIManager::applyLandscape() {
     setHeight(partOf(portalInfoBattleView, "Container/Description"), 284);
     setHeight(frameOf(essenceUpgradesView), 370);
     setHeight(frameOf(gearInfoView), 435);
+    // The quest grid's frame takes the panel's height, as its list does below.
+    setHeight(frameOf(questView), LandscapeHeight);
     setHeight(frameOf(storeView), 435);
 
     const std::pair<Ref<UI::UIView>, float> scrolls[] = {

@@ -15,6 +15,8 @@
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/screens/UIGearInfoView.h"
 #include "game/ui/screens/UIGearView.h"
+#include "game/ui/screens/UIQuestInfoView.h"
+#include "game/ui/screens/UIQuestView.h"
 #include "game/ui/screens/UIUpgradesView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
