@@ -70,7 +70,13 @@ TEST_P(PortalInfoBattleLayoutTest, EveryKindAndStateFits) {
          }},
         {"the challenge finished",
          [&] {
+             challenge.Kills().SetValue(0, false, false);
              challenge.Level->SetLevel(challenge.Level->MaxLevels, true, false);
+             open(challenge.Id, PortalInfoBattleViewType::Challenge);
+         }},
+        {"the challenge finished after a lost attempt",
+         [&] {
+             challenge.Kills().Add(1, false);
              open(challenge.Id, PortalInfoBattleViewType::Challenge);
          }},
     };

@@ -210,6 +210,14 @@ TEST_F(PortalInfoBattleTest, TheChallengesLevelDecidesItsStarsEnemyGearAndBoss) 
     EXPECT_EQ(label("Buttons/Battle/Caption"), "Battle Free");
     EXPECT_TRUE(shownPart("Buttons/Change"));
     EXPECT_EQ(label("Buttons/Change/Price/Amount"), "500");
+
+    // A day finished after a lost attempt offers the same change through the reset alone, at the same price.
+    today.Level->SetLevel(today.Level->MaxLevels, true, false);
+    choose(fiveHeroes());
+    EXPECT_FALSE(shownPart("Buttons/Change"));
+    EXPECT_TRUE(shownPart("Buttons/Reset"));
+    EXPECT_EQ(label("Buttons/Reset/Price/Amount"), "500");
+    EXPECT_FALSE(Require(mine("Buttons/Battle").Get<Button>()).Interactable());
 }
 
 TEST_F(PortalInfoBattleTest, AnotherChallengeCostsMoreThanItsPriceAndIsRefusedDuringAPassage) {

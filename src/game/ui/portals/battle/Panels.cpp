@@ -127,8 +127,9 @@ std::vector<Ref<Leveler>> UIPortalInfoBattleView::challengeEnemyItems(int level)
     std::vector<Ref<Leveler>> items;
     if (level < FirstLevelWithGear || world->Areas.empty() || !world->Areas.front())
         return items;
+    // All of it is made ready for the battle; the panel shows the first five.
     for (const Ref<Leveler>& item : world->Areas.front()->EquippedItems)
-        if (item && Count(items) < MostItems)
+        if (item)
             items.push_back(item);
     if (level == FirstLevelWithGear && Count(items) > ItemsAtFirstLevelWithGear)
         items.resize(ItemsAtFirstLevelWithGear);

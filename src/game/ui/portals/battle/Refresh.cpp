@@ -266,7 +266,8 @@ void UIPortalInfoBattleView::refreshChallenge() {
         txtBtnBattleAmount->SetText("0");
         setText(txtBtnBattle, FreeBattleCaption);
         PortalKeeperDefaultDescription = ChallengeLostKeeper;
-        // Once the day's levels are done, the reset beside it does the same for the same price.
+        // Once the day's levels are done, the reset beside it does the same for the same price, and a row of five
+        // buttons does not fit a phone's frame with captions that can be read.
         SetShown(btnChangeDifficulty, !isChallengeFinished());
         txtBtnChangeDifficultyAmount->SetText(GroupedText(getCostToReset()));
         setText(txtBtnChangeDifficultyText, ChangeDungeonCaption);
