@@ -19,6 +19,7 @@
 #include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/screens/UIGearView.h"
+#include "game/ui/screens/UIQuestInfoView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/StringHelpers.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"

@@ -16,6 +16,7 @@
 #include "framework/utilities/NumberText.h"
 #include "game/battle/BattleController.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
+#include "game/ui/screens/UIGearInfoView.h"
 #include "game/ui/screens/UIQuestView.h"
 #include "game/ui/shell/BadgeItem.h"
 #include "game/ui/shell/UIManager.h"

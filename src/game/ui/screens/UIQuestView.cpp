@@ -1,4 +1,5 @@
 #include "game/ui/screens/UIQuestView.h"
+#include "game/ui/screens/UIGearInfoView.h"
 #include "game/ui/screens/UIQuestInfoView.h"
 
 #include "engine/canvas/Button.h"
