@@ -461,10 +461,10 @@ TEST_F(LevelerTest, AChestWithoutWhatTheChestScreenReadsIsNamedWhenContentIsBuil
     };
     EXPECT_NO_THROW(SceneBuilder::FromText(Assets::Current(), scene("")).Check());
     EXPECT_THAT([&] { SceneBuilder::FromText(Assets::Current(), scene(R"("ItemType_Chest")")).Check(); },
-                testing::ThrowsMessage<Engine::ContentError>(
-                    testing::AllOf(testing::HasSubstr("chests.yaml:1"), testing::HasSubstr("a Total stat"),
-                                   testing::HasSubstr("a Highest stat"), testing::HasSubstr("its tier"),
-                                   testing::HasSubstr("an unlockable for display"))));
+                testing::ThrowsMessage<Engine::ContentError>(testing::AllOf(
+                    testing::HasSubstr("chests.yaml:1"), testing::HasSubstr("a Total stat"),
+                    testing::HasSubstr("a Highest stat"), testing::HasSubstr("its tier"),
+                    testing::HasSubstr("a premium cost"), testing::HasSubstr("an unlockable for display"))));
 }
 
 } // namespace Ravelnor::GameSystems

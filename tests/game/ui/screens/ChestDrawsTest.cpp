@@ -1,6 +1,7 @@
 #include "ChestScene.h"
 
 #include "engine/core/Random.h"
+#include "game/director/GameManager.h"
 
 #include <cmath>
 
@@ -167,6 +168,29 @@ TEST_F(ChestDrawsTest, ANormalChestsThirdItemIsOneOfItsThreeCurrencies) {
         EXPECT_EQ(reward.Currency->Code(), each.Currency);
         EXPECT_GE(reward.Amount, each.Least);
         EXPECT_LE(reward.Amount, each.Most * 1.0001);
+    }
+}
+
+TEST_F(ChestDrawsTest, ShardsFollowTheHighestBossLevelOfTheMainWorld) {
+    // From boss level 50 on, shards are 3 x (1 + 2 + ... + 99) = 14850 at level 100; the highest stage is not read.
+    const StatList& stats = GameManager::MainWorldLevel().GameStats;
+    Require(FindStat(stats, StatCode::HighestLevelReached, AttributeValue::ObjectType_Boss)).SetValue(100, false, true);
+    for (const Ref<Stat>& each : stats)
+        if (each->Code() == StatCode::HighestLevelReached && each->Attributes.empty())
+            each->SetValue(500, false, true);
+    struct Case {
+        const char* Chest;
+        int Item;
+        double Factor;
+    };
+    const Case cases[] = {{ChestId::Stars0, 3, 0.01}, {ChestId::Stars6, 3, 0.07}, {ChestId::Premium1, 4, 0.1}};
+    for (const Case& each : cases) {
+        Random::Current().Script({0.0f});
+        const ChestReward reward = draw(each.Chest, each.Item);
+        ASSERT_TRUE(reward.IsCurrency()) << each.Chest;
+        EXPECT_EQ(reward.Currency->Code(), StatCode::ExtraCurrency1) << each.Chest;
+        EXPECT_GE(reward.Amount, 14850 * each.Factor * 0.9 * 0.9999) << each.Chest;
+        EXPECT_LE(reward.Amount, 14850 * each.Factor * 1.1 * 1.0001) << each.Chest;
     }
 }
 

@@ -116,6 +116,10 @@ TEST_F(ChestScreenTest, AHalfOpenedChestKeepsItsItemsOverARestart) {
     press();
     press();
     const int held = gearHeld();
+    // A draw cut short by the restart has granted nothing, and its item is still in the chest.
+    chests().ClickBtnOpen();
+    Play(0.3);
+    ASSERT_TRUE(chests().IsSpawningItem());
     Game().SetPaused(true);
     Restart(60);
     Stage().Load("Scene_1");

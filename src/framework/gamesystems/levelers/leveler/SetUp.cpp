@@ -27,7 +27,8 @@ void Leveler::Check(ContentCheck& check) const {
 }
 
 void Leveler::checkChest(ContentCheck& check) const {
-    // The chest screen counts a chest's items with these two, draws by its tier and shows its display unlockable.
+    // The chest screen counts a chest's items with these two, draws by its tier, prices it and shows its display
+    // unlockable.
     if (!FindStat(GameStats, StatCode::Total))
         check.Fail("gameStats", "a chest needs a Total stat, the items left in the one being opened");
     const Stat* perChest = FindStat(GameStats, StatCode::Highest);
@@ -35,6 +36,9 @@ void Leveler::checkChest(ContentCheck& check) const {
         check.Fail("gameStats", "a chest needs a Highest stat of 1 or more, the items in one chest");
     if (PrestigeLevelers.empty() || !PrestigeLevelers.front())
         check.Fail("prestigeLevelers", "a chest needs its tier as its first prestige leveler");
+    // Without one, a chest for sale would cost nothing.
+    if (!CostInfo.PremiumCost)
+        check.Fail("costInfo", "a chest needs a premium cost, its price in gems");
     UnlockableList authored = Unlockables;
     const UnlockableList own = Owner().GetAll<Unlockable>();
     authored.insert(authored.end(), own.begin(), own.end());
