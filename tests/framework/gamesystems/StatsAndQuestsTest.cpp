@@ -210,6 +210,13 @@ TEST_F(QuestTest, WhatTheQuestScreensReachThroughStopsTheContentBuildWhenItIsMis
                                                    HasSubstr("hands out Banner as an item, but it is none")));
     level.RewardLevelerSetActive = false;
     EXPECT_THAT(problems(Collector()), ElementsAre(HasSubstr("no unlockable for display")));
+
+    // An amount is pictured by its stat type.
+    level.RewardLeveler = nullptr;
+    EXPECT_THAT(problems(Collector()), testing::IsEmpty());
+    level.RewardStatType = nullptr;
+    EXPECT_THAT(problems(Collector()),
+                ElementsAre(HasSubstr("level \"" + level.Id + "\" pays an amount, but names no rewardStatType")));
 }
 
 } // namespace Ravelnor::GameSystems

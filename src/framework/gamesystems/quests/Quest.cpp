@@ -69,6 +69,9 @@ void Quest::Check(ContentCheck& check) const {
         const std::string which = "level \"" + level->Id + "\"";
         if (level->RewardLevelerSetActive && !level->RewardLeveler)
             check.Fail("levels", which + " hands out an item, but names no rewardLeveler");
+        else if (!level->RewardLeveler && !level->RewardStatType && level == levels.front())
+            // The detail pictures the amount of the first level by this type, though gems are paid.
+            check.Fail("levels", which + " pays an amount, but names no rewardStatType to picture it");
         if (!level->RewardLeveler)
             continue;
         const Leveler& reward = *level->RewardLeveler;

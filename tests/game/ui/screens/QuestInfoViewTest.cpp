@@ -143,6 +143,36 @@ TEST_F(QuestInfoViewTest, TheTreasureOfAQuestIsHandedOutOnceAndStaysThroughARest
         << "nothing is left to claim it with";
 }
 
+TEST_F(QuestInfoViewTest, ALevelerNotHandedOutIsMadeAvailableUnlessItIsAlreadyActive) {
+    for (const bool alreadyActive : {false, true}) {
+        Leveler* hero = nullptr;
+        for (const Ref<Leveler>& each : director().Heroes)
+            if (each->IsActive == alreadyActive && (alreadyActive || !each->IsUnlocked)) {
+                hero = each.Get();
+                break;
+            }
+        ASSERT_NE(hero, nullptr) << alreadyActive;
+        Quest& born = quest(alreadyActive ? "M018" : "M006");
+        QuestLevel& level = *born.QuestLevels.front();
+        level.RewardLeveler = *hero;
+        level.RewardLevelerSetActive = false;
+        complete(born);
+        open(born);
+        EXPECT_EQ(detailText(std::string(Reward) + "Name"), hero->GetUnlockableForDisplay()->ReferenceName);
+        EXPECT_TRUE(detail().RewardIcon()->Clickable) << "a hero's detail opens from it";
+
+        const double before = gems().Value();
+        const int heroLevel = hero->CurrentLevel;
+        claim();
+        collectLoot();
+        EXPECT_TRUE(born.Claimed) << alreadyActive;
+        EXPECT_TRUE(hero->IsUnlocked) << alreadyActive;
+        EXPECT_EQ(hero->IsActive, alreadyActive) << "it is offered, not recruited";
+        EXPECT_EQ(hero->CurrentLevel, heroLevel) << alreadyActive;
+        EXPECT_EQ(gems().Value(), before) << "no gems beside it";
+    }
+}
+
 TEST_F(QuestInfoViewTest, OnlyTheCloseButtonHandsTheIconBack) {
     Quest& foes = quest("M001");
     open(foes);
