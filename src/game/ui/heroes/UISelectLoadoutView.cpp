@@ -215,6 +215,8 @@ void UISelectLoadoutView::btnClickButtonDone() {
         equipSelectedItems();
         if (const Ref<UI::UIView> gear = UIManager::Instance()->GearView())
             gear->Refresh();
+    } else {
+        showGearAgain();
     }
 }
 
@@ -223,6 +225,15 @@ void UISelectLoadoutView::ClickBtnClose() {
     if (choosesForBattle())
         handBack();
     Hide(0);
+    if (!choosesForBattle())
+        showGearAgain();
+}
+
+void UISelectLoadoutView::showGearAgain() {
+    // The item detail, opened from a chosen slot and left by its remove button, keeps the gear screen's icon of that
+    // item; the gear screen under this one takes it back into its grid only when it refreshes.
+    if (const Ref<UI::UIView> gear = UIManager::Instance()->GearView())
+        gear->RefreshIfVisible();
 }
 
 void UISelectLoadoutView::equipSelectedItems() {

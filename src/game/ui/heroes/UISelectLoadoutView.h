@@ -91,6 +91,7 @@ private:
     bool isSelected(const std::string& id) const;
     UIGenericIconPartial& cloneSlotIcon(Leveler& leveler);
     void handBack();
+    void showGearAgain();
     void refreshSlots();
     void refreshButtonDone();
     void equipSelectedItems();

@@ -159,6 +159,11 @@ TEST_F(GearInfoViewTest, FromAChosenSlotTheButtonOnlyTakesTheItemOutOfTheChoice)
     ASSERT_EQ(selection().LevelersSelected().size(), 1u);
     EXPECT_NE(selection().LevelersSelected().front(), chosen);
     EXPECT_FALSE(ConstantsManager::IsItemEquipped(*chosen)) << "taking it out of the choice wears nothing";
+
+    // The detail kept the grid's icon of the item taken out; the grid gets it back when the selection closes.
+    selection().ClickBtnClose();
+    Play(AnimationsDone);
+    EXPECT_EQ(listed().size(), 2u);
 }
 
 TEST_F(GearInfoViewTest, ByRankAloneWearingAnItemRecountsThePartyWithTheWornItemsOnly) {
