@@ -141,8 +141,9 @@ void reset(Playthrough&, const Arguments& arguments) {
     requireDirector().Reset(false, false, trueDeath);
 }
 
-/// The hero party as it stands: each member with its battle slot and rank, the items worn and the shards held.
-std::string describeParty(GameManager& game) {
+/// The hero party as it stands: each member with its battle slot and rank, the items worn and the shards held, less
+/// the shards that are to have come in since the party was noted.
+std::string describeParty(GameManager& game, double shardsGained = 0) {
     nlohmann::ordered_json party = nlohmann::ordered_json::array();
     for (const Ref<CurrentGame::PartyMember>& member : game.HeroesActive->PartyMembers()) {
         const Leveler& hero = *member->Leveler;
@@ -156,7 +157,7 @@ std::string describeParty(GameManager& game) {
     nlohmann::ordered_json report = {{"party", party}, {"items", items}};
     for (const Ref<Stat>& currency : game.Currencies)
         if (currency->Code() == StatCode::ExtraCurrency1)
-            report["shards"] = currency->Value();
+            report["shards"] = currency->Value() - shardsGained;
     return report.dump();
 }
 
@@ -173,7 +174,8 @@ void expectParty(Playthrough&, const Arguments& arguments) {
     const auto noted = notedParties().find(arguments[0].Text);
     if (noted == notedParties().end())
         throw std::runtime_error("no party was noted as " + arguments[0].Text);
-    const std::string now = describeParty(requireDirector());
+    const double shardsGained = arguments.size() > 1 ? arguments[1].Number() : 0;
+    const std::string now = describeParty(requireDirector(), shardsGained);
     if (now != noted->second)
         throw std::runtime_error("the party is " + now + ", not " + noted->second);
 }
@@ -217,8 +219,8 @@ Commands StateCommands() {
          "remembers the hero party, its slots and ranks, the items worn and the shards",
          noteParty},
         {"expect-party",
-         {{"NAME"}},
-         "the party, its items and the shards are as they were noted under that name",
+         {{"NAME"}, {"SHARDS", Amount, true}},
+         "the party, its items and the shards are as they were noted under that name, the shards with SHARDS more",
          expectParty},
         {"network",
          {{"down|up"}, {"login|load|save", Parameter::Kind::Text, true}},

@@ -15,8 +15,11 @@ struct Shape {
     Screen Display;
 };
 
-const Shape Shapes[] = {
-    {"Portrait", {540, 960}}, {"Landscape", {960, 540}}, {"Tallest", {540, 1170}}, {"Tall", {540, 1080}}};
+const Shape Shapes[] = {{"Portrait", {540, 960}},
+                        {"Landscape", {960, 540}},
+                        {"Tallest", {540, 1170}},
+                        {"Tall", {540, 1080}},
+                        {"Wide", {720, 960}}};
 
 class PortalLayoutTest : public PortalScene, public testing::WithParamInterface<Shape> {
 protected:
@@ -75,13 +78,25 @@ TEST_P(PortalLayoutTest, EveryCardStateFits) {
 }
 
 TEST_P(PortalLayoutTest, ThePreviewFitsForBothPortals) {
-    reach(1200);
-    for (const PortalInfoViewType type : {PortalInfoViewType::Renewal, PortalInfoViewType::TrueDeath}) {
-        showPortals();
-        preview().Type = type;
-        preview().Show();
-        Play(AnimationsDone);
-        EXPECT_EQ(UI::LayoutReport(), "") << static_cast<int>(type);
+    // Shut below their stages, with the doubled renewal's extra line, and open with a reward in the millions.
+    const std::pair<std::string, std::function<void()>> states[] = {
+        {"a new game", [&] { reach(10); }},
+        {"a first renewal", [&] { reach(400); }},
+        {"later renewals",
+         [&] {
+             renewals().Add(5, false);
+             reach(1200);
+         }},
+    };
+    for (const auto& [state, arrange] : states) {
+        arrange();
+        for (const PortalInfoViewType type : {PortalInfoViewType::Renewal, PortalInfoViewType::TrueDeath}) {
+            showPortals();
+            preview().Type = type;
+            preview().Show();
+            Play(AnimationsDone);
+            EXPECT_EQ(UI::LayoutReport(), "") << state << ", portal " << static_cast<int>(type);
+        }
     }
 }
 
