@@ -21,24 +21,8 @@ protected:
 
     /// Nothing of the dialog is cut off, off the screen or, for a control, covered; and the layout check agrees.
     void expectFits(std::string_view dialog, const std::string& showing) {
-        const std::string prefix = "Interface/Dialogs/" + std::string(dialog) + "/";
-        int seen = 0;
-        for (const ShownElement& element : ShownElements()) {
-            if (!element.Object || element.Object->Path().find(prefix) == std::string::npos)
-                continue;
-            ++seen;
-            const std::string what = showing + ": " + element.Object->Path();
-            EXPECT_FALSE(element.IsCutOff) << what << " \"" << element.Text << "\"";
-            EXPECT_FALSE(element.LacksGlyph) << what;
-            EXPECT_EQ(element.InView.Size(), element.Bounds.Size()) << what << " lies partly off the screen";
-            if (element.What != ShownElement::Kind::Label) {
-                EXPECT_FALSE(element.IsCovered) << what;
-            }
-        }
-        EXPECT_GT(seen, 3) << showing;
-        for (const LayoutFault& fault :
-             CheckLayout(&Find<RectTransform>("Interface/Dialogs/" + std::string(dialog)).Owner()))
-            ADD_FAILURE() << showing << ": " << fault.Line();
+        ExpectReadable(dialog, showing);
+        ExpectNoFaults(dialog, showing);
     }
 };
 

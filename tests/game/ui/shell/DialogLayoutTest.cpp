@@ -24,32 +24,6 @@ const Shape Shapes[] = {{"Phone916", {540, 960}}, {"Phone1839", {540, 1170}}, {"
 class DialogLayoutTest : public DialogScene, public testing::WithParamInterface<Shape> {
 protected:
     DialogLayoutTest() : DialogScene(GetParam().Display) {}
-
-    /// Every label and control of the dialog can be read whole and pressed.
-    void expectReadable(std::string_view dialog, std::string_view showing) {
-        const std::string prefix = "Interface/Dialogs/" + std::string(dialog) + "/";
-        int seen = 0;
-        for (const ShownElement& element : ShownElements()) {
-            if (!element.Object || element.Object->Path().find(prefix) == std::string::npos)
-                continue;
-            ++seen;
-            const std::string what = std::string(showing) + ": " + element.Object->Path();
-            EXPECT_FALSE(element.IsCutOff) << what << " \"" << element.Text << "\"";
-            EXPECT_FALSE(element.LacksGlyph) << what;
-            EXPECT_EQ(element.InView.Size(), element.Bounds.Size()) << what << " lies partly off the screen";
-            if (element.What != ShownElement::Kind::Label) {
-                EXPECT_FALSE(element.IsCovered) << what;
-            }
-        }
-        EXPECT_GT(seen, 3) << showing;
-    }
-
-    /// As the layout check sees it, for a dialog with a scrolling list: what the list clips is meant to be.
-    void expectNoFaults(std::string_view dialog, std::string_view showing) {
-        for (const LayoutFault& fault :
-             CheckLayout(&Find<RectTransform>("Interface/Dialogs/" + std::string(dialog)).Owner()))
-            ADD_FAILURE() << showing << ": " << fault.Line();
-    }
 };
 
 TEST_P(DialogLayoutTest, EveryTipFitsItsWindow) {
@@ -59,7 +33,7 @@ TEST_P(DialogLayoutTest, EveryTipFitsItsWindow) {
             continue;
         tips.ShowTip(static_cast<ShowTipType>(type));
         Play(AnimationsDone);
-        expectReadable("Tips", "tip " + std::to_string(type));
+        ExpectReadable("Tips", "tip " + std::to_string(type));
     }
 }
 
@@ -67,28 +41,28 @@ TEST_P(DialogLayoutTest, TheOtherDialogsFitInBothTheirStates) {
     UIModalPostResetView& postReset = *hub().PostResetView();
     postReset.ShardsGained = 123456789;
     ShowAndSettle(postReset);
-    expectReadable("Post Reset", "shards");
+    ExpectReadable("Post Reset", "shards");
     director().Balance(StatCode::ExtraCurrency1).SetValue(5e6, false, false);
     postReset.ClickBtnRankAll();
     Play(AnimationsDone);
-    expectReadable("Post Reset", "power");
+    ExpectReadable("Post Reset", "power");
     postReset.Hide(0);
 
     ShowAndSettle(*hub().SettingsView());
-    expectReadable("Settings", "settings");
+    ExpectReadable("Settings", "settings");
     hub().SettingsView()->Hide(0);
 
     ShowAndSettle(*hub().RateAppView());
-    expectReadable("Rate", "rating");
+    ExpectReadable("Rate", "rating");
     hub().RateAppView()->Hide(0);
 
     UIModalGuardianView& guardian = *hub().GuardianView();
     guardian.ShowGuardian(*director().Guardians.front(), true, -1);
     Play(AnimationsDone);
-    expectNoFaults("Guardian", "guardian info");
+    ExpectNoFaults("Guardian", "guardian info");
     guardian.btnClickGuardianViewType(static_cast<int>(GuardianViewType::Ascension));
     Play(AnimationsDone);
-    expectNoFaults("Guardian", "guardian ascensions");
+    ExpectNoFaults("Guardian", "guardian ascensions");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DialogLayoutTest, testing::ValuesIn(Shapes),

@@ -2,6 +2,8 @@
 
 #include "ShellScene.h"
 
+#include "engine/canvas/Inspection.h"
+#include "engine/canvas/LayoutCheck.h"
 #include "engine/canvas/Pointer.h"
 #include "engine/canvas/RectTransform.h"
 #include "framework/ui/UIView.h"
@@ -37,6 +39,32 @@ protected:
     void ShowAndSettle(UI::UIView& view) {
         view.Show();
         Play(AnimationsDone);
+    }
+
+    /// Every label and control of the dialog can be read whole and pressed.
+    void ExpectReadable(std::string_view dialog, std::string_view showing) {
+        const std::string prefix = "Interface/Dialogs/" + std::string(dialog) + "/";
+        int seen = 0;
+        for (const ShownElement& element : ShownElements()) {
+            if (!element.Object || element.Object->Path().find(prefix) == std::string::npos)
+                continue;
+            ++seen;
+            const std::string what = std::string(showing) + ": " + element.Object->Path();
+            EXPECT_FALSE(element.IsCutOff) << what << " \"" << element.Text << "\"";
+            EXPECT_FALSE(element.LacksGlyph) << what;
+            EXPECT_EQ(element.InView.Size(), element.Bounds.Size()) << what << " lies partly off the screen";
+            if (element.What != ShownElement::Kind::Label) {
+                EXPECT_FALSE(element.IsCovered) << what;
+            }
+        }
+        EXPECT_GT(seen, 3) << showing;
+    }
+
+    /// As the layout check sees the dialog; for one with a scrolling list, what the list clips is meant to be.
+    void ExpectNoFaults(std::string_view dialog, std::string_view showing) {
+        for (const LayoutFault& fault :
+             CheckLayout(&Find<RectTransform>("Interface/Dialogs/" + std::string(dialog)).Owner()))
+            ADD_FAILURE() << showing << ": " << fault.Line();
     }
 };
 

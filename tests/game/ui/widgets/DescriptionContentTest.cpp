@@ -98,20 +98,12 @@ std::vector<std::string> FaultsOf(const Unlockable& unlockable) {
     return faults;
 }
 
-/// Where an object stands in the scene, for the messages.
-std::string PathOf(const SceneObject& object) {
-    std::string path = object.Name;
-    for (const SceneObject* parent = object.Parent(); parent && parent->Parent(); parent = parent->Parent())
-        path = parent->Name + "/" + path;
-    return path;
-}
-
 TEST_F(DirectorTest, EveryDescriptionFindsWhatItsPlaceholdersReadAndEveryBonusHasWords) {
     int read = 0;
     std::set<std::string> used;
     for (const auto& top : Stage().TopObjects())
         for (const Ref<Unlockable>& unlockable : top->GetAllInChildren<Unlockable>(Search::IncludeInactive)) {
-            const std::string where = PathOf(unlockable->Owner());
+            const std::string where = unlockable->Owner().Path();
             for (const std::string& fault : FaultsOf(*unlockable))
                 ADD_FAILURE() << where << ": " << fault << " in \"" << unlockable->Description << "\"";
             for (const Attribute& tag : unlockable->StatModifier.Attributes) {

@@ -64,13 +64,6 @@ std::vector<std::string> FaultsOfText(const std::string& text, bool mayBeEmpty =
     return faults;
 }
 
-std::string PathOf(const SceneObject& object) {
-    std::string path = object.Name;
-    for (const SceneObject* parent = object.Parent(); parent && parent->Parent(); parent = parent->Parent())
-        path = parent->Name + "/" + path;
-    return path;
-}
-
 class RenderedTextContentTest : public EveryRowScene {
 protected:
     void read(const std::string& where, const std::string& text, bool mayBeEmpty = false) {
@@ -130,7 +123,7 @@ TEST_F(RenderedTextContentTest, EveryUpgradeAndAbilityReadsInFullInItsRow) {
     int rows = 0;
     for (auto& [root, upgrades] : lists)
         for (const Ref<Unlockable>& upgrade : upgrades) {
-            const std::string where = root->Id + " " + upgrade->Id + " (" + PathOf(upgrade->Owner()) + ")";
+            const std::string where = root->Id + " " + upgrade->Id + " (" + upgrade->Owner().Path() + ")";
             UIGenericInfoBarPartial& row = upgradeRow(*root, *upgrade);
             EXPECT_EQ(row.Kind(), InfoBarType::Upgrade) << where;
             readLabel(where + " name", row.TxtName);
@@ -149,7 +142,7 @@ TEST_F(RenderedTextContentTest, EveryUpgradeAndAbilityReadsInFullInItsRow) {
         for (const Ref<Unlockable>& unlockable : top->GetAllInChildren<Unlockable>(Search::IncludeInactive))
             if (!read_.contains(unlockable.Get()) && !unlockable->Description.empty() && unlockable->Id != DisplayId &&
                 !unlockable->Owner().Name.starts_with("Scratch"))
-                read(PathOf(unlockable->Owner()), UIGenericInfoBarPartial::UpgradeDescription(*unlockable));
+                read(unlockable->Owner().Path(), UIGenericInfoBarPartial::UpgradeDescription(*unlockable));
 }
 
 TEST_F(RenderedTextContentTest, EveryHeroItemBoostAndProductReadsInFullInItsRow) {
@@ -254,10 +247,10 @@ TEST_F(RenderedTextContentTest, EveryStoryQuestPlaceAndBossReadsAsItStands) {
     }
     SceneObject& bosses = Require(Stage().Find("Library/Bosses", Search::IncludeInactive));
     for (const Ref<TemplateBoss>& boss : bosses.GetAllInChildren<TemplateBoss>(Search::IncludeInactive)) {
-        read(PathOf(boss->Owner()) + " name", boss->BossName, boss->IsNormalEnemy);
-        read(PathOf(boss->Owner()) + " tip", boss->Description, true);
-        once(names, boss->BossName, PathOf(boss->Owner()));
-        once(stories, boss->Description, PathOf(boss->Owner()));
+        read(boss->Owner().Path() + " name", boss->BossName, boss->IsNormalEnemy);
+        read(boss->Owner().Path() + " tip", boss->Description, true);
+        once(names, boss->BossName, boss->Owner().Path());
+        once(stories, boss->Description, boss->Owner().Path());
     }
 }
 
