@@ -18,11 +18,14 @@
 #include "framework/utilities/NumberText.h"
 #include "game/battle/party/Party.h"
 #include "game/director/GameManager.h"
+#include "game/ui/widgets/WidgetParts.h"
 #include "game/world/ConstantsManager.h"
 
 #include <algorithm>
 
 namespace Ravelnor::CurrentGame {
+
+using WidgetParts::SetText;
 
 namespace {
 
@@ -75,11 +78,6 @@ std::string shortForm(double value) {
 
 std::string countdown(double seconds) {
     return FloatExtensions::ToStringCountdown(static_cast<float>(seconds));
-}
-
-void setText(const Ref<Label>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
 }
 
 } // namespace
@@ -229,8 +227,8 @@ void UIStatsInfoView::setInfoView() {
         dps += GetDps(*hero);
         hp += GetMaxHP(*hero);
     }
-    setText(TxtDps, shortForm(dps));
-    setText(TxtHP, shortForm(hp));
+    SetText(TxtDps, shortForm(dps));
+    SetText(TxtHP, shortForm(hp));
     setInfoBonusData(StatCode::Damage, *TxtBonuses, *TxtPotentialBonuses);
     setInfoBonusData(StatCode::HP, *TxtBonusesHp, *TxtPotentialBonusesHp);
 }
@@ -243,8 +241,8 @@ void UIStatsInfoView::setStatsView() {
                           std::string (*format)(double)) {
         const Stat* stat = tag ? FindStat(stats, code, *tag) : FindStat(stats, code);
         if (!stat)
-            return setText(label, MissingStatistic);
-        setText(label, format(cumulative ? stat->CulmulativeValue() : stat->Value()));
+            return SetText(label, MissingStatistic);
+        SetText(label, format(cumulative ? stat->CulmulativeValue() : stat->Value()));
     };
     constexpr bool Cumulative = true;
     constexpr bool Current = false;
@@ -252,10 +250,10 @@ void UIStatsInfoView::setStatsView() {
 
     const double sinceInstall =
         static_cast<double>(Time::UtcNow().Ticks - game.TimeFirstSession) / DateTime::TicksPerSecond;
-    setText(TxtTimeSinceInstall, countdown(sinceInstall));
-    setText(TxtTimePlayedRealTime, countdown(static_cast<double>(game.TimePlayedRealTime)));
-    setText(TxtTimePlayedGameTime, countdown(static_cast<double>(game.TimePlayedGameTime)));
-    setText(TxtTimePlayedThisSession, countdown(static_cast<double>(game.TimePlayedGameTimeThisReset)));
+    SetText(TxtTimeSinceInstall, countdown(sinceInstall));
+    SetText(TxtTimePlayedRealTime, countdown(static_cast<double>(game.TimePlayedRealTime)));
+    SetText(TxtTimePlayedGameTime, countdown(static_cast<double>(game.TimePlayedGameTime)));
+    SetText(TxtTimePlayedThisSession, countdown(static_cast<double>(game.TimePlayedGameTimeThisReset)));
     line(TxtHighestHeroLevel, StatCode::Highest, ObjectType_Hero, Current, grouped);
     line(TxtHighestStage, StatCode::Highest, ObjectType_Stage, Current, grouped);
     line(TxtTotalDungeonCoins, StatCode::ExtraCurrency2, std::nullopt, Cumulative, shortForm);
@@ -272,17 +270,17 @@ void UIStatsInfoView::setStatsView() {
     for (const Ref<Leveler>& item : Items)
         if (item->IsActive)
             items += item->CurrentLevel;
-    setText(TxtTotalItems, grouped(items));
+    SetText(TxtTotalItems, grouped(items));
     int evolutions = 0;
     for (const Ref<Leveler>& hero : allHeroes)
         if (hero->IsActive)
             evolutions += firstPrestigeLevel(*hero);
-    setText(TxtTotalEvolutions, grouped(evolutions));
+    SetText(TxtTotalEvolutions, grouped(evolutions));
     int ascensions = 0;
     for (const Ref<Leveler>& guardian : Guardians)
         if (guardian->IsActive)
             ascensions += firstPrestigeLevel(*guardian);
-    setText(TxtTotalAscensions, grouped(ascensions));
+    SetText(TxtTotalAscensions, grouped(ascensions));
 
     line(TxtTotalTrueDeaths, StatCode::Total, ObjectType_Misc, Cumulative, grouped);
     const std::pair<const Ref<Label>*, AttributeValue> fastest[] = {

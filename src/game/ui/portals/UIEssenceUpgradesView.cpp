@@ -16,22 +16,20 @@
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyPartial.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
+#include "game/ui/widgets/WidgetParts.h"
 #include "game/world/ConstantsManager.h"
 
 #include <algorithm>
 
 namespace Ravelnor::CurrentGame {
 
+using WidgetParts::SetAlpha;
+
 namespace {
 
 void press(const Ref<Button>& button) {
     UI::UIAnimator::ClickButton(button->Owner(), UI::UIEase::ButtonClick1, {});
     AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
-}
-
-void setAlpha(Graphic* graphic, float alpha) {
-    if (graphic)
-        graphic->Tint.A = alpha;
 }
 
 void setKeeperLine(const std::string& line) {
@@ -134,7 +132,7 @@ void UIEssenceUpgradesView::Refresh() {
     btnResetUpgrades->SetInteractable(usable);
     for (Graphic* part : std::initializer_list<Graphic*>{txtBtnResetUpgradesText.Get(), txtBtnResetUpgradesAmount.Get(),
                                                          iconBtnResetUpgradesCurrencyGems.Get()})
-        setAlpha(part, usable ? 1 : DimmedAlpha);
+        SetAlpha(part, usable ? 1 : DimmedAlpha);
 
     currencyPartial->Refresh();
 }

@@ -17,10 +17,13 @@
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
+#include "game/ui/widgets/WidgetParts.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/WorldManager.h"
 
 namespace Ravelnor::CurrentGame {
+
+using WidgetParts::SetAlpha;
 
 using Utilities::AdManager;
 using Utilities::AudioManager;
@@ -45,11 +48,6 @@ constexpr std::string_view TrueDeathDescription =
     "- Gain essence, used for powerful upgrades in essence upgrades screen.";
 constexpr std::string_view TrueDeathRewardCaption = "Essence Gained:";
 constexpr std::string_view TrueDeathGemsCaption = "+100% Essence";
-
-void setAlpha(Graphic* graphic, float alpha) {
-    if (graphic)
-        graphic->Tint.A = alpha;
-}
 
 void showCurrencyIcon(const Ref<Image>& icon, const Stat* currency) {
     if (icon && currency && currency->StatType && currency->StatType->Icon)
@@ -138,7 +136,7 @@ void UIPortalInfoView::writePrice() {
 void UIPortalInfoView::setButton(const Ref<Button>& button, bool usable, std::initializer_list<Graphic*> parts) {
     button->SetInteractable(usable);
     for (Graphic* part : parts)
-        setAlpha(part, usable ? 1 : DimmedAlpha);
+        SetAlpha(part, usable ? 1 : DimmedAlpha);
 }
 
 void UIPortalInfoView::setButtonWidths(float width) {

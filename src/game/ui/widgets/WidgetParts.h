@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/canvas/Label.h"
 
 #include <string_view>
 
@@ -13,6 +14,18 @@ template <class T>
 void SetShown(const Ref<T>& part, bool shown) {
     if (part)
         part->Owner().SetActive(shown);
+}
+
+/// Writes a label of a template; a label that the template leaves out is skipped.
+inline void SetText(const Ref<Label>& label, std::string_view text) {
+    if (label)
+        label->SetText(text);
+}
+
+/// Fades a picture or a label of a template; one that the template leaves out is skipped.
+inline void SetAlpha(Graphic* graphic, float alpha) {
+    if (graphic)
+        graphic->Tint.A = alpha;
 }
 
 /// Whether an id begins so, in any case: "B14" is a boost's.

@@ -25,12 +25,17 @@
 #include "game/ui/widgets/StringHelpers.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
+#include "game/ui/widgets/WidgetParts.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/WorldManager.h"
 
 #include <algorithm>
 
 namespace Ravelnor::CurrentGame {
+
+using WidgetParts::SetAlpha;
+using WidgetParts::SetText;
+
 namespace {
 
 namespace Numbers = Utilities::DoubleExtensions;
@@ -43,16 +48,6 @@ constexpr int BuyCounts[] = {1, 10, 25, 100};
 /// How far a short price and its icon move right, for one and for two characters.
 constexpr float OneCharacterShift = 3;
 constexpr float TwoCharactersShift = 1.5f;
-
-void setText(const Ref<Label>& label, std::string_view text) {
-    if (label)
-        label->SetText(text);
-}
-
-void setAlpha(Graphic* graphic, float alpha) {
-    if (graphic)
-        graphic->Tint.A = alpha;
-}
 
 void hideHand() {
     GameManager::Instance()->HideHandIcon();
@@ -194,11 +189,11 @@ void UIHeroInfoView::Refresh() {
     if (!leveler)
         return;
     GameSystems::Leveler& hero = *leveler;
-    setText(TxtName, StringHelpers::GetHeroName(hero));
+    SetText(TxtName, StringHelpers::GetHeroName(hero));
     const Unlockable* display = hero.GetUnlockableForDisplay();
-    setText(TxtDescription, display ? display->Description : std::string());
-    setText(TxtDpsInfo, Numbers::ToStringShort(GetDps(hero)));
-    setText(TxtHPInfo, Numbers::ToStringShort(GetMaxHP(hero)));
+    SetText(TxtDescription, display ? display->Description : std::string());
+    SetText(TxtDpsInfo, Numbers::ToStringShort(GetDps(hero)));
+    SetText(TxtHPInfo, Numbers::ToStringShort(GetMaxHP(hero)));
     hideRows();
     // The quest detail opened from this tab borrows its icon from here: the tab stays as it is under it.
     if (ViewType == HeroInfoViewType::Evolve && UIManager::Instance()->QuestInfoView() &&
@@ -371,12 +366,12 @@ UIGenericInfoBarPartial& UIHeroInfoView::makeRow(Unlockable& unlockable, bool wi
 
 void UIHeroInfoView::setInfoView() {
     const AttributeList& attributes = leveler->Attributes;
-    setText(TxtRace, StringHelpers::GetRace(attributes));
-    setText(TxtClass, StringHelpers::GetClass(attributes));
-    setText(TxtDamageType,
+    SetText(TxtRace, StringHelpers::GetRace(attributes));
+    SetText(TxtClass, StringHelpers::GetClass(attributes));
+    SetText(TxtDamageType,
             StringHelpers::GetPhysicalOrMagical(attributes) + " / " + StringHelpers::GetDamageType(attributes));
-    setText(TxtWeaponType, StringHelpers::GetMeleeOrRanged(attributes));
-    setText(TxtArmorType, StringHelpers::GetArmorType(attributes));
+    SetText(TxtWeaponType, StringHelpers::GetMeleeOrRanged(attributes));
+    SetText(TxtArmorType, StringHelpers::GetArmorType(attributes));
 
     // A hero whose faction no guardian shares names none.
     std::string guardianName;
@@ -390,7 +385,7 @@ void UIHeroInfoView::setInfoView() {
                 break;
             }
         }
-    setText(TxtGuardian, guardianName);
+    SetText(TxtGuardian, guardianName);
 }
 
 void UIHeroInfoView::setHeroInfoViewTypeButtons() {
@@ -404,8 +399,8 @@ void UIHeroInfoView::setHeroInfoViewTypeButtons() {
 }
 
 void UIHeroInfoView::SetBuyCountText() {
-    setText(TxtBuyCountText, "X " + std::to_string(BuyCount));
-    setText(TxtRankLabel, "Rank + " + std::to_string(BuyCount));
+    SetText(TxtBuyCountText, "X " + std::to_string(BuyCount));
+    SetText(TxtRankLabel, "Rank + " + std::to_string(BuyCount));
 }
 
 // Following the game
@@ -486,9 +481,9 @@ void UIHeroInfoView::makePriceAvailable(Button* button, Label* txtPrice, Label* 
     if (button && button->Interactable() != available)
         button->SetInteractable(available);
     const float alpha = available ? 1.0f : DimmedAlpha;
-    setAlpha(txtPrice, alpha);
-    setAlpha(txtLabel, alpha);
-    setAlpha(iconCurrency, alpha);
+    SetAlpha(txtPrice, alpha);
+    SetAlpha(txtLabel, alpha);
+    SetAlpha(iconCurrency, alpha);
 }
 
 void UIHeroInfoView::adjustPricePosition(Label& txtPrice, Image& iconCurrency, Vec2 defaultPositionTxtPrice,

@@ -26,9 +26,14 @@
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/StringHelpers.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
+#include "game/ui/widgets/WidgetParts.h"
 #include "game/world/ConstantsManager.h"
 
 namespace Ravelnor::CurrentGame {
+
+using WidgetParts::SetAlpha;
+using WidgetParts::SetText;
+
 namespace {
 
 using Utilities::PercentageShowType;
@@ -47,16 +52,6 @@ constexpr const char* AscensionText =
 
 std::string percentage(double multiple) {
     return Numbers::ToStringPercent(multiple, PercentageShowType::Increase);
-}
-
-void setText(const Ref<Label>& label, std::string_view text) {
-    if (label)
-        label->SetText(text);
-}
-
-void setAlpha(Graphic* graphic, float alpha) {
-    if (graphic)
-        graphic->Tint.A = alpha;
 }
 
 void clickAnimation(const Ref<Button>& button) {
@@ -161,7 +156,7 @@ void UIModalGuardianView::RemoveLeveler() {
 }
 
 void UIModalGuardianView::Show(bool newGuardian, int handSpot) {
-    setText(TxtHeader, newGuardian ? "Guardian Summoned!" : "Guardian Info");
+    SetText(TxtHeader, newGuardian ? "Guardian Summoned!" : "Guardian Info");
     showHandSpot = handSpot;
     UIView::Show();
 }
@@ -198,18 +193,18 @@ void UIModalGuardianView::Refresh() {
     const int levelCap = ConstantsManager::GetMaximumLevelForGuardianAscension(ascensionLevel);
 
     if (const Unlockable* display = guardian.GetUnlockableForDisplay()) {
-        setText(TxtName, display->ReferenceName);
-        setText(TxtDescription, display->Description);
+        SetText(TxtName, display->ReferenceName);
+        SetText(TxtDescription, display->Description);
     }
-    setText(TxtLevel, Utilities::GroupedText(guardian.CurrentLevel));
+    SetText(TxtLevel, Utilities::GroupedText(guardian.CurrentLevel));
     if (guardian.CurrentLevel < levelCap) {
         const Ref<GameSystems::Leveler>& bonus = ConstantsManager::Instance()->BonusGuardianMultipleXP;
         const double xpBonus = bonus ? bonus->StatGlobal().ValueComputedGlobal() : 1;
-        setText(TxtXP, Numbers::ToStringShort(GetCurrentXP(guardian)) + "/" +
+        SetText(TxtXP, Numbers::ToStringShort(GetCurrentXP(guardian)) + "/" +
                            Numbers::ToStringShort(GetMaxXP(guardian)) + " (" +
                            percentage(static_cast<double>(xpFactor) * xpBonus) + " bonus)");
     } else {
-        setText(TxtXP, "max level, must ascend");
+        SetText(TxtXP, "max level, must ascend");
     }
 
     if (ViewType == GuardianViewType::Ascension) {
@@ -255,16 +250,16 @@ void UIModalGuardianView::refreshInfo(int heroesOfFaction, int heroes) {
     // The bonus averaged over the party; an empty party shares nothing.
     const double share = heroes > 0 ? static_cast<double>(heroesOfFaction) / heroes : 0;
     const std::string count = " (" + std::to_string(heroesOfFaction) + "/" + std::to_string(heroes) + " heroes)";
-    setText(TxtDamageBonus, percentage((damage - 1) * share + 1) + count);
-    setText(TxtHPBonus, percentage((hp - 1) * share + 1) + count);
-    setText(TxtMoreInfo, "Active heroes with this guardian's affinity gain:\n+" + percentage(damage) + " damage\n+" +
+    SetText(TxtDamageBonus, percentage((damage - 1) * share + 1) + count);
+    SetText(TxtHPBonus, percentage((hp - 1) * share + 1) + count);
+    SetText(TxtMoreInfo, "Active heroes with this guardian's affinity gain:\n+" + percentage(damage) + " damage\n+" +
                              percentage(hp) + " HP");
     makeAscendAvailable(true);
     if (TxtBtnAscendAmount)
         TxtBtnAscendAmount->Owner().SetActive(false);
     if (IconBtnAscendCurrency)
         IconBtnAscendCurrency->Owner().SetActive(false);
-    setText(TxtBtnAscendText, "Close");
+    SetText(TxtBtnAscendText, "Close");
 }
 
 void UIModalGuardianView::refreshAscension() {
@@ -273,7 +268,7 @@ void UIModalGuardianView::refreshAscension() {
     for (const Ref<Label>& label : AscensionLevelInfo)
         if (label)
             label->Owner().SetActive(false);
-    setText(TxtDescription, AscensionText);
+    SetText(TxtDescription, AscensionText);
 
     for (std::size_t i = 0; i < AscensionLevelInfo.size(); ++i) {
         const Ref<Label>& label = AscensionLevelInfo[i];
@@ -303,20 +298,20 @@ void UIModalGuardianView::refreshAscension() {
             TxtBtnAscendAmount->Owner().SetActive(true);
         if (IconBtnAscendCurrency)
             IconBtnAscendCurrency->Owner().SetActive(true);
-        setText(TxtBtnAscendText, guardianLevel < needed ? "Unlocks at level " + std::to_string(needed)
+        SetText(TxtBtnAscendText, guardianLevel < needed ? "Unlocks at level " + std::to_string(needed)
                                                          : StringHelpers::NumberToSt(level + 1) + " Ascension");
         if (IconBtnAscendCurrency && Currencies)
             if (const Stat* raidCoins = FindStat(*Currencies, StatCode::ExtraCurrency3))
                 if (raidCoins->StatType && raidCoins->StatType->Icon)
                     IconBtnAscendCurrency->Picture = raidCoins->StatType->Icon;
-        setText(TxtBtnAscendAmount, Numbers::ToStringShort(ascension->CostNextLevelGlobal().ValueComputedGlobal()));
+        SetText(TxtBtnAscendAmount, Numbers::ToStringShort(ascension->CostNextLevelGlobal().ValueComputedGlobal()));
     } else {
         makeAscendAvailable(false);
         if (TxtBtnAscendAmount)
             TxtBtnAscendAmount->Owner().SetActive(false);
         if (IconBtnAscendCurrency)
             IconBtnAscendCurrency->Owner().SetActive(false);
-        setText(TxtBtnAscendText, "Max Ascension Attained");
+        SetText(TxtBtnAscendText, "Max Ascension Attained");
     }
 }
 
@@ -324,9 +319,9 @@ void UIModalGuardianView::makeAscendAvailable(bool available) {
     if (BtnAscend)
         BtnAscend->SetInteractable(available);
     const float alpha = available ? 1.0f : GreyedAlpha;
-    setAlpha(TxtBtnAscendAmount.Get(), alpha);
-    setAlpha(TxtBtnAscendText.Get(), alpha);
-    setAlpha(IconBtnAscendCurrency.Get(), alpha);
+    SetAlpha(TxtBtnAscendAmount.Get(), alpha);
+    SetAlpha(TxtBtnAscendText.Get(), alpha);
+    SetAlpha(IconBtnAscendCurrency.Get(), alpha);
 }
 
 void UIModalGuardianView::btnClickGuardianViewType(int type) {

@@ -24,10 +24,15 @@
 #include "game/director/OfflineGains.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/dialogs/UIModalOfferView.h"
+#include "game/ui/widgets/WidgetParts.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/WorldManager.h"
 
 namespace Ravelnor::CurrentGame {
+
+using WidgetParts::SetAlpha;
+using WidgetParts::SetText;
+
 namespace {
 
 using Utilities::GamePlatform;
@@ -36,16 +41,6 @@ namespace Numbers = Utilities::DoubleExtensions;
 
 std::string percentage(double multiple) {
     return Numbers::ToStringPercent(multiple, PercentageShowType::Increase);
-}
-
-void setAlpha(Graphic* graphic, float alpha) {
-    if (graphic)
-        graphic->Tint.A = alpha;
-}
-
-void setText(const Ref<Label>& label, std::string_view text) {
-    if (label)
-        label->SetText(text);
 }
 
 void clickFeedback(const Ref<Button>& button, const AudioClip* clip) {
@@ -151,11 +146,11 @@ void UIModalOfflineView::Refresh() {
     if (Utilities::PlatformUtility::GetPlatform() == GamePlatform::Brastovane)
         costGemsForBonusOfflineGold = std::max(costGemsForBonusOfflineGold / 2, BrowserMinimumGems);
 
-    setText(TxtBtnTripleGoldAmount, Utilities::NumberText(costGemsForBonusOfflineGold));
-    setText(TxtOfflineTime, Numbers::ToStringCountdown(OfflineSeconds));
-    setText(TxtGoldGained, Numbers::ToStringShort(GoldGained));
-    setText(TxtStagesGained, Numbers::ToStringShort(StagesGained));
-    setText(TxtMoreInfo,
+    SetText(TxtBtnTripleGoldAmount, Utilities::NumberText(costGemsForBonusOfflineGold));
+    SetText(TxtOfflineTime, Numbers::ToStringCountdown(OfflineSeconds));
+    SetText(TxtGoldGained, Numbers::ToStringShort(GoldGained));
+    SetText(TxtStagesGained, Numbers::ToStringShort(StagesGained));
+    SetText(TxtMoreInfo,
             "Offline gold gained: " + Numbers::ToStringShort(GoldGained) + " (" +
                 percentage(BonusOfflineGoldPercentage) +
                 " bonus)\nMax offline stage allowed: " + std::to_string(MaxOfflineStageAllowed) + " (" +
@@ -176,8 +171,8 @@ void UIModalOfflineView::Refresh() {
         const bool canWatch = AdManager::Instance()->AdIsAvailable(AdManager::PlacementOffline);
         BtnDoubleGold->SetInteractable(canWatch);
         const float alpha = canWatch ? 1.0f : GreyedAlpha;
-        setAlpha(TxtBtnDoubleGoldText.Get(), alpha);
-        setAlpha(IconBtnDoubleGoldCurrency.Get(), alpha);
+        SetAlpha(TxtBtnDoubleGoldText.Get(), alpha);
+        SetAlpha(IconBtnDoubleGoldCurrency.Get(), alpha);
     }
 
     if (BtnTripleGold) {
@@ -185,9 +180,9 @@ void UIModalOfflineView::Refresh() {
         const bool canPay = gems && gems->Value() >= costGemsForBonusOfflineGold;
         BtnTripleGold->SetInteractable(canPay);
         const float alpha = canPay ? 1.0f : GreyedAlpha;
-        setAlpha(TxtBtnTripleGoldText.Get(), alpha);
-        setAlpha(TxtBtnTripleGoldAmount.Get(), alpha);
-        setAlpha(IconBtnTripleGoldCurrency.Get(), alpha);
+        SetAlpha(TxtBtnTripleGoldText.Get(), alpha);
+        SetAlpha(TxtBtnTripleGoldAmount.Get(), alpha);
+        SetAlpha(IconBtnTripleGoldCurrency.Get(), alpha);
     }
     UIView::Refresh();
 }

@@ -18,6 +18,8 @@
 
 namespace Ravelnor::CurrentGame {
 
+using WidgetParts::SetText;
+
 using namespace WidgetParts;
 
 namespace {
@@ -35,11 +37,6 @@ std::string shortText(double value) {
 double globalValueOf(const StatList& stats, StatCode code) {
     const Stat* stat = FindStat(stats, code);
     return stat ? stat->ValueComputedGlobal() : 0;
-}
-
-void setText(const Ref<Label>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
 }
 
 } // namespace
@@ -62,8 +59,8 @@ void UIGenericInfoBarPartial::refreshHero() {
     SetShown(ExpiresContainer, false);
     SetShown(LockedOverlay, false);
 
-    setText(TxtName, StringHelpers::GetHeroName(hero));
-    setText(TxtClass, StringHelpers::GetRace(hero.Attributes) + " " + StringHelpers::GetClass(hero.Attributes));
+    SetText(TxtName, StringHelpers::GetHeroName(hero));
+    SetText(TxtClass, StringHelpers::GetRace(hero.Attributes) + " " + StringHelpers::GetClass(hero.Attributes));
 
     const bool selection = SelectModeType == SelectModeType::Heroes;
     if (selection) {
@@ -82,7 +79,7 @@ void UIGenericInfoBarPartial::refreshHero() {
                          StringHelpers::GetDamageType(hero.Attributes);
     if (selection)
         damage += Separator + StringHelpers::GetArmorType(hero.Attributes);
-    setText(TxtDamageType, damage);
+    SetText(TxtDamageType, damage);
     setHeroGuardian(hero);
 }
 
@@ -91,11 +88,11 @@ void UIGenericInfoBarPartial::setHeroBuyFace() {
     const bool rankOnly = GameManager::Instance()->RankOnlyMode;
     bool showPrice = false;
     if (SelectModeType == SelectModeType::Heroes) {
-        setText(TxtMisc, selected ? WordRemove : WordSelect);
+        SetText(TxtMisc, selected ? WordRemove : WordSelect);
     } else if (IsHeroInActiveParty) {
         showPrice = hero.CurrentLevel < hero.MaxLevels && !rankOnly;
         if (!showPrice)
-            setText(TxtMisc, rankOnly ? "" : WordMaxLevel);
+            SetText(TxtMisc, rankOnly ? "" : WordMaxLevel);
     } else {
         showPrice = !hero.IsActive;
     }
@@ -109,15 +106,15 @@ void UIGenericInfoBarPartial::setHeroNumbers(GameSystems::Leveler& hero) {
         SetShown(TxtBuyCount, false);
         const double coolDown = hero.CoolDownTimeCostGlobal().ValueComputedGlobal();
         const double damage = globalValueOf(hero.StatsGlobal(), StatCode::Damage);
-        setText(TxtDps, shortText(coolDown != 0 ? damage / coolDown : 0));
-        setText(TxtHP, shortText(globalValueOf(hero.StatsGlobal(), StatCode::HP)));
+        SetText(TxtDps, shortText(coolDown != 0 ? damage / coolDown : 0));
+        SetText(TxtHP, shortText(globalValueOf(hero.StatsGlobal(), StatCode::HP)));
         currentPrice = hero.CostNextLevelGlobal().ValueComputedGlobal();
-        setText(TxtPrice, shortText(currentPrice));
+        SetText(TxtPrice, shortText(currentPrice));
         return;
     }
 
-    setText(TxtDps, shortText(GetDps(hero)));
-    setText(TxtHP, shortText(globalValueOf(hero.StatsGlobal(), StatCode::HP)));
+    SetText(TxtDps, shortText(GetDps(hero)));
+    SetText(TxtHP, shortText(globalValueOf(hero.StatsGlobal(), StatCode::HP)));
     const bool priced =
         IsHeroInActiveParty && hero.CurrentLevel < hero.MaxLevels && !GameManager::Instance()->RankOnlyMode;
     if (!priced) {
@@ -134,8 +131,8 @@ void UIGenericInfoBarPartial::setHeroNumbers(GameSystems::Leveler& hero) {
         costForNumberOfLevelsToUse = CostForNumberOfLevels;
         currentPrice = hero.CostForMultipleLevelsGlobal(CostForNumberOfLevels, 0).ValueComputedGlobal();
     }
-    setText(TxtPrice, shortText(currentPrice));
-    setText(TxtBuyCount, "+" + GroupedText(costForNumberOfLevelsToUse));
+    SetText(TxtPrice, shortText(currentPrice));
+    SetText(TxtBuyCount, "+" + GroupedText(costForNumberOfLevelsToUse));
     SetShown(TxtBuyCount, true);
 }
 
@@ -147,7 +144,7 @@ void UIGenericInfoBarPartial::setHeroAvailability(GameSystems::Leveler& hero) {
         makePriceAvailable(canPay && !GameManager::Instance()->RankOnlyMode);
         return;
     }
-    setText(TxtMisc, WordMakeActive);
+    SetText(TxtMisc, WordMakeActive);
     const bool partyFull = HeroesActive && HeroesActive->Count() == PartySize;
     if (BtnBuy)
         BtnBuy->SetInteractable(!partyFull);

@@ -14,6 +14,8 @@
 
 namespace Ravelnor::CurrentGame {
 
+using WidgetParts::SetText;
+
 using namespace WidgetParts;
 
 namespace {
@@ -22,11 +24,6 @@ constexpr const char* WordActive = "Active";
 constexpr const char* WordMaxLevel = "Max\nLevel";
 constexpr const char* WordRank = "Rank\n";
 constexpr const char* WordLevel = "Level\n";
-
-void setText(const Ref<Label>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
-}
 
 void enableImage(const Ref<Image>& image, bool enabled) {
     if (image)
@@ -43,8 +40,8 @@ void UIGenericInfoBarPartial::refreshUpgrade() {
     SetShown(TxtDamageType, false);
     SetShown(TxtClass, false);
     SetShown(TxtBuyCount, false);
-    setText(TxtName, Unlockable->UnlockableName);
-    setText(TxtDescription, UpgradeDescription(*Unlockable));
+    SetText(TxtName, Unlockable->UnlockableName);
+    SetText(TxtDescription, UpgradeDescription(*Unlockable));
 
     setUpgradeState();
 
@@ -57,7 +54,7 @@ void UIGenericInfoBarPartial::refreshUpgrade() {
     SetShown(IconCurrency, more);
     SetShown(TxtMisc, !more);
     if (!more)
-        setText(TxtMisc, WordMaxLevel);
+        SetText(TxtMisc, WordMaxLevel);
 }
 
 void UIGenericInfoBarPartial::setUpgradeState() {
@@ -67,7 +64,7 @@ void UIGenericInfoBarPartial::setUpgradeState() {
     const StatList& wallet = Currencies ? *Currencies : noCurrencies;
     const auto showPrice = [this](double price) {
         currentPrice = price;
-        setText(TxtPrice, DoubleExtensions::ToStringShort(price, false));
+        SetText(TxtPrice, DoubleExtensions::ToStringShort(price, false));
         SetShown(TxtPrice, true);
         SetShown(IconCurrency, true);
         SetShown(TxtMisc, false);
@@ -83,7 +80,7 @@ void UIGenericInfoBarPartial::setUpgradeState() {
     if (upgrade.Unlocked) {
         if (TxtMisc)
             TxtMisc->Tint = (TxtPrice ? TxtPrice->Tint : TxtMisc->Tint).WithAlpha(1);
-        setText(TxtMisc, WordActive);
+        SetText(TxtMisc, WordActive);
         enableImage(BtnBuyImage, false);
         SetShown(TxtMisc, true);
         SetShown(TxtPrice, false);
@@ -96,7 +93,7 @@ void UIGenericInfoBarPartial::setUpgradeState() {
     const bool levelReached = Leveler && Leveler->CurrentLevel >= upgrade.UnlockLevel;
     if (upgrade.AutoUnlock || !levelReached) {
         makePriceAvailable(false);
-        setText(TxtMisc, (upgrade.AutoUnlock ? WordRank : WordLevel) + std::to_string(upgrade.UnlockLevel));
+        SetText(TxtMisc, (upgrade.AutoUnlock ? WordRank : WordLevel) + std::to_string(upgrade.UnlockLevel));
         SetShown(TxtMisc, true);
         SetShown(LockedOverlay, true);
         SetShown(TxtPrice, false);
