@@ -403,6 +403,34 @@ TEST_F(BattlefieldTest, APaymentInACurrencyOrOfAnItemThatThePlayerCannotHoldDrop
         EXPECT_NE(pickup->Sprite->Picture, nullptr) << "a pickup that cannot be seen";
 }
 
+// Gear lies on the ground as its list icon, which is drawn to the interface's measure: on the battlefield it must come
+// down to the size of a pickup, and a coin taken from the same pool afterwards must be a coin's size again.
+TEST_F(BattlefieldTest, ADroppedItemIsAPickupsSizeAndLeavesTheNextCoinItsOwn) {
+    const auto largestSide = [](const LootController& pickup) {
+        const Vec2 size = pickup.Sprite->Bounds().Size();
+        return std::max(size.X, size.Y);
+    };
+    Battle().SpawnCurrency(Gold(), 1, 0);
+    ASSERT_FALSE(Battle().ActiveLoot().empty());
+    const float coin = largestSide(*Battle().ActiveLoot().back());
+
+    ASSERT_FALSE(Director().Gear.empty());
+    const std::size_t lying = Battle().ActiveLoot().size();
+    Battle().SpawnItem(Director().Gear.front()->Id, false, 0);
+    ASSERT_GT(Battle().ActiveLoot().size(), lying);
+    ASSERT_NE(Battle().ActiveLoot().back()->Contents.Item, nullptr);
+    const float item = largestSide(*Battle().ActiveLoot().back());
+    EXPECT_GT(item, coin);
+    EXPECT_LT(item, 4 * coin) << "an item that covers the battlefield";
+
+    for (const Ref<LootController>& pickup : Battle().ActiveLoot())
+        pickup->Collect(false);
+    Step();
+    Battle().SpawnCurrency(Gold(), 1, 0);
+    ASSERT_FALSE(Battle().ActiveLoot().empty());
+    EXPECT_FLOAT_EQ(largestSide(*Battle().ActiveLoot().back()), coin);
+}
+
 TEST_F(BattlefieldTest, AnItemDroppedBeforeARenewalDoesNotHoldUpTheNextBattlesEnd) {
     Recruit("HU3", 200);
     Recruit("HE1", 200);

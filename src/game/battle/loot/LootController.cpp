@@ -1,6 +1,7 @@
 #include "game/battle/loot/LootController.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
@@ -37,6 +38,9 @@ constexpr float ItemCreditLead = 0.5f;
 constexpr float ItemShadowFadeSeconds = 0.15f;
 constexpr float ItemSoundLead = 0.3f;
 constexpr float ItemSoundVolume = 0.6f;
+// Gear has no picture of its own for the battlefield and lies there as its list icon, which is drawn to the
+// interface's far larger measure: on the ground its longer side is this, in world units, about twice a coin.
+constexpr float ItemIconSide = 0.64f;
 
 constexpr float StarOverlap = 1.4f;
 constexpr float StarDelay = 0.6f;
@@ -46,6 +50,13 @@ constexpr Color UniqueStarTint{1, 186 / 255.0f, 0};
 /// How far left of an item's middle its first star is, in spacings.
 constexpr float starRowIndent(int stars) {
     return 2 + (stars == 4 ? 0.2f : stars == 5 ? 0.6f : stars == 6 ? 0.8f : 0);
+}
+
+/// The size to draw a pickup's picture at: its own, or an icon's brought down to the battlefield's measure.
+Vec2 fitted(const Sprite& picture, bool isIcon) {
+    const Vec2 size = picture.Size();
+    const float longer = std::max(size.X, size.Y);
+    return isIcon && longer > 0 ? size * (ItemIconSide / longer) : size;
 }
 
 void giveBack(const Ref<SpriteRenderer>& sprite) {
@@ -85,6 +96,8 @@ void LootController::showPicture() {
     else
         Sprite->Picture = Contents.Item ? Contents.Item->AssetsUI().Icon : Contents.PlayerStat->StatType->Sprite;
     Sprite->Tint = itemLook ? itemLook->Tint : Color{};
+    if (Sprite->Picture)
+        Sprite->SetSize(fitted(*Sprite->Picture, Contents.Item && !itemLook));
     Sprite->Enabled = true;
 }
 
