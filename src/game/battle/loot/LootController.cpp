@@ -39,8 +39,8 @@ constexpr float ItemShadowFadeSeconds = 0.15f;
 constexpr float ItemSoundLead = 0.3f;
 constexpr float ItemSoundVolume = 0.6f;
 // Gear has no picture of its own for the battlefield and lies there as its list icon, which is drawn to the
-// interface's far larger measure: on the ground its longer side is this, in world units, about twice a coin.
-constexpr float ItemIconSide = 0.64f;
+// interface's far larger measure: on the ground its longer side is this, in world units, half as much again as a coin.
+constexpr float ItemIconSide = 0.45f;
 
 constexpr float StarOverlap = 1.4f;
 constexpr float StarDelay = 0.6f;
