@@ -1,0 +1,266 @@
+#include "bench/Figures.h"
+#include "bench/LateGame.h"
+#include "engine/assets/Assets.h"
+#include "engine/canvas/Label.h"
+#include "engine/core/Format.h"
+#include "engine/graphics/Drawing.h"
+#include "engine/scene/Scene.h"
+#include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/ui/UIView.h"
+#include "framework/utilities/PersistManager.h"
+#include "game/battle/party/Party.h"
+#include "game/director/GameManager.h"
+#include "game/director/screens/PortalInfoBattleViewType.h"
+#include "game/ui/heroes/HeroViewType.h"
+#include "game/ui/heroes/UIHeroInfoView.h"
+#include "game/ui/heroes/UIHeroView.h"
+#include "game/ui/heroes/UISelectLoadoutView.h"
+#include "game/ui/heroes/UIStatsInfoView.h"
+#include "game/ui/portals/UIEssenceUpgradesView.h"
+#include "game/ui/shell/MainView.h"
+#include "game/ui/shell/UIManager.h"
+#include "game/ui/shell/dialogs/UIModalGuardianView.h"
+#include "game/ui/shell/dialogs/UIModalSettingsView.h"
+#include "game/ui/widgets/store/StoreViewType.h"
+#include "game/world/WorldManager.h"
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+
+extern char** environ;
+
+namespace Ravelnor::Bench {
+namespace {
+
+using CurrentGame::GameManager;
+using GameSystems::Leveler;
+using CurrentGame::MainView;
+using CurrentGame::UIManager;
+using CurrentGame::WorldManager;
+
+constexpr double SpeedSeconds = 600;
+constexpr int BattleFrames = 1200;
+constexpr double BattleSettlingSeconds = 5;
+constexpr int StageFrames = 600;
+constexpr int Openings = 5;
+constexpr double ScreenSettlingSeconds = 1;
+constexpr int Saves = 20;
+constexpr std::string_view LoadingNumber = "Canvas/Bar/Number";
+
+/// What a process took, as its parent sees it once it has ended.
+struct Usage {
+    double CpuSeconds = 0;
+    double PeakMegabytes = 0;
+};
+
+/// Plays a script with the real playtest program, on its own copy of the late game.
+Usage playScript(const std::string& script) {
+    const Hosts::TemporaryFolder place;
+    const std::filesystem::path data = place.Path / "data", file = place.Path / "script.play";
+    std::filesystem::create_directory(data);
+    LateGame::CopyLateFolder(data);
+    std::ofstream(file) << script;
+    const std::string dataFolder = data.string(), scriptFile = file.string();
+    std::vector<std::string> words = {PLAYTEST, "--data-dir", dataFolder, scriptFile};
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    pid_t child = 0;
+    if (posix_spawn(&child, PLAYTEST, nullptr, nullptr, arguments.data(), environ) != 0)
+        throw std::runtime_error("playtest did not start");
+    int status = 0;
+    rusage used{};
+    if (wait4(child, &status, 0, &used) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        ADD_FAILURE() << "playtest failed on: " << script;
+    const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return {seconds(used.ru_utime) + seconds(used.ru_stime), static_cast<double>(used.ru_maxrss) / 1024};
+}
+
+TEST(PlaytestBench, PlaysTheLateGameFastAndSmall) {
+    const Usage brief = playScript("wait 1\n");
+    const Usage longer = playScript(Format("wait {}\n", SpeedSeconds + 1));
+    Report("playtest speed, late game, nothing drawn", SpeedSeconds / (longer.CpuSeconds - brief.CpuSeconds), 300,
+           "x real time", Budget::Least);
+    Report("memory, late game, nothing drawn (peak of playtest)", longer.PeakMegabytes, 80, "MB");
+}
+
+class LateGameBench : public LateGame {
+protected:
+    GameManager& director() { return *GameManager::Instance(); }
+    UIManager& hub() { return *UIManager::Instance(); }
+
+    /// Update and draw list, frame after frame: the median, the 99th percentile, and the draw calls of the last.
+    std::vector<double> drawnFrames(int count) {
+        std::vector<double> taken;
+        for (int frame = 0; frame < count; ++frame)
+            taken.push_back(DrawnFrame());
+        return taken;
+    }
+
+    /// The list view with the most rows.
+    int fullestList() {
+        int fullest = MainView::Heroes, mostRows = -1;
+        for (const int view : {MainView::Heroes, MainView::Upgrades, MainView::Gear, MainView::Quests, MainView::Store}) {
+            hub().ShowMainView(view);
+            Play(ScreenSettlingSeconds);
+            const int rows = Count(Scene::Current().Find("Interface")->GetAllInChildren<Label>());
+            if (rows > mostRows) {
+                mostRows = rows;
+                fullest = view;
+            }
+        }
+        return fullest;
+    }
+};
+
+TEST_F(LateGameBench, TheBusiestBattleWithAFullListOpen) {
+    const int list = fullestList();
+    hub().ShowMainView(list);
+    director().PortalToLocation(WorldManager::GetCurrentRaid());
+    Play(BattleSettlingSeconds);
+    const std::vector<double> frames = drawnFrames(BattleFrames);
+    Report(Format("busiest battle (the raid), list {} open: update and draw list, median", list),
+           Percentile(frames, 0.5), 1, "ms");
+    Report("  99th percentile", Percentile(frames, 0.99), 4, "ms");
+    Report("  draw calls", Count(Picture.Batches()), 30, "");
+}
+
+TEST_F(LateGameBench, AFrameLateInTheWorldCostsNoMoreThanAnEarlyOne) {
+    const auto medianAt = [this](int stage) {
+        GameManager::MainWorldLevel().SetLevel(stage, true, true);
+        Play(BattleSettlingSeconds);
+        return Percentile(drawnFrames(StageFrames), 0.5);
+    };
+    const double early = medianAt(100), late = medianAt(2000);
+    Report("a frame at stage 2000 against one at stage 100", late / early, 1.5, "x");
+}
+
+TEST_F(LateGameBench, OpeningAnyScreen) {
+    Leveler& hero = *director().HeroesActive->Levelers().front();
+    Leveler& guardian = *director().Guardians.front();
+    const std::string raid = WorldManager::GetCurrentRaid();
+    using Opener = std::function<void()>;
+    const std::vector<std::pair<std::string, Opener>> screens = {
+        {"heroes", [&] { hub().ShowMainView(MainView::Heroes); }},
+        {"heroes in reserve", [&] { hub().ShowViewHeroes(static_cast<int>(CurrentGame::HeroViewType::Reserve)); }},
+        {"heroes to recruit", [&] { hub().ShowViewHeroes(static_cast<int>(CurrentGame::HeroViewType::Recruit)); }},
+        {"upgrades", [&] { hub().ShowMainView(MainView::Upgrades); }},
+        {"gear", [&] { hub().ShowMainView(MainView::Gear); }},
+        {"portals", [&] { hub().ShowMainView(MainView::Portal); }},
+        {"quests", [&] { hub().ShowMainView(MainView::Quests); }},
+        {"store", [&] { hub().ShowMainView(MainView::Store); }},
+        {"store: boosts", [&] { hub().ShowViewStore(static_cast<int>(CurrentGame::StoreViewType::Boosts)); }},
+        {"store: gems", [&] { hub().ShowViewStore(static_cast<int>(CurrentGame::StoreViewType::Gems)); }},
+        {"store: packages", [&] { hub().ShowViewStore(static_cast<int>(CurrentGame::StoreViewType::Packages)); }},
+        {"hero's details", [&] { hub().OpenHeroDetail(hero); }},
+        {"stats", [&] { hub().StatsInfoView()->Show(); }},
+        {"essence upgrades", [&] { hub().EssenceUpgradesView()->Show(); }},
+        {"loadouts", [&] { hub().SelectLoadoutView()->Show(); }},
+        {"raid before battle",
+         [&] { hub().OpenPortalInfoBattleView(raid, CurrentGame::PortalInfoBattleViewType::Raid); }},
+        {"guardian", [&] { hub().GuardianView()->ShowGuardian(guardian, false, -1); }},
+        {"settings", [&] { hub().SettingsView()->Show(); }},
+    };
+    std::string slowest;
+    double slowestTaken = 0;
+    std::vector<std::pair<std::string, double>> all;
+    for (const auto& [name, open] : screens) {
+        std::vector<double> taken;
+        for (int opening = 0; opening < Openings; ++opening) {
+            hub().ShowMainView(MainView::Heroes);
+            hub().SettingsView()->Hide(0);
+            hub().GuardianView()->Hide(0);
+            Play(ScreenSettlingSeconds);
+            taken.push_back(CpuMilliseconds([&] {
+                open();
+                Frame();
+                DrawFrame(Picture);
+            }));
+        }
+        all.emplace_back(name, Percentile(taken, 0.5));
+        if (all.back().second > slowestTaken)
+            std::tie(slowest, slowestTaken) = all.back();
+    }
+    Report(Format("opening the slowest screen, everything unlocked: {}", slowest), slowestTaken, 8, "ms");
+    for (const auto& [name, taken] : all)
+        Report(Format("  {}", name), taken, 8, "ms");
+}
+
+TEST_F(LateGameBench, WritingALateSave) {
+    Utilities::PersistManager& saver = *Utilities::PersistManager::Instance();
+    const double taken = CpuMilliseconds([&] {
+        for (int save = 0; save < Saves; ++save)
+            saver.PersistData(0);
+    });
+    Report("writing a late save", taken / Saves, 10, "ms");
+    Report("  its size", std::filesystem::file_size(DataFolder() / Hosts::FileSettings::FileName) / 1024.0, 500,
+           "KB");
+}
+
+/// From reading the pack to the end of the frame in which the director sets itself up, on a late game. The loading
+/// scene's waits after the game scene is ready are left out: they are there for the title, and cost nothing.
+TEST(StartUpBench, FromStartToTheDirectorsSetUp) {
+    const Hosts::TemporaryFolder folder;
+    LateGame::CopyLateFolder(folder.Path);
+    SimulatedClock calendar;
+    std::unique_ptr<Assets> pack;
+    std::unique_ptr<Hosts::FileSettings> settings;
+    std::unique_ptr<Hosts::Application> application;
+    Hosts::LaunchOptions options;
+    options.DataFolder = folder.Path;
+    const Hosts::Product product = Hosts::ThisProduct();
+    bool isSetUp = false;
+    Log::SetSink([&](Log::Level, std::string_view text) { isSetUp = isSetUp || text == "GameManager Init"; });
+
+    double taken = CpuMilliseconds([&] {
+        pack = Assets::FromFile(GAME_PACK);
+        settings = std::make_unique<Hosts::FileSettings>(folder.Path, [](const std::string&) {});
+        application = std::make_unique<Hosts::Application>(product, options, Hosts::Equipment{calendar, *settings, *pack});
+        application->Start();
+    });
+    int waitingFrames = 0;
+    while (!isSetUp && application->Game().Timing().RealTime < 60) {
+        // Once the title shows all done, it only waits.
+        const SceneObject* number = Scene::Current().Find(LoadingNumber);
+        const bool isWaiting = number && number->Get<Label>() && number->Get<Label>()->Text() == "100%";
+        const double frame = CpuMilliseconds([&] {
+            calendar.Advance(LateGame::FrameSeconds);
+            application->Game().Frame(LateGame::FrameSeconds);
+        });
+        if (isWaiting)
+            ++waitingFrames;
+        else
+            taken += frame;
+    }
+    application.reset();
+    Log::SetSink(nullptr);
+    EXPECT_TRUE(isSetUp);
+    Report("start to the end of the director's set-up, less the title's waits", taken, 300, "ms");
+    Report("  frames of the title's waits, left out", waitingFrames, 120, "");
+}
+
+TEST(BrowserBench, TheBrowserEditionGzipped) {
+    const std::filesystem::path site = WEB_SITE;
+    if (!std::filesystem::exists(site / "index.html"))
+        GTEST_SKIP() << "the browser edition is not built: tools/build web site";
+    double bytes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(site)) {
+        const std::string command = Format("gzip -9 -c '{}' | wc -c", entry.path().string());
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_TRUE(pipe);
+        long long size = 0;
+        EXPECT_EQ(std::fscanf(pipe, "%lld", &size), 1);
+        pclose(pipe);
+        bytes += static_cast<double>(size);
+    }
+    Report("browser edition, all files gzipped", bytes / 1e6, 5, "MB");
+}
+
+} // namespace
+} // namespace Ravelnor::Bench
