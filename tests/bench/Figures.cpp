@@ -13,13 +13,16 @@ namespace Ravelnor::Bench {
 using Engine::Format;
 
 void Report(std::string_view figure, double value, double budget, std::string_view unit, Budget kind) {
-    constexpr std::string_view Row = "{:<72} {:>12} {:>12}  {}\n";
+    constexpr std::string_view Row = "{:<84} {:>14} {:>16}  {}\n";
     static bool hasHeading = false;
     if (!std::exchange(hasHeading, true))
         std::cout << Format(Row, "figure", "measured", "budget", "");
     const bool fits = kind == Budget::Most ? value <= budget : value >= budget;
     const std::string limit = Format("{}{:g} {}", kind == Budget::Most ? "" : ">= ", budget, unit);
-    std::cout << Format(Row, figure, Format("{:.4g} {}", value, unit), limit, fits ? "" : kind == Budget::Most ? "OVER BUDGET" : "SHORT OF BUDGET")
+    std::cout << Format(Row, figure, Format("{:.4g} {}", value, unit), limit,
+                        fits                   ? ""
+                        : kind == Budget::Most ? "OVER BUDGET"
+                                               : "SHORT OF BUDGET")
               << std::flush;
 }
 

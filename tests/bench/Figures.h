@@ -13,8 +13,7 @@ enum class Budget { Most, Least };
 
 /// Prints a row of the table. A figure above its budget is marked so in the row; it does not fail the benchmark,
 /// since how fast a machine is says nothing of whether the game is right.
-void Report(std::string_view figure, double value, double budget, std::string_view unit,
-            Budget kind = Budget::Most);
+void Report(std::string_view figure, double value, double budget, std::string_view unit, Budget kind = Budget::Most);
 
 /// The processor time of the work, which other programs on the machine hardly change.
 double CpuMilliseconds(const std::function<void()>& work);

@@ -21,6 +21,7 @@ LateGame::LateGame() {
             failures.emplace_back(text);
     });
     CopyLateFolder(folder.Path);
+    calendar.Now = *DateTime::Parse(ResumeTime);
     settings = std::make_unique<Hosts::FileSettings>(folder.Path, [](const std::string&) {});
     const Hosts::Product product = Hosts::ThisProduct();
     Hosts::LaunchOptions options;

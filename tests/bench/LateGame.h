@@ -19,6 +19,9 @@ class LateGame : public testing::Test {
 public:
     static constexpr double FrameSeconds = 1.0 / 60;
 
+    /// Just after the late game was left: its script plays a quarter of an hour from playtest's usual start.
+    static constexpr std::string_view ResumeTime = "2026-03-03T10:16:00Z";
+
     /// The data folder that the late game was made in; empty where the build has none, and a new game is played.
     static std::filesystem::path LateFolder();
 

@@ -23,13 +23,17 @@
 #include "game/ui/shell/dialogs/UIModalSettingsView.h"
 #include "game/ui/widgets/store/StoreViewType.h"
 #include "game/world/WorldManager.h"
+#include "game/world/constants/GameIdentifiers.h"
 
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <thread>
 
 extern char** environ;
 
@@ -37,10 +41,10 @@ namespace Ravelnor::Bench {
 namespace {
 
 using CurrentGame::GameManager;
-using GameSystems::Leveler;
 using CurrentGame::MainView;
 using CurrentGame::UIManager;
 using CurrentGame::WorldManager;
+using GameSystems::Leveler;
 
 constexpr double SpeedSeconds = 600;
 constexpr int BattleFrames = 1200;
@@ -49,6 +53,8 @@ constexpr int StageFrames = 600;
 constexpr int Openings = 5;
 constexpr double ScreenSettlingSeconds = 1;
 constexpr int Saves = 20;
+constexpr std::chrono::milliseconds PeakPollInterval{2};
+constexpr double LongestLoadSeconds = 60;
 constexpr std::string_view LoadingNumber = "Canvas/Bar/Number";
 
 /// What a process took, as its parent sees it once it has ended.
@@ -56,6 +62,15 @@ struct Usage {
     double CpuSeconds = 0;
     double PeakMegabytes = 0;
 };
+
+/// The most memory that a running process has held, as its status tells.
+double highWaterKilobytes(pid_t process) {
+    std::ifstream status(Format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::strtod(line.c_str() + line.find(':') + 1, nullptr);
+    return 0;
+}
 
 /// Plays a script with the real playtest program, on its own copy of the late game.
 Usage playScript(const std::string& script) {
@@ -65,7 +80,8 @@ Usage playScript(const std::string& script) {
     LateGame::CopyLateFolder(data);
     std::ofstream(file) << script;
     const std::string dataFolder = data.string(), scriptFile = file.string();
-    std::vector<std::string> words = {PLAYTEST, "--data-dir", dataFolder, scriptFile};
+    std::vector<std::string> words = {PLAYTEST,  "--data-dir", dataFolder, "--clock", std::string(LateGame::ResumeTime),
+                                      scriptFile};
     std::vector<char*> arguments;
     for (std::string& word : words)
         arguments.push_back(word.data());
@@ -74,12 +90,20 @@ Usage playScript(const std::string& script) {
     pid_t child = 0;
     if (posix_spawn(&child, PLAYTEST, nullptr, nullptr, arguments.data(), environ) != 0)
         throw std::runtime_error("playtest did not start");
+    // The peak that the kernel reports for a spawned child begins at its parent's, so the child's own is read
+    // while it runs.
     int status = 0;
     rusage used{};
-    if (wait4(child, &status, 0, &used) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    double peakKilobytes = 0;
+    pid_t ended = 0;
+    while ((ended = wait4(child, &status, WNOHANG, &used)) == 0) {
+        peakKilobytes = std::max(peakKilobytes, highWaterKilobytes(child));
+        std::this_thread::sleep_for(PeakPollInterval);
+    }
+    if (ended != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         ADD_FAILURE() << "playtest failed on: " << script;
     const auto seconds = [](timeval time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
-    return {seconds(used.ru_utime) + seconds(used.ru_stime), static_cast<double>(used.ru_maxrss) / 1024};
+    return {seconds(used.ru_utime) + seconds(used.ru_stime), peakKilobytes / 1024};
 }
 
 TEST(PlaytestBench, PlaysTheLateGameFastAndSmall) {
@@ -103,32 +127,54 @@ protected:
         return taken;
     }
 
-    /// The list view with the most rows.
-    int fullestList() {
-        int fullest = MainView::Heroes, mostRows = -1;
-        for (const int view : {MainView::Heroes, MainView::Upgrades, MainView::Gear, MainView::Quests, MainView::Store}) {
-            hub().ShowMainView(view);
+    /// The main view whose list shows the most rows, and its name.
+    std::pair<int, std::string> fullestList() {
+        const std::pair<int, std::string> lists[] = {{MainView::Heroes, "the heroes list"},
+                                                     {MainView::Upgrades, "the upgrades list"},
+                                                     {MainView::Gear, "the gear list"},
+                                                     {MainView::Quests, "the quests list"},
+                                                     {MainView::Store, "the store"}};
+        std::pair<int, std::string> fullest = lists[0];
+        int mostLabels = -1;
+        for (const auto& list : lists) {
+            hub().ShowMainView(list.first);
             Play(ScreenSettlingSeconds);
-            const int rows = Count(Scene::Current().Find("Interface")->GetAllInChildren<Label>());
-            if (rows > mostRows) {
-                mostRows = rows;
-                fullest = view;
-            }
+            const int labels = Count(Scene::Current().Find("Interface")->GetAllInChildren<Label>());
+            if (labels > mostLabels)
+                std::tie(mostLabels, fullest) = std::pair(labels, list);
         }
         return fullest;
     }
 };
 
 TEST_F(LateGameBench, TheBusiestBattleWithAFullListOpen) {
-    const int list = fullestList();
+    const auto [list, listName] = fullestList();
     hub().ShowMainView(list);
-    director().PortalToLocation(WorldManager::GetCurrentRaid());
-    Play(BattleSettlingSeconds);
-    const std::vector<double> frames = drawnFrames(BattleFrames);
-    Report(Format("busiest battle (the raid), list {} open: update and draw list, median", list),
-           Percentile(frames, 0.5), 1, "ms");
-    Report("  99th percentile", Percentile(frames, 0.99), 4, "ms");
-    Report("  draw calls", Count(Picture.Batches()), 30, "");
+    const std::vector<std::pair<std::string, std::string>> places = {
+        {"the main world", ""},
+        {"the raid", WorldManager::GetCurrentRaid()},
+        {"the third dungeon", CurrentGame::GameIdentifiers::Dungeons::Three_Animosity},
+    };
+    std::string busiest;
+    std::vector<double> busiestFrames;
+    int busiestCalls = 0;
+    for (const auto& [name, location] : places) {
+        if (!location.empty()) {
+            director().PortalToLocation(location);
+            Play(BattleSettlingSeconds);
+            EXPECT_EQ(WorldManager::Instance()->CurrentLocation, location) << "the party did not reach " << name;
+        }
+        const std::vector<double> frames = drawnFrames(BattleFrames);
+        if (Percentile(frames, 0.5) > Percentile(busiestFrames, 0.5)) {
+            busiest = name;
+            busiestFrames = frames;
+            busiestCalls = Count(Picture.Batches());
+        }
+    }
+    Report(Format("busiest battle ({}), {} open: update and draw list, median", busiest, listName),
+           Percentile(busiestFrames, 0.5), 1, "ms");
+    Report("  99th percentile", Percentile(busiestFrames, 0.99), 4, "ms");
+    Report("  draw calls", busiestCalls, 30, "");
 }
 
 TEST_F(LateGameBench, AFrameLateInTheWorldCostsNoMoreThanAnEarlyOne) {
@@ -199,8 +245,7 @@ TEST_F(LateGameBench, WritingALateSave) {
             saver.PersistData(0);
     });
     Report("writing a late save", taken / Saves, 10, "ms");
-    Report("  its size", std::filesystem::file_size(DataFolder() / Hosts::FileSettings::FileName) / 1024.0, 500,
-           "KB");
+    Report("  its size", std::filesystem::file_size(DataFolder() / Hosts::FileSettings::FileName) / 1024.0, 500, "KB");
 }
 
 /// From reading the pack to the end of the frame in which the director sets itself up, on a late game. The loading
@@ -209,6 +254,7 @@ TEST(StartUpBench, FromStartToTheDirectorsSetUp) {
     const Hosts::TemporaryFolder folder;
     LateGame::CopyLateFolder(folder.Path);
     SimulatedClock calendar;
+    calendar.Now = *DateTime::Parse(LateGame::ResumeTime);
     std::unique_ptr<Assets> pack;
     std::unique_ptr<Hosts::FileSettings> settings;
     std::unique_ptr<Hosts::Application> application;
@@ -221,28 +267,30 @@ TEST(StartUpBench, FromStartToTheDirectorsSetUp) {
     double taken = CpuMilliseconds([&] {
         pack = Assets::FromFile(GAME_PACK);
         settings = std::make_unique<Hosts::FileSettings>(folder.Path, [](const std::string&) {});
-        application = std::make_unique<Hosts::Application>(product, options, Hosts::Equipment{calendar, *settings, *pack});
+        application =
+            std::make_unique<Hosts::Application>(product, options, Hosts::Equipment{calendar, *settings, *pack});
         application->Start();
     });
-    int waitingFrames = 0;
-    while (!isSetUp && application->Game().Timing().RealTime < 60) {
-        // Once the title shows all done, it only waits.
+    // A display that shows a frame sixty times a second holds each for at least its sixtieth.
+    double paced = taken;
+    while (!isSetUp && application->Game().Timing().RealTime < LongestLoadSeconds) {
+        // Once the title shows all done, it only waits, up to the frame in which the game scene begins.
         const SceneObject* number = Scene::Current().Find(LoadingNumber);
-        const bool isWaiting = number && number->Get<Label>() && number->Get<Label>()->Text() == "100%";
+        const bool titleIsDone = number && number->Get<Label>() && number->Get<Label>()->Text() == "100%";
         const double frame = CpuMilliseconds([&] {
             calendar.Advance(LateGame::FrameSeconds);
             application->Game().Frame(LateGame::FrameSeconds);
         });
-        if (isWaiting)
-            ++waitingFrames;
-        else
+        if (!titleIsDone || isSetUp) {
             taken += frame;
+            paced += std::max(frame, 1000 * LateGame::FrameSeconds);
+        }
     }
     application.reset();
     Log::SetSink(nullptr);
     EXPECT_TRUE(isSetUp);
     Report("start to the end of the director's set-up, less the title's waits", taken, 300, "ms");
-    Report("  frames of the title's waits, left out", waitingFrames, 120, "");
+    Report("  the same with each frame held for a 60 Hz display", paced, 300, "ms");
 }
 
 TEST(BrowserBench, TheBrowserEditionGzipped) {
