@@ -213,6 +213,9 @@ TEST_F(LateGameBench, OpeningAnyScreen) {
         {"guardian", [&] { hub().GuardianView()->ShowGuardian(guardian, false, -1); }},
         {"settings", [&] { hub().SettingsView()->Show(); }},
     };
+    // The hub as the game shows it from the start, drawn once; each screen then opens for the first time, when it has
+    // the most to lay out, and again.
+    DrawnFrame();
     std::string slowest;
     double slowestTaken = 0;
     std::vector<std::pair<std::string, double>> all;
@@ -229,11 +232,12 @@ TEST_F(LateGameBench, OpeningAnyScreen) {
                 DrawFrame(Picture);
             }));
         }
-        all.emplace_back(name, Percentile(taken, 0.5));
+        all.emplace_back(name, Percentile(taken, 1));
         if (all.back().second > slowestTaken)
             std::tie(slowest, slowestTaken) = all.back();
     }
-    Report(Format("opening the slowest screen, everything unlocked: {}", slowest), slowestTaken, 8, "ms");
+    Report(Format("opening the slowest screen, everything unlocked, at its slowest: {}", slowest), slowestTaken, 8,
+           "ms");
     for (const auto& [name, taken] : all)
         Report(Format("  {}", name), taken, 8, "ms");
 }
