@@ -50,6 +50,7 @@ constexpr double SpeedSeconds = 600;
 constexpr int BattleFrames = 1200;
 constexpr double BattleSettlingSeconds = 5;
 constexpr int StageFrames = 600;
+constexpr int NearStages = 30;
 constexpr int Openings = 5;
 constexpr double ScreenSettlingSeconds = 1;
 constexpr int Saves = 20;
@@ -119,7 +120,7 @@ protected:
     GameManager& director() { return *GameManager::Instance(); }
     UIManager& hub() { return *UIManager::Instance(); }
 
-    /// Update and draw list, frame after frame: the median, the 99th percentile, and the draw calls of the last.
+    /// The processor time of so many frames in a row, each with its draw list.
     std::vector<double> drawnFrames(int count) {
         std::vector<double> taken;
         for (int frame = 0; frame < count; ++frame)
@@ -181,7 +182,9 @@ TEST_F(LateGameBench, AFrameLateInTheWorldCostsNoMoreThanAnEarlyOne) {
     const auto medianAt = [this](int stage) {
         GameManager::MainWorldLevel().SetLevel(stage, true, true);
         Play(BattleSettlingSeconds);
-        return Percentile(drawnFrames(StageFrames), 0.5);
+        const double median = Percentile(drawnFrames(StageFrames), 0.5);
+        EXPECT_NEAR(GameManager::MainWorldLevel().CurrentLevel, stage, NearStages) << "the party fought elsewhere";
+        return median;
     };
     const double early = medianAt(100), late = medianAt(2000);
     Report("a frame at stage 2000 against one at stage 100", late / early, 1.5, "x");
