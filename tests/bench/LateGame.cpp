@@ -20,6 +20,18 @@ LateGame::LateGame() {
         if (level == Log::Level::Failure)
             failures.emplace_back(text);
     });
+    start();
+}
+
+void LateGame::StartAfresh() {
+    application.reset();
+    settings.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path))
+        std::filesystem::remove_all(entry.path());
+    start();
+}
+
+void LateGame::start() {
     CopyLateFolder(folder.Path);
     calendar.Now = *DateTime::Parse(ResumeTime);
     settings = std::make_unique<Hosts::FileSettings>(folder.Path, [](const std::string&) {});

@@ -39,6 +39,9 @@ protected:
     Hosts::FileSettings& Settings() { return *settings; }
     const std::filesystem::path& DataFolder() const { return folder.Path; }
 
+    /// Ends the game and starts it again on a new copy of the late game, as a player's next session.
+    void StartAfresh();
+
     void Frame();
     void Play(double seconds);
 
@@ -48,6 +51,8 @@ protected:
     DrawList Picture;
 
 private:
+    void start();
+
     Hosts::TemporaryFolder folder;
     SimulatedClock calendar;
     std::vector<std::string> failures;

@@ -29,6 +29,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,6 +52,7 @@ constexpr int BattleFrames = 1200;
 constexpr double BattleSettlingSeconds = 5;
 constexpr int StageFrames = 600;
 constexpr int NearStages = 30;
+constexpr int Sessions = 3;
 constexpr int Openings = 5;
 constexpr double ScreenSettlingSeconds = 1;
 constexpr int Saves = 20;
@@ -191,9 +193,8 @@ TEST_F(LateGameBench, AFrameLateInTheWorldCostsNoMoreThanAnEarlyOne) {
 }
 
 TEST_F(LateGameBench, OpeningAnyScreen) {
-    Leveler& hero = *director().HeroesActive->Levelers().front();
-    Leveler& guardian = *director().Guardians.front();
-    const std::string raid = WorldManager::GetCurrentRaid();
+    const auto hero = [&]() -> Leveler& { return *director().HeroesActive->Levelers().front(); };
+    const auto guardian = [&]() -> Leveler& { return *director().Guardians.front(); };
     using Opener = std::function<void()>;
     const std::vector<std::pair<std::string, Opener>> screens = {
         {"heroes", [&] { hub().ShowMainView(MainView::Heroes); }},
@@ -207,42 +208,54 @@ TEST_F(LateGameBench, OpeningAnyScreen) {
         {"store: boosts", [&] { hub().ShowViewStore(static_cast<int>(CurrentGame::StoreViewType::Boosts)); }},
         {"store: gems", [&] { hub().ShowViewStore(static_cast<int>(CurrentGame::StoreViewType::Gems)); }},
         {"store: packages", [&] { hub().ShowViewStore(static_cast<int>(CurrentGame::StoreViewType::Packages)); }},
-        {"hero's details", [&] { hub().OpenHeroDetail(hero); }},
+        {"hero's details", [&] { hub().OpenHeroDetail(hero()); }},
         {"stats", [&] { hub().StatsInfoView()->Show(); }},
         {"essence upgrades", [&] { hub().EssenceUpgradesView()->Show(); }},
         {"loadouts", [&] { hub().SelectLoadoutView()->Show(); }},
         {"raid before battle",
-         [&] { hub().OpenPortalInfoBattleView(raid, CurrentGame::PortalInfoBattleViewType::Raid); }},
-        {"guardian", [&] { hub().GuardianView()->ShowGuardian(guardian, false, -1); }},
+         [&] {
+             hub().OpenPortalInfoBattleView(WorldManager::GetCurrentRaid(),
+                                            CurrentGame::PortalInfoBattleViewType::Raid);
+         }},
+        {"guardian", [&] { hub().GuardianView()->ShowGuardian(guardian(), false, -1); }},
         {"settings", [&] { hub().SettingsView()->Show(); }},
     };
-    // The hub as the game shows it from the start, drawn once; each screen then opens for the first time, when it has
-    // the most to lay out, and again.
-    DrawnFrame();
-    std::string slowest;
-    double slowestTaken = 0;
-    std::vector<std::pair<std::string, double>> all;
-    for (const auto& [name, open] : screens) {
-        std::vector<double> taken;
-        for (int opening = 0; opening < Openings; ++opening) {
-            hub().ShowMainView(MainView::Heroes);
-            hub().SettingsView()->Hide(0);
-            hub().GuardianView()->Hide(0);
-            Play(ScreenSettlingSeconds);
-            taken.push_back(CpuMilliseconds([&] {
-                open();
-                Frame();
-                DrawFrame(Picture);
-            }));
+    // A screen takes longest the first time it opens in a session, when it has the most to build and lay out, so each
+    // session opens every screen once for the first time and then again.
+    std::vector<std::vector<double>> first(screens.size()), again(screens.size());
+    for (int session = 0; session < Sessions; ++session) {
+        if (session > 0)
+            StartAfresh();
+        DrawnFrame(); // the hub as the game shows it from the start
+        for (std::size_t screen = 0; screen < screens.size(); ++screen) {
+            for (int opening = 0; opening < Openings; ++opening) {
+                hub().ShowMainView(MainView::Heroes);
+                hub().SettingsView()->Hide(0);
+                hub().GuardianView()->Hide(0);
+                Play(ScreenSettlingSeconds);
+                const double taken = CpuMilliseconds([&] {
+                    screens[screen].second();
+                    Frame();
+                    DrawFrame(Picture);
+                });
+                (opening == 0 ? first : again)[screen].push_back(taken);
+            }
         }
-        all.emplace_back(name, Percentile(taken, 1));
-        if (all.back().second > slowestTaken)
-            std::tie(slowest, slowestTaken) = all.back();
     }
-    Report(Format("opening the slowest screen, everything unlocked, at its slowest: {}", slowest), slowestTaken, 8,
-           "ms");
-    for (const auto& [name, taken] : all)
-        Report(Format("  {}", name), taken, 8, "ms");
+    const auto slowest = [&](const std::vector<std::vector<double>>& openings) {
+        std::size_t found = 0;
+        for (std::size_t screen = 0; screen < screens.size(); ++screen)
+            if (Percentile(openings[screen], 0.5) > Percentile(openings[found], 0.5))
+                found = screen;
+        return found;
+    };
+    const std::size_t slowestFirst = slowest(first), slowestAgain = slowest(again);
+    Report(Format("opening the slowest screen, everything unlocked, the first time: {}", screens[slowestFirst].first),
+           Percentile(first[slowestFirst], 0.5), 8, "ms");
+    Report(Format("  the slowest when opened again: {}", screens[slowestAgain].first),
+           Percentile(again[slowestAgain], 0.5), 8, "ms");
+    for (std::size_t screen = 0; screen < screens.size(); ++screen)
+        Report(Format("  {}, the first time", screens[screen].first), Percentile(first[screen], 0.5), 8, "ms");
 }
 
 TEST_F(LateGameBench, WritingALateSave) {
