@@ -260,11 +260,15 @@ TEST_F(LateGameBench, OpeningAnyScreen) {
 
 TEST_F(LateGameBench, WritingALateSave) {
     Utilities::PersistManager& saver = *Utilities::PersistManager::Instance();
+    const auto began = std::chrono::steady_clock::now();
     const double taken = CpuMilliseconds([&] {
         for (int save = 0; save < Saves; ++save)
             saver.PersistData(0);
     });
+    const std::chrono::duration<double, std::milli> waited = std::chrono::steady_clock::now() - began;
     Report("writing a late save", taken / Saves, 10, "ms");
+    // The game waits for the disk to hold the file before it plays on, which takes no processor time.
+    Report("  the same on the clock, the disk's sync included", waited.count() / Saves, 10, "ms");
     Report("  its size", std::filesystem::file_size(DataFolder() / Hosts::FileSettings::FileName) / 1024.0, 500, "KB");
 }
 
