@@ -168,8 +168,7 @@ void UIManager::HideStarterOffer() {
 // Taps on icons
 
 void UIManager::OpenHeroDetail(Leveler& hero) {
-    if (heroInfoView)
-        heroInfoView->ShowHero(hero);
+    heroInfoView->ShowHero(hero);
 }
 
 void UIManager::OpenEnemyTip(TemplateBoss& templateBoss) {

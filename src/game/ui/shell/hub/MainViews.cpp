@@ -106,8 +106,6 @@ void UIManager::ShowViewHeroes(int heroViewType) {
 }
 
 void UIManager::PauseRageWiggle(bool pause) {
-    if (!rageBarView)
-        return;
     for (const Ref<UIRagePartial>& button : rageBarView->RageContainers())
         if (button->Leveler())
             button->PauseWiggle(pause);
