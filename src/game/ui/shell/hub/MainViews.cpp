@@ -75,21 +75,20 @@ Routine UIManager::showMainView(int view, float delay) {
     if (delay > 0)
         co_await WaitRealTime(delay);
 
-    const bool isMainView = view >= MainView::Heroes && view <= MainView::Store;
-    for (const int each :
-         {MainView::Heroes, MainView::Upgrades, MainView::Gear, MainView::Portal, MainView::Quests, MainView::Store}) {
-        const Ref<UI::UIView> screen = mainView(each);
-        if (!screen || !isMainView)
-            continue;
-        if (each == view)
-            screen->Show();
-        else
-            screen->Hide(0);
+    // A number that names no main view shows and hides none of them; the overlays close all the same.
+    if (mainView(view)) {
+        for (const int each : {MainView::Heroes, MainView::Upgrades, MainView::Gear, MainView::Portal, MainView::Quests,
+                               MainView::Store}) {
+            if (each == view)
+                mainView(each)->Show();
+            else
+                mainView(each)->Hide(0);
+        }
     }
     for (const Ref<UI::UIView>& overlay : std::initializer_list<Ref<UI::UIView>>{
              heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView,
              portalInfoBattleView, selectLoadoutView})
-        if (overlay && overlay->IsVisible())
+        if (overlay->IsVisible())
             overlay->Hide(0);
 }
 
