@@ -1,6 +1,5 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
-#include "framework/ui/UIAnimator.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/AudioManager.h"
 #include "game/director/GameManager.h"
@@ -21,6 +20,7 @@
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
+#include "game/ui/shell/dialogs/ClickFeedback.h"
 #include "game/ui/widgets/store/UIStoreView.h"
 #include "game/world/ConstantsManager.h"
 
@@ -55,8 +55,7 @@ void UIManager::ShowMainView(int view) {
         seenBadge->Owner().SetActive(false);
 
     if (isLandscape)
-        if (Button* button = mainOptionsView->ButtonFor(view))
-            UI::UIAnimator::ClickButton(button->Owner(), UI::UIEase::ButtonClick1, {});
+        ClickFeedback::Animate(mainOptionsView->ButtonFor(view));
 
     ShowMainView(view, 0.0f);
 }
