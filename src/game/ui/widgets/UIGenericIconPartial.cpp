@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* NotCloned = "Icon not cloned";
 constexpr const char* HiddenQuestMark = "?";
-constexpr const char* FaceSlot = "face";
 
 LevelerBase* prestige(Leveler& leveler, std::size_t index) {
     return index < leveler.PrestigeLevelers.size() ? leveler.PrestigeLevelers[index].Get() : nullptr;
@@ -276,12 +275,8 @@ void UIGenericIconPartial::refreshLeveler() {
     SetShown(TxtCenter, false);
     if (Icon) {
         Icon->Picture = leveler.AssetsUI().Icon;
-        const auto& attachments = leveler.AssetsGame().SkelvaneAttachments;
-        if (!Icon->Picture && attachments && !attachments->empty()) {
-            const auto face = std::find_if(attachments->begin(), attachments->end(),
-                                           [](const SkelvaneAttachment& each) { return each.Slot == FaceSlot; });
-            Icon->Picture = face == attachments->end() ? nullptr : face->Sprite;
-        }
+        if (!Icon->Picture)
+            Icon->Picture = FaceAttachment(leveler);
     }
 
     const bool special = isSpecial();

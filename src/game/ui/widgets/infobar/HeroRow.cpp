@@ -18,8 +18,6 @@
 
 namespace Ravelnor::CurrentGame {
 
-using WidgetParts::SetText;
-
 using namespace WidgetParts;
 
 namespace {
@@ -152,10 +150,9 @@ void UIGenericInfoBarPartial::setHeroAvailability(GameSystems::Leveler& hero) {
 }
 
 void UIGenericInfoBarPartial::setHeroGuardian(GameSystems::Leveler& hero) {
-    const auto faction = std::find_if(hero.Attributes.begin(), hero.Attributes.end(),
-                                      [](const Attribute& each) { return each.Name == AttributeName::Faction; });
+    const Attribute* faction = FirstFaction(hero.Attributes);
     GameSystems::Leveler* match = nullptr;
-    if (faction != hero.Attributes.end() && Guardians)
+    if (faction && Guardians)
         for (const Ref<GameSystems::Leveler>& guardian : *Guardians)
             if (guardian && HasAttribute(guardian->Attributes, AttributeName::Faction, faction->Value)) {
                 match = guardian.Get();

@@ -23,10 +23,6 @@ constexpr std::string_view EquipBonusPrefix = "ueb";
 constexpr const char* WordSelect = "Select";
 constexpr const char* WordRemove = "Remove";
 
-std::string statWord(const StatType& type) {
-    return type.Acronym.empty() ? ToLower(type.StatName) : type.Acronym;
-}
-
 double multipleOn(const Leveler& item, const Unlockable& bonus) {
     const StatModifier& modifier = bonus.StatModifier;
     return item.GetUnlockableMultiple(bonus, nullptr, modifier.StatType.Code(), modifier.ModifyCostsOnly);
@@ -45,7 +41,7 @@ std::string plainBonuses(const Leveler& item) {
         if (bonus->Id.starts_with(EquipBonusPrefix) || !modifier.StatType || !modifier.Attributes.empty() ||
             (code != StatCode::Damage && code != StatCode::HP))
             continue;
-        text += "+" + percentOf(multipleOn(item, *bonus)) + " " + statWord(*modifier.StatType) + ". ";
+        text += "+" + percentOf(multipleOn(item, *bonus)) + " " + StringHelpers::StatWord(*modifier.StatType) + ". ";
     }
     return text;
 }
@@ -55,7 +51,8 @@ std::vector<std::string> equipPieces(const Leveler& item, const Unlockable& bonu
     const StatModifier& modifier = bonus.StatModifier;
     const double multiple = multipleOn(item, bonus);
     if (modifier.Attributes.empty())
-        return {"+" + percentOf(multiple) + " " + (modifier.StatType ? statWord(*modifier.StatType) : "")};
+        return {"+" + percentOf(multiple) + " " +
+                (modifier.StatType ? StringHelpers::StatWord(*modifier.StatType) : "")};
     AttributeList copy = modifier.Attributes;
     copy.front().StatType = modifier.StatType;
     copy.front().ValueNumber = multiple;

@@ -14,8 +14,6 @@
 
 namespace Ravelnor::CurrentGame {
 
-using WidgetParts::SetText;
-
 using namespace WidgetParts;
 
 namespace {
