@@ -23,6 +23,9 @@ constexpr int RankLeveler = 1;
 /// What cannot be bought now.
 constexpr float DimmedAlpha = 0.5f;
 
+/// The caption of a button whose hero can go no higher.
+constexpr const char* MaxedLabel = "maxed";
+
 /// One of a leveler's prestige levelers; null for a leveler that lacks it.
 Leveler* Prestige(const Leveler& leveler, int index);
 

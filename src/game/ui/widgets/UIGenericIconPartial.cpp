@@ -125,10 +125,8 @@ void UIGenericIconPartial::SetUnlockable(GameSystems::Unlockable& unlockable,
         SetShown(TxtUpperLeft, false);
     } else {
         SetShown(TxtUpperLeft, true);
-        if (selectModeType != SelectModeType::Plain) {
+        if (selectModeType != SelectModeType::Plain)
             unlockable.Leveler->OnLevelUp.Add(*this, &UIGenericIconPartial::onLevelerLevelUp);
-            subscribedUnlockableLeveler = unlockable.Leveler;
-        }
     }
     SetShown(TxtUpperRight, false);
     SetShown(StarsContainer, false);
@@ -136,16 +134,6 @@ void UIGenericIconPartial::SetUnlockable(GameSystems::Unlockable& unlockable,
         Icon->Owner().SetLocalScale(Icon->Owner().LocalScale() * PictureScale);
     setContainerColor(unlockable.Attributes);
     Unlockable = unlockable;
-}
-
-void UIGenericIconPartial::RemoveUnlockable() {
-    if (!Unlockable)
-        return;
-    Unlockable->OnUseTypeChanged.Remove(*this, &UIGenericIconPartial::onUnlockableUseTypeChanged);
-    if (subscribedUnlockableLeveler)
-        subscribedUnlockableLeveler->OnLevelUp.Remove(*this, &UIGenericIconPartial::onLevelerLevelUp);
-    subscribedUnlockableLeveler = {};
-    Unlockable = {};
 }
 
 void UIGenericIconPartial::SetQuest(GameSystems::Quest& quest) {
@@ -158,13 +146,6 @@ void UIGenericIconPartial::SetQuest(GameSystems::Quest& quest) {
     if (Icon)
         Icon->Owner().SetLocalScale(Icon->Owner().LocalScale() * PictureScale);
     Quest = quest;
-}
-
-void UIGenericIconPartial::RemoveQuest() {
-    if (!Quest)
-        return;
-    Quest->OnQuestComplete.Remove(*this, &UIGenericIconPartial::onQuestComplete);
-    Quest = {};
 }
 
 void UIGenericIconPartial::SetIapProduct(GameSystems::IAPProduct& product) {

@@ -36,7 +36,6 @@ using WidgetParts::SetShown;
 using namespace HeroScreenParts;
 
 constexpr float RequiredQuestIconScale = 0.8f;
-constexpr const char* MaxedLabel = "maxed";
 constexpr const char* MaximumEvolution = "You have reached maximum hero evolution";
 constexpr double EvolutionDamageFactor = 2;
 

@@ -32,7 +32,6 @@ using namespace HeroScreenParts;
 constexpr int PartySize = 5;
 /// "Make Active" has no price under it, so it moves down to the middle of its button.
 constexpr float CaptionDropWithoutPrice = 8;
-constexpr const char* MaxedLabel = "maxed";
 constexpr const char* ReserveLabel = "Reclaim & Reserve";
 constexpr const char* MakeActiveLabel = "Make Active";
 

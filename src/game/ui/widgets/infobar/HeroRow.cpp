@@ -22,9 +22,6 @@ using namespace WidgetParts;
 
 namespace {
 
-constexpr const char* WordSelect = "Select";
-constexpr const char* WordRemove = "Remove";
-constexpr const char* WordMaxLevel = "Max\nLevel";
 constexpr const char* WordMakeActive = "Make\nActive";
 constexpr const char* Separator = " / ";
 
@@ -86,7 +83,7 @@ void UIGenericInfoBarPartial::setHeroBuyFace() {
     const bool rankOnly = GameManager::Instance()->RankOnlyMode;
     bool showPrice = false;
     if (SelectModeType == SelectModeType::Heroes) {
-        SetText(TxtMisc, selected ? WordRemove : WordSelect);
+        SetText(TxtMisc, selectionWord());
     } else if (IsHeroInActiveParty) {
         showPrice = hero.CurrentLevel < hero.MaxLevels && !rankOnly;
         if (!showPrice)

@@ -20,8 +20,6 @@ using namespace WidgetParts;
 namespace {
 
 constexpr std::string_view EquipBonusPrefix = "ueb";
-constexpr const char* WordSelect = "Select";
-constexpr const char* WordRemove = "Remove";
 
 double multipleOn(const Leveler& item, const Unlockable& bonus) {
     const StatModifier& modifier = bonus.StatModifier;
@@ -89,7 +87,7 @@ void UIGenericInfoBarPartial::refreshItem() {
     if (SelectModeType == SelectModeType::Items) {
         SetShown(TxtMisc, true);
         if (TxtMisc)
-            TxtMisc->SetText(selected ? WordRemove : WordSelect);
+            TxtMisc->SetText(selectionWord());
     }
 
     const GameSystems::Leveler& item = *Leveler;
