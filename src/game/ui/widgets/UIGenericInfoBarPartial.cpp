@@ -247,7 +247,7 @@ void UIGenericInfoBarPartial::handleUnlockableEventsUseChanged(GameSystems::Unlo
 
 void UIGenericInfoBarPartial::refreshExpires(Utilities::Timer& timer) {
     if (isShown() && TxtExpires)
-        TxtExpires->SetText(DoubleExtensions::ToStringCountdown(timer.TimeLeft()));
+        TxtExpires->SetText(FloatExtensions::ToStringCountdown(timer.TimeLeft()));
 }
 
 void UIGenericInfoBarPartial::onAdWatched(const std::string&) {
