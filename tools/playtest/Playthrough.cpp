@@ -17,7 +17,7 @@ constexpr double LongestLoadSeconds = 60;
 } // namespace
 
 Playthrough::Playthrough(Hosts::LaunchOptions launchOptions, DateTime startTime)
-    : options(std::move(launchOptions)), pack(Assets::FromFile(product.PackPath())) {
+    : options(std::move(launchOptions)), firstSeed(options.Seed), pack(Assets::FromFile(product.PackPath())) {
     calendar.Now = startTime;
     Log::SetSink([this](Log::Level level, std::string_view text) {
         if (level == Log::Level::Failure) {
@@ -52,6 +52,7 @@ void Playthrough::Close() {
 
 void Playthrough::Frame() {
     calendar.Advance(FrameSeconds);
+    playedSeconds += FrameSeconds;
     application->Game().Frame(FrameSeconds + std::exchange(secondsWithoutFrames, 0));
     ThrowFailures();
 }

@@ -24,6 +24,12 @@ public:
     void Close();
     bool IsRunning() const { return application != nullptr; }
 
+    /// The seed that the first start was given. Each later start takes the next.
+    std::uint64_t Seed() const { return firstSeed; }
+
+    /// The time that frames have covered, over every start: not the time away or closed.
+    double PlayedSeconds() const { return playedSeconds; }
+
     void Frame();
     void Play(double seconds);
 
@@ -46,7 +52,9 @@ private:
 
     Hosts::Product product = Hosts::ThisProduct();
     Hosts::LaunchOptions options;
+    std::uint64_t firstSeed;
     SimulatedClock calendar;
+    double playedSeconds = 0;
     double secondsWithoutFrames = 0;
     std::vector<std::string> warnings;
     std::vector<std::string> failures;

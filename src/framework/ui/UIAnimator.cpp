@@ -222,11 +222,13 @@ void UIAnimator::showNow() {
 
 void UIAnimator::settleInterruptedHide() {
     // The hide's tween jumps to its end and the element is restored, but the state stays Showing: a request made
-    // while this show runs must see the show, not the hide that it replaced.
-    if (hideTween.IsPlaying()) {
+    // while this show runs must see the show, not the hide that it replaced. The tween may already be over while the
+    // hide waits out a longer delay, or for its routine's turn in the frame; the element is restored all the same, or
+    // the show would fade or scale it in from nothing to nothing.
+    if (hideTween.IsPlaying())
         hideTween.Kill(true);
+    if (isHideUnsettled)
         finishHide(false);
-    }
 }
 
 void UIAnimator::startShowTweens() {
@@ -291,6 +293,7 @@ Routine UIAnimator::hideRoutine(float hideDelay) {
     case UIAnimationType::None: break;
     default: moveOffScreen(); break;
     }
+    isHideUnsettled = true;
 
     const float seconds = delay + HideDuration;
     if (seconds > 0) {
@@ -302,6 +305,7 @@ Routine UIAnimator::hideRoutine(float hideDelay) {
 }
 
 void UIAnimator::finishHide(bool doCallbacks) {
+    isHideUnsettled = false;
     if (doCallbacks) {
         for (UIAnimator* child : childAnimators(Owner()))
             child->finishInstantly();

@@ -135,6 +135,7 @@ private:
     bool initialized = false;
     int stateIndex = 0;
     bool isFinishingHide = false;
+    bool isHideUnsettled = false; ///< a hide has moved, faded or scaled the element, and its end has not restored it
     Engine::Tween showTween;
     Engine::Tween hideTween;
     Engine::Tween showSeq;

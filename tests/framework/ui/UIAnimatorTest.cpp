@@ -154,6 +154,28 @@ TEST_F(UIAnimatorTest, AFadeHideSwitchesOffAndRestoresTheAlpha) {
     EXPECT_THAT(Warnings, testing::ElementsAre(testing::HasSubstr("UIAnimator(Element) Warning: When using fade")));
 }
 
+// As when the game comes back from the background: the hide's tween is over, its end not yet come, and a dialog is
+// shown again.
+TEST_F(UIAnimatorTest, AShowAfterAHideTweenEndedButBeforeTheHideFinishedComesBackWhole) {
+    for (const Type type : {Type::Fade, Type::Scale}) {
+        SCOPED_TRACE(EnumName(type));
+        UIAnimator& element = Element([&](UIAnimator& each) {
+            each.Owner().Add<CanvasGroup>();
+            each.SetShowType(type).SetHideType(type).SetShowDuration(0.2f).SetHideDuration(0.2f);
+        });
+        element.Show();
+        Play(0.5);
+        element.Hide(2);
+        Play(1);
+        element.Show();
+        Play(1);
+        const CanvasGroup& group = *element.Owner().Get<CanvasGroup>();
+        EXPECT_EQ(std::tuple(element.State, element.Owner().IsActive(), group.Alpha, element.Owner().LocalScale()),
+                  std::tuple(State::Shown, true, 1.0f, Vec2{1, 1}));
+        element.Owner().Destroy();
+    }
+}
+
 TEST_F(UIAnimatorTest, AnElementAuthoredHiddenWaitsAboveTheScreenAndMovesInFromBelow) {
     UIAnimator& element = Element([](UIAnimator& each) {
         each.State = State::Hidden;

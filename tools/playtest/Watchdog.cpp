@@ -1,0 +1,90 @@
+#include "playtest/Watchdog.h"
+
+#include "engine/core/Format.h"
+#include "engine/scene/Scene.h"
+#include "framework/gamesystems/levelers/Leveler.h"
+#include "framework/gamesystems/stats/StatType.h"
+#include "game/battle/BattleController.h"
+#include "game/battle/party/Party.h"
+#include "game/director/GameManager.h"
+#include "game/world/WorldManager.h"
+#include "playtest/Hub.h"
+#include "playtest/Playthrough.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace Ravelnor::Playtest {
+
+namespace {
+
+using CurrentGame::GameManager;
+using GameSystems::Leveler;
+using GameSystems::Stat;
+
+std::string nameOf(const Stat& stat) {
+    const GameSystems::StatType* type = stat.StatType.Get();
+    return type ? type->StatName : std::string(EnumName(stat.Code()));
+}
+
+void checkAmounts(const std::vector<Ref<Stat>>& stats, std::string_view kind) {
+    for (const Ref<Stat>& stat : stats)
+        for (const auto& [amount, which] :
+             {std::pair(stat->Value(), "value"), std::pair(stat->CulmulativeValue(), "total"),
+              std::pair(stat->ValueComputedGlobal(), "computed value")})
+            if (!std::isfinite(amount) || amount < 0)
+                throw std::runtime_error(Format("the {} {} has the {} {}", kind, nameOf(*stat), which, amount));
+}
+
+/// The heroes that the player has recruited and left out of the party.
+bool hasReserve() {
+    const GameManager& director = *Scene::Current().FindFirst<GameManager>();
+    for (const Ref<Leveler>& hero : director.Heroes)
+        if (hero->IsActive && !director.HeroesActive->IsInParty(*hero))
+            return true;
+    return false;
+}
+
+} // namespace
+
+Watchdog::Watchdog(Playthrough& played) : game(played), lastBusy(played.PlayedSeconds()) {}
+
+void Watchdog::Check() {
+    checkBalances();
+    checkBattle();
+}
+
+void Watchdog::checkBalances() const {
+    const GameManager* director = Scene::Current().FindFirst<GameManager>();
+    if (!director)
+        throw std::runtime_error("the game scene has no director");
+    checkAmounts(director->Currencies, "currency");
+    checkAmounts(director->GameStats, "statistic");
+}
+
+void Watchdog::checkBattle() {
+    const CurrentGame::BattleController* battle = CurrentGame::WorldManager::Instance()->BattleController.Get();
+    const double now = game.PlayedSeconds();
+    const bool isOn = battle && battle->IsBattleActive;
+    const bool heroesFight = isOn && !battle->Heroes->GetLevelersStillAlive().empty();
+    if (!heroesFight)
+        heroesFightingSince.reset();
+    else if (!heroesFightingSince)
+        heroesFightingSince = now;
+
+    if (isOn) {
+        const auto length = static_cast<double>(battle->BattleLength);
+        if (heroesFight && length > LongestBattleSeconds && now - *heroesFightingSince > LongestBattleSeconds)
+            throw std::runtime_error(Format("the battle is stuck: it has gone on for {} s", battle->BattleLength));
+        if (!heroesFight && length > LongestBattleSeconds && !hasReserve())
+            throw std::runtime_error("the battle has no hero left to fight, nor one in reserve to send in");
+        lastBusy = now;
+    } else if (now - lastBusy > LongestLullSeconds) {
+        if (!Hub::IsInFront())
+            lastBusy = now; // a dialog or a detail waits for the player
+        else
+            throw std::runtime_error(Format("the game is stuck: no battle has been on for {:.0f} s", now - lastBusy));
+    }
+}
+
+} // namespace Ravelnor::Playtest

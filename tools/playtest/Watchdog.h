@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+namespace Ravelnor::Playtest {
+
+class Playthrough;
+
+/// Looks over the running game between a player's actions, and throws when it finds it broken: a balance or a
+/// statistic that is not a number or below zero, or a game that has stopped going anywhere.
+///
+/// A battle is stuck when heroes have fought in it for ten minutes: from two hundred seconds on the enemies hit a
+/// billion times harder, so one that lasts that long is one in which nobody is being hit. A battle may go on while the
+/// party has no living hero, as after moving them all to the reserve: the enemies wait for the player to send heroes
+/// in, and there must then be some to send. The game is stuck without a battle when none has
+/// been on for three minutes of play while nothing waits for the player in front of the hub: between two battles
+/// there are only a few seconds.
+class Watchdog {
+public:
+    static constexpr double LongestBattleSeconds = 600;
+    static constexpr double LongestLullSeconds = 180;
+
+    explicit Watchdog(Playthrough& game);
+
+    void Check();
+
+private:
+    void checkBalances() const;
+    void checkBattle();
+
+    Playthrough& game;
+    // In seconds of play
+    double lastBusy;                           ///< when a battle was last seen on, or something in front of the hub
+    std::optional<double> heroesFightingSince; ///< in this battle, without a break: it may have begun without them
+};
+
+} // namespace Ravelnor::Playtest
