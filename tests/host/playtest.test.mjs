@@ -48,11 +48,14 @@ test('the lines up to an end are played as often as their repeat says, and repea
 });
 
 test('a census counts what the game holds, and one noted earlier tells what has grown since', () => {
-  const { status, stdout, stderr } = playGame('note-census start\nwait 60\ncensus\nexpect-census start 900\n'
-    + 'expect-census start 5\n');
+  const { status, stdout, stderr } = playGame('note-census start\nwait 60\ncensus\ncensus 3\n'
+    + 'expect-census start 900 2\nexpect-census start 5\n');
   assert.equal(status, 1);
-  assert.match(stderr, /^-:5: expect-census start 5: more than 5% more than at start: (\w+ \d+, from \d+(; )?)+\n/);
-  const census = JSON.parse(stdout);
+  assert.match(stderr, /^-:6: expect-census start 5: more than 5% more than at start: (\w+ [\d.]+, from \d+(; )?)+\n/);
+  const [census, mean] = stdout.trim().split('\n').map((line) => JSON.parse(line));
+  assert.deepEqual(Object.keys(mean), Object.keys(census));
+  assert.ok(Object.keys(census).every((name) => Number.isInteger(census[name])));
+  assert.ok(Object.keys(mean).some((name) => !Number.isInteger(mean[name])), 'the mean over three seconds');
   assert.deepEqual(Object.keys(census), ['objects', 'activeObjects', 'inactiveObjects', 'routines', 'waits', 'tweens',
     'subscriptions', 'heldSubscriptions', 'handles', 'heapBytes', 'residentBytes']);
   assert.equal(census.objects, census.activeObjects + census.inactiveObjects);
