@@ -35,6 +35,9 @@ test('a bad script or option gives 2 before anything is played', () => {
     assert.deepEqual([status, stdout], [2, ''], line);
     assert.match(stderr, /-:3: /);
   }
+  const tooLong = playtest('Diary', 'repeat 1001\nrepeat 1000\nstate\nend\nend\n');
+  assert.equal(tooLong.status, 2);
+  assert.match(tooLong.stderr, /-:5: a script may play at most 1000000 lines in all/);
   for (const options of [['--seed', 'x'], ['--clock', '2026-02-30T00:00:00Z'], ['second.play']]) {
     assert.equal(playtest('Diary', '', ...options).status, 2, options.join(' '));
   }

@@ -65,6 +65,9 @@ const Command& commandFor(const Word& name, const Arguments& arguments) {
     throw UsageError(Format("there is no command \"{}\"", name.Text));
 }
 
+/// A script is spelled out whole before it is played, so a repeat that would make it longer than this is refused.
+constexpr std::size_t MostSteps = 1'000'000;
+
 /// A "repeat" whose "end" is still to come.
 struct OpenRepeat {
     int Line = 0;
@@ -92,6 +95,8 @@ void closeRepeat(std::vector<OpenRepeat>& open, std::vector<Step>& steps, const 
     const OpenRepeat block = open.back();
     open.pop_back();
     const std::vector<Step> once(steps.begin() + static_cast<std::ptrdiff_t>(block.FirstStep), steps.end());
+    if (!once.empty() && static_cast<std::size_t>(block.Times) > (MostSteps - block.FirstStep) / once.size())
+        throw UsageError(Format("a script may play at most {} lines in all", MostSteps));
     steps.resize(block.FirstStep);
     for (std::int64_t i = 0; i < block.Times; ++i)
         steps.insert(steps.end(), once.begin(), once.end());
