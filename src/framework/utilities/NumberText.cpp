@@ -32,10 +32,15 @@ std::string GroupedText(double value) {
     if (!std::isfinite(value))
         return NumberText(value);
     const double whole = std::round(value);
-    std::string digits = Engine::Format("{:.0f}", std::abs(whole));
-    for (std::size_t end = digits.size(); end > 3; end -= 3)
-        digits.insert(end - 3, ",");
-    return whole < 0 ? "-" + digits : digits;
+    const std::string digits = Engine::Format("{:.0f}", std::abs(whole));
+    std::string text = whole < 0 ? "-" : "";
+    text.reserve(text.size() + digits.size() + digits.size() / 3);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            text += ',';
+        text += digits[i];
+    }
+    return text;
 }
 
 std::string PriceText(double value) {

@@ -69,6 +69,10 @@ TEST(Formatting, WordsZerosAndPrices) {
 
     for (const auto& [price, text] : Cases{{4.99, "4.99"}, {5, "5"}, {0.99, ".99"}})
         EXPECT_EQ(PriceText(price), text);
+
+    for (const auto& [amount, text] :
+         Cases{{0, "0"}, {999, "999"}, {1000, "1,000"}, {-1234567, "-1,234,567"}, {123456.6, "123,457"}, {NaN, "NaN"}})
+        EXPECT_EQ(GroupedText(amount), text) << amount;
 }
 
 } // namespace

@@ -404,22 +404,32 @@ TEST_F(BattlefieldTest, APaymentInACurrencyOrOfAnItemThatThePlayerCannotHoldDrop
         EXPECT_NE(pickup->Sprite->Picture, nullptr) << "a pickup that cannot be seen";
 }
 
-// A pickup takes its look's size as well as its picture: a coin after an item is a coin again.
-TEST_F(BattlefieldTest, APickupIsDrawnAtTheSizeOfWhatItShows) {
-    const auto last = [this] { return Battle().ActiveLoot().back(); };
-    Battle().SpawnItem(Director().Gear.front()->Id, false, 0);
-    ASSERT_FALSE(Battle().ActiveLoot().empty());
-    const Vec2 itemSize = Director().Gear.front()->AssetsGame().Sprite->Size();
-    EXPECT_EQ(last()->Sprite->Size().X, itemSize.X);
-    EXPECT_LE(last()->Sprite->Size().X, 1) << "larger than a unit on the battlefield";
-
-    Battle().SpawnItem(Director().Chests.front()->Id, true, 0);
-    EXPECT_EQ(last()->Sprite->Size().X, Director().Chests.front()->AssetsGame().Sprite->Size().X);
-
-    for (int step = 0; step < 10 / StepSeconds; ++step)
-        Step(); // collected, back in the pool
+// A dropped item must lie on the battlefield at the size of a pickup, not of its list icon, which is measured in
+// points, and a coin taken from the same pool afterwards must be a coin's size again.
+TEST_F(BattlefieldTest, ADroppedItemIsAPickupsSizeAndLeavesTheNextCoinItsOwn) {
+    const auto largestSide = [](const LootController& pickup) {
+        const Vec2 size = pickup.Sprite->Bounds().Size();
+        return std::max(size.X, size.Y);
+    };
     Battle().SpawnCurrency(Gold(), 1, 0);
-    EXPECT_EQ(last()->Sprite->Size().X, Gold().StatType->Sprite->Size().X);
+    ASSERT_FALSE(Battle().ActiveLoot().empty());
+    const float coin = largestSide(*Battle().ActiveLoot().back());
+
+    ASSERT_FALSE(Director().Gear.empty());
+    const std::size_t lying = Battle().ActiveLoot().size();
+    Battle().SpawnItem(Director().Gear.front()->Id, false, 0);
+    ASSERT_GT(Battle().ActiveLoot().size(), lying);
+    ASSERT_NE(Battle().ActiveLoot().back()->Contents.Item, nullptr);
+    const float item = largestSide(*Battle().ActiveLoot().back());
+    EXPECT_GT(item, coin);
+    EXPECT_LT(item, 4 * coin) << "an item that covers the battlefield";
+
+    for (const Ref<LootController>& pickup : Battle().ActiveLoot())
+        pickup->Collect(false);
+    Step();
+    Battle().SpawnCurrency(Gold(), 1, 0);
+    ASSERT_FALSE(Battle().ActiveLoot().empty());
+    EXPECT_FLOAT_EQ(largestSide(*Battle().ActiveLoot().back()), coin);
 }
 
 TEST_F(BattlefieldTest, AnItemDroppedBeforeARenewalDoesNotHoldUpTheNextBattlesEnd) {

@@ -15,6 +15,7 @@
 #include "game/battle/flow/BattleStatistics.h"
 #include "game/battle/visuals/AssetInfoAbility.h"
 #include "game/battle/visuals/SpellEffect.h"
+#include "game/world/units/UnitParts.h"
 
 namespace Ravelnor::CurrentGame {
 namespace {
@@ -108,7 +109,7 @@ void BattleController::attack(PartyMember& attacker) {
     Leveler& leveler = action.AttackerLeveler;
     TargetList targets = GetTargets(facts(), action);
     if (targets.empty()) {
-        if (HasAttribute(leveler.Attributes, AttributeName::WeaponType, AttributeValue::WeaponType_Melee))
+        if (IsMelee(leveler))
             retryAttack(leveler);
         return;
     }

@@ -4,6 +4,7 @@
 #include "framework/utilities/RandomNumberManager.h"
 #include "game/battle/combat/Chances.h"
 #include "game/world/ConstantsManager.h"
+#include "game/world/units/UnitParts.h"
 
 namespace Ravelnor::CurrentGame {
 namespace {
@@ -76,8 +77,7 @@ bool isAnyoneAdvanced(const Party& party) {
 
 PartyMemberList GetAvailableMeleeTargets(const PartyMember& attacker, const Party& attackerParty,
                                          const Party& targetParty) {
-    if (!attacker.InFront() && !attackerParty.IsFrontLineEmpty() &&
-        !HasAttribute(attacker.Leveler->Attributes, AttributeName::ObjectType, AttributeValue::ObjectType_Boss))
+    if (!attacker.InFront() && !attackerParty.IsFrontLineEmpty() && !IsBoss(*attacker.Leveler))
         return {};
     if (!targetParty.IsFrontLineEmpty())
         return chooseInFront(targetParty, ConstantsManager::PercentageFrontCenterAttackedIfMelee);

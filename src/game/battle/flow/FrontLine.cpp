@@ -1,6 +1,7 @@
 #include "game/battle/flow/FrontLine.h"
 
 #include "framework/gamesystems/levelers/Leveler.h"
+#include "game/world/units/UnitParts.h"
 
 #include <algorithm>
 
@@ -38,14 +39,6 @@ bool isIdle(const PartyMember& member) {
     return !member.IsMoving && member.ProjectilesMovingTowardsMe == 0;
 }
 
-bool isMelee(const PartyMember& member) {
-    return HasAttribute(member.Leveler->Attributes, AttributeName::WeaponType, AttributeValue::WeaponType_Melee);
-}
-
-bool isBoss(const PartyMember& member) {
-    return HasAttribute(member.Leveler->Attributes, AttributeName::ObjectType, AttributeValue::ObjectType_Boss);
-}
-
 /// One who is leaving a slot does not block it; one who is on the way to it does.
 bool isAvailableLiveBattleSlot(const Party& party, int slot) {
     return !FindMember(party.GetPartyMembersStillAlive(), [slot](const PartyMember& member) {
@@ -64,7 +57,7 @@ void fill(const Party& party, const Gap& gap, const StepUp& stepUp) {
         return;
     for (int source : gap.Sources) {
         PartyMember* member = idleUnitAt(party, source);
-        if (member && isMelee(*member) && !isBoss(*member))
+        if (member && IsMelee(*member->Leveler) && !IsBoss(*member->Leveler))
             return stepUp(*member, gap.Target);
     }
 }
@@ -73,7 +66,7 @@ void fill(const Party& party, const Gap& gap, const StepUp& stepUp) {
 void closeHeroCenter(const Party& heroes, const StepUp& stepUp) {
     PartyMember* neighbour = idleUnitAt(heroes, Slot::HeroFrontCenterAdjacent);
     const auto canFollow = [](const PartyMember& member) {
-        return member.LiveBattleSlot != Slot::HeroFrontCenterAdjacent && isIdle(member) && isMelee(member);
+        return member.LiveBattleSlot != Slot::HeroFrontCenterAdjacent && isIdle(member) && IsMelee(*member.Leveler);
     };
     if (neighbour && isAvailableLiveBattleSlot(heroes, Slot::HeroFrontCenter) &&
         FindMember(heroes.GetPartyMembersStillAlive(), canFollow))

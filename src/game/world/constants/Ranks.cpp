@@ -2,18 +2,14 @@
 
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "game/battle/party/Party.h"
+#include "game/world/units/UnitParts.h"
 #include <algorithm>
 
 namespace Ravelnor::CurrentGame {
 
 namespace {
 
-constexpr int RankIndex = 1; // among a hero's prestige levelers
 constexpr int MaxPasses = 100;
-
-Leveler& rankOf(const Leveler& hero) {
-    return *At(hero.PrestigeLevelers, RankIndex);
-}
 
 Stat& shardsIn(const StatList& currencies) {
     return Require(FindStat(currencies, StatCode::ExtraCurrency1));
@@ -25,7 +21,7 @@ public:
     RankBuyer(const Party& party, const StatList& wallet, int ranksPerPurchase, bool withEvents)
         : currencies(wallet), buyCount(ranksPerPurchase), raiseEvents(withEvents) {
         for (const Ref<Leveler>& hero : party.Levelers())
-            ranks.push_back(&rankOf(*hero));
+            ranks.push_back(&RankLevelerOf(*hero));
     }
 
     bool BoughtAny = false;
@@ -94,7 +90,7 @@ private:
 } // namespace
 
 double ConstantsManager::GetTotalShardsSpentOnRank(Leveler& hero) {
-    Leveler& rank = rankOf(hero);
+    Leveler& rank = RankLevelerOf(hero);
     return rank.CurrentLevel > 0 ? rank.CostForMultipleLevelsGlobal(rank.CurrentLevel, 1).ValueComputedGlobal() : 0;
 }
 
@@ -124,7 +120,7 @@ void ConstantsManager::ReclaimAllShards(Party& heroesActive, const StatList& cur
     shards.SetValue(shards.Value() + GetTotalShardsSpentOnRank(heroes), true, false);
 
     for (const Ref<Leveler>& hero : heroes) {
-        Leveler& rank = rankOf(*hero);
+        Leveler& rank = RankLevelerOf(*hero);
         rank.SetLevel(0, true, true);
         rank.SetActive(false);
         if (resetReclaimCosts)

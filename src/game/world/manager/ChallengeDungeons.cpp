@@ -6,6 +6,7 @@
 #include "game/director/GameManager.h"
 #include "game/world/ChallengeRules.h"
 #include "game/world/templates/TemplateBoss.h"
+#include "game/world/units/UnitParts.h"
 
 namespace Ravelnor::CurrentGame {
 
@@ -49,7 +50,7 @@ void WorldManager::initCurrentChallengeDungeon(CurrentGame::World& world) {
             miniBoss->Stars = stars;
     }
     for (const Ref<Leveler>& item : area.EquippedItems) {
-        At(item->PrestigeLevelers, 0)->CurrentLevel = stars;
+        StarsLevelerOf(*item).CurrentLevel = stars;
         GameManager::AutoSetStatsForUniqueItems(*item, true);
         item->RecalculateAllStatsAndCostsForCurrentLevel(false, true);
     }

@@ -17,6 +17,9 @@ void MultiplyBaseValue(Leveler& unit, StatCode code, double factor);
 inline bool IsBoss(const Leveler& unit) {
     return HasAttribute(unit.Attributes, AttributeName::ObjectType, AttributeValue::ObjectType_Boss);
 }
+inline bool IsMelee(const Leveler& unit) {
+    return HasAttribute(unit.Attributes, AttributeName::WeaponType, AttributeValue::WeaponType_Melee);
+}
 
 inline Leveler& StarsLevelerOf(const Leveler& unit) {
     return *At(unit.PrestigeLevelers, 0);

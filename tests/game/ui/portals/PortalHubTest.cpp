@@ -283,10 +283,14 @@ TEST_F(PortalHubTest, PortalBadgesLightTheirCardsAndGoOnceTheHubWasSeen) {
                              [](const BadgeItem& item) { return item.BadgeType == BadgeType::Portal; }));
 }
 
-TEST_F(PortalHubTest, TheTutorialHandFindsTheEssenceButton) {
+// The hand moves to the essence button as the portals open, at the top of their list: the button must be in view there.
+TEST_F(PortalHubTest, TheTutorialHandFindsTheEssenceButtonInViewAsThePortalsOpen) {
     reach(1000);
-    EXPECT_EQ(hub().PositionOf(HandSpot::EssenceUpgradesButton),
-              RectTransform::Of(part(Cards, "Essence/Button")).ScreenRect().Center());
+    hub().ShowMainView(MainView::Heroes);
+    showPortals();
+    const Vec2 button = RectTransform::Of(part(Cards, "Essence/Button")).ScreenRect().Center();
+    EXPECT_EQ(hub().PositionOf(HandSpot::EssenceUpgradesButton), button);
+    EXPECT_TRUE(RectTransform::Of(Require(portals().Owner().Find("Container/Scroll"))).ScreenRect().Contains(button));
     tap(Cards, "Essence/Button");
     EXPECT_TRUE(hub().EssenceUpgradesView()->IsVisible());
 }
