@@ -15,7 +15,7 @@ const Commands& AllCommands() {
     static const Commands all = [] {
         Commands commands;
         for (const Commands& topic :
-             {TimeCommands(), PointerCommands(), ScreenCommands(), StateCommands(), MonkeyCommands()})
+             {TimeCommands(), PointerCommands(), ScreenCommands(), StateCommands(), MonkeyCommands(), CensusCommands()})
             commands.insert(commands.end(), topic.begin(), topic.end());
         return commands;
     }();

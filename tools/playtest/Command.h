@@ -34,6 +34,7 @@ Commands PointerCommands();
 Commands ScreenCommands();
 Commands StateCommands();
 Commands MonkeyCommands();
+Commands CensusCommands();
 
 const Commands& AllCommands();
 

@@ -65,6 +65,43 @@ const Command& commandFor(const Word& name, const Arguments& arguments) {
     throw UsageError(Format("there is no command \"{}\"", name.Text));
 }
 
+/// A script is spelled out whole before it is played, so a repeat that would make it longer than this is refused.
+constexpr std::size_t MostSteps = 1'000'000;
+
+/// A "repeat" whose "end" is still to come.
+struct OpenRepeat {
+    int Line = 0;
+    std::size_t FirstStep = 0;
+    std::int64_t Times = 0;
+};
+
+bool isWord(const Arguments& words, std::string_view text) {
+    return !words.front().IsQuoted && words.front().Text == text;
+}
+
+void openRepeat(std::vector<OpenRepeat>& open, int line, std::size_t firstStep, const Arguments& arguments) {
+    const std::optional<long long> times = arguments.size() == 1 ? ParseInteger(arguments[0].Text) : std::nullopt;
+    if (!times || *times < 0)
+        throw UsageError("write it as: repeat TIMES");
+    open.push_back({line, firstStep, *times});
+}
+
+/// Plays the steps since the innermost open "repeat" as often as it says.
+void closeRepeat(std::vector<OpenRepeat>& open, std::vector<Step>& steps, const Arguments& arguments) {
+    if (!arguments.empty())
+        throw UsageError("write it as: end");
+    if (open.empty())
+        throw UsageError("this \"end\" closes no \"repeat\"");
+    const OpenRepeat block = open.back();
+    open.pop_back();
+    const std::vector<Step> once(steps.begin() + static_cast<std::ptrdiff_t>(block.FirstStep), steps.end());
+    if (!once.empty() && static_cast<std::size_t>(block.Times) > (MostSteps - block.FirstStep) / once.size())
+        throw UsageError(Format("a script may play at most {} lines in all", MostSteps));
+    steps.resize(block.FirstStep);
+    for (std::int64_t i = 0; i < block.Times; ++i)
+        steps.insert(steps.end(), once.begin(), once.end());
+}
+
 } // namespace
 
 double Word::Number() const {
@@ -73,6 +110,7 @@ double Word::Number() const {
 
 std::vector<Step> ReadScript(std::string_view name, std::string_view text) {
     std::vector<Step> steps;
+    std::vector<OpenRepeat> open;
     int lineNumber = 0;
     for (std::string_view line : Split(text, '\n')) {
         ++lineNumber;
@@ -82,11 +120,18 @@ std::vector<Step> ReadScript(std::string_view name, std::string_view text) {
             if (words.empty())
                 continue;
             const Arguments arguments(words.begin() + 1, words.end());
-            steps.push_back({lineNumber, std::string(line), &commandFor(words.front(), arguments), arguments});
+            if (isWord(words, "repeat"))
+                openRepeat(open, lineNumber, steps.size(), arguments);
+            else if (isWord(words, "end"))
+                closeRepeat(open, steps, arguments);
+            else
+                steps.push_back({lineNumber, std::string(line), &commandFor(words.front(), arguments), arguments});
         } catch (const UsageError& error) {
             throw UsageError(Format("{}:{}: {}", name, lineNumber, error.what()));
         }
     }
+    if (!open.empty())
+        throw UsageError(Format("{}:{}: this \"repeat\" has no \"end\"", name, open.back().Line));
     return steps;
 }
 

@@ -28,7 +28,8 @@ struct Step {
 };
 
 /// Reads a whole script before anything is played: one command a line, "#" for comments, and a backslash before a
-/// quote or a space that belongs to a word. Throws UsageError, which names the script and the line.
+/// quote or a space that belongs to a word. The lines between "repeat TIMES" and "end" are played that many times
+/// over, and such blocks may nest. Throws UsageError, which names the script and the line.
 std::vector<Step> ReadScript(std::string_view name, std::string_view text);
 
 } // namespace Ravelnor::Playtest

@@ -38,6 +38,7 @@ void printHelp(const CommandLine& commandLine) {
               << commandLine.Help() << "\nCommands, one a line (write a space in a NAME as \"\\ \"):\n";
     for (const Command& command : AllCommands())
         std::cout << Format("  {:<31} {}\n", command.Usage(), command.Help);
+    std::cout << "\nThe lines between \"repeat TIMES\" and \"end\" are played that many times over.\n";
 }
 
 std::string textOf(const std::string& script) try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EventBase.h"
 #include "engine/core/Ref.h"
 
 #include <array>
@@ -18,11 +19,9 @@ namespace Ravelnor::Engine {
 /// were subscribed when the raise began are still called. A subscription belongs to an owner and ends with it.
 /// A handler may leave off arguments at the end that it has no use for. Its exceptions reach the raiser.
 template <class... Args>
-class Event {
+class Event final : public EventBase {
 public:
     Event() = default;
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
 
     /// Subscribes a method. Subscribing it twice has it called twice.
     template <class Owner, class Method>
@@ -127,12 +126,24 @@ private:
         subscriptions.push_back({owner, key, std::move(handler)});
     }
 
+    Subscriptions count() const override {
+        Subscriptions counted;
+        if (list) {
+            counted.Held = static_cast<int>(list->size());
+            for (const Subscription& subscription : *list)
+                counted.Living += static_cast<bool>(subscription.Owner);
+        }
+        return counted;
+    }
+
     /// The list, copied first if a raise is walking it.
     List& writable() {
-        if (!list)
+        if (!list) {
             list = std::make_shared<List>();
-        else if (list.use_count() > 1)
+            enlist();
+        } else if (list.use_count() > 1) {
             list = std::make_shared<List>(*list);
+        }
         return *list;
     }
 

@@ -16,6 +16,11 @@ Object::Table& Object::table() {
     return *instance;
 }
 
+int Object::LiveCount() {
+    const Table& all = table();
+    return static_cast<int>(all.Slots.size() - all.Free.size());
+}
+
 Object::Object() {
     Table& all = table();
     if (all.Free.empty()) {

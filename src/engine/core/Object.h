@@ -27,6 +27,9 @@ public:
     int InstanceId() const { return static_cast<int>(identity.Generation); }
 
     /// The object with this identity, or null once it is gone.
+    /// How many are alive in the process.
+    static int LiveCount();
+
     static Object* Resolve(Identity identity) {
         if (identity.Generation == 0)
             return nullptr;

@@ -31,6 +31,9 @@ public:
 
     int RunningCount() const { return runningCount; }
 
+    /// The waits in the heaps, with those of stopped routines that are yet to be passed over.
+    int WaitCount() const { return static_cast<int>(inGameTime.size() + inRealTime.size()); }
+
 private:
     friend class RoutinePromise;
     friend class RunningRoutine;
