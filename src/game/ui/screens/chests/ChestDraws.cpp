@@ -10,8 +10,8 @@
 #include "framework/utilities/PlatformUtility.h"
 #include "framework/utilities/RandomNumberManager.h"
 #include "game/director/GameManager.h"
-#include "game/ui/screens/ChestId.h"
 #include "game/ui/widgets/StringHelpers.h"
+#include "game/world/ChestId.h"
 #include "game/world/ConstantsManager.h"
 
 #include <algorithm>

@@ -14,12 +14,12 @@
 #include "framework/utilities/Timer.h"
 #include "game/battle/visuals/RenderManager.h"
 #include "game/ui/heroes/HeroScreenParts.h"
-#include "game/ui/screens/ChestId.h"
 #include "game/ui/screens/UIGearView.h"
 #include "game/ui/screens/UIModalChestInfoView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/WidgetParts.h"
+#include "game/world/ChestId.h"
 #include "game/world/ConstantsManager.h"
 
 #include <algorithm>
