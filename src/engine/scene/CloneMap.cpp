@@ -10,8 +10,10 @@ void CloneMap::AddComponent(Component& original, Component& copy) {
 }
 
 void CloneMap::CopyFields() const {
+    Fields source, target;
     for (const auto& [original, copy] : components) {
-        Fields source, target;
+        source.Clear();
+        target.Clear();
         original->Describe(source);
         copy->Describe(target);
         target.CopyFrom(source, *this);

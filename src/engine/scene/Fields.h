@@ -50,6 +50,9 @@ public:
         return *this;
     }
 
+    /// Empties the list, keeping its room, to describe another object with no new allocation.
+    void Clear() { list.clear(); }
+
     /// Gives these fields the values of the same list made of another object.
     void CopyFrom(const Fields& source, const CloneMap& map) const {
         for (std::size_t i = 0; i < list.size(); ++i)

@@ -10,7 +10,7 @@ namespace Ravelnor::Engine {
 namespace {
 
 /// A count and not a time, so that a scripted game loads over the same frames on every machine.
-constexpr int LoadStepsPerFrame = 2000;
+constexpr int LoadStepsPerFrame = 8000;
 
 } // namespace
 

@@ -8,7 +8,9 @@
 #include <stb/stb_truetype.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 namespace Ravelnor::Engine {
 
@@ -25,12 +27,39 @@ void strengthenEdges(GlyphImage& image) {
             cover = static_cast<std::uint8_t>(std::pow(static_cast<float>(cover) / Opaque, EdgeGamma) * Opaque);
 }
 
-/// Raises the image's coverage to that of a disc around one of its pixels.
-void stampDisc(GlyphImage& image, int x, int y, float radius, int reach) {
-    for (int dy = -reach; dy <= reach; ++dy) {
+/// The square of pixels that an edge pixel's disc can reach, worked out once for a whole outline: how far each lies
+/// from the middle, row by row, and in each row how far either way a disc of the widest radius still covers any.
+struct DiscReach {
+    DiscReach(int reach, float widestRadius) : Reach(reach) {
+        const int side = 2 * reach + 1;
+        Distances.reserve(static_cast<std::size_t>(side * side));
+        for (int dy = -reach; dy <= reach; ++dy) {
+            int span = -1;
+            for (int dx = -reach; dx <= reach; ++dx) {
+                Distances.push_back(std::sqrt(static_cast<float>(dx * dx + dy * dy)));
+                if (Distances.back() < widestRadius)
+                    span = std::max(span, std::abs(dx));
+            }
+            Spans.push_back(span);
+        }
+    }
+
+    int Reach;
+    std::vector<float> Distances;
+    std::vector<int> Spans;
+};
+
+/// Raises the image's coverage to that of a disc around one of its pixels. Pixels beyond the row's span would get
+/// no coverage from any disc of the outline, so they are left alone.
+void stampDisc(GlyphImage& image, int x, int y, float radius, const DiscReach& disc) {
+    const int side = 2 * disc.Reach + 1;
+    for (int dy = -disc.Reach; dy <= disc.Reach; ++dy) {
+        const int row = dy + disc.Reach;
+        const int span = disc.Spans[static_cast<std::size_t>(row)];
         std::uint8_t* middle = &image.Coverage[static_cast<std::size_t>((y + dy) * image.Width + x)];
-        for (int dx = -reach; dx <= reach; ++dx) {
-            const float cover = std::clamp(radius - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
+        const float* distance = &disc.Distances[static_cast<std::size_t>(row * side + disc.Reach)];
+        for (int dx = -span; dx <= span; ++dx) {
+            const float cover = std::clamp(radius - distance[dx], 0.0f, 1.0f);
             middle[dx] = std::max(middle[dx], static_cast<std::uint8_t>(cover * Opaque));
         }
     }
@@ -46,10 +75,11 @@ GlyphImage GlyphImage::Outline(float width) const {
         return x >= 0 && x < Width && y >= 0 && y < Height ? Coverage[static_cast<std::size_t>(y * Width + x)] : 0;
     };
     // A pixel's coverage says how far into it the edge lies.
+    const DiscReach disc(rim, width + 1); // an edge pixel's own coverage widens its disc by up to a pixel
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x)
             if (at(x, y) > 0 && std::min({at(x, y), at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) < Opaque)
-                stampDisc(outline, x + rim, y + rim, width + static_cast<float>(at(x, y)) / Opaque, rim);
+                stampDisc(outline, x + rim, y + rim, width + static_cast<float>(at(x, y)) / Opaque, disc);
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x)
             if (at(x, y) == Opaque)

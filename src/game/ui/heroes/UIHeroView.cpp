@@ -59,13 +59,6 @@ constexpr const char* BuyMaximumText = "max";
 constexpr const char* BuyCountPrefix = "X ";
 constexpr Vec2 OffScreen = {-1000, -1000};
 
-const Attribute* factionOf(const Leveler& leveler) {
-    for (const Attribute& attribute : leveler.Attributes)
-        if (attribute.Name == AttributeName::Faction)
-            return &attribute;
-    return nullptr;
-}
-
 } // namespace
 
 void UIHeroView::Describe(Fields& fields) {
@@ -262,14 +255,14 @@ void UIHeroView::refreshReserve() {
         sortIndex = 2;
     const Leveler* guardian =
         GuardiansActive && !GuardiansActive->Levelers().empty() ? GuardiansActive->Levelers().front().Get() : nullptr;
-    const Attribute* guardianFaction = guardian ? factionOf(*guardian) : nullptr;
+    const Attribute* guardianFaction = guardian ? WidgetParts::FirstFaction(guardian->Attributes) : nullptr;
 
     if (InfoBars)
         for (const Ref<UIGenericInfoBarPartial>& row : *InfoBars) {
             Leveler& hero = *row->Leveler;
             if (!hero.IsActive || (HeroesActive && HeroesActive->IsInParty(hero)))
                 continue;
-            const Attribute* faction = factionOf(hero);
+            const Attribute* faction = WidgetParts::FirstFaction(hero.Attributes);
             const bool guardiansFaction = guardianFaction && faction && faction->Value == guardianFaction->Value;
             setHeroBar(*row, false, guardiansFaction ? sortIndex++ : rowsShown + OtherFactionsPosition);
         }
@@ -298,9 +291,7 @@ void UIHeroView::refreshActive() {
         showNote(NoneActive + StringHelpers::GetClickTap(true) + AddFromReserve, -1);
     } else {
         RefreshReclaimAll();
-        if (IconReclaim)
-            if (const Stat* gems = currency(StatCode::Gems); gems && gems->StatType)
-                IconReclaim->Picture = gems->StatType->Icon;
+        SetCurrencyIcon(IconReclaim, currency(StatCode::Gems));
         SetShown(ReclaimAllContainer, true);
         if (ReclaimAllContainer)
             ReclaimAllContainer->Owner().SetSiblingIndex(CommandsPosition);

@@ -26,7 +26,6 @@ using namespace WidgetParts;
 
 namespace {
 
-constexpr const char* FaceSlot = "face";
 constexpr const char* HelpfulMark = "+";
 constexpr const char* HarmfulMark = "-";
 
@@ -44,12 +43,7 @@ bool isHelpful(const Unlockable& effect) {
 const Sprite* faceOf(Leveler& hero) {
     if (const Sprite* icon = hero.AssetsUI().Icon2)
         return icon;
-    const auto& attachments = hero.AssetsGame().SkelvaneAttachments;
-    if (!attachments || attachments->empty())
-        return nullptr;
-    const auto face = std::find_if(attachments->begin(), attachments->end(),
-                                   [](const SkelvaneAttachment& each) { return each.Slot == FaceSlot; });
-    return face == attachments->end() ? nullptr : face->Sprite;
+    return FaceAttachment(hero);
 }
 
 bool isBattleRunning() {

@@ -89,14 +89,7 @@ void UISlotPartial::Refresh() {
     }
     if (Icon) {
         const Sprite* face = shown->AssetsUI().Icon;
-        const auto& attachments = shown->AssetsGame().SkelvaneAttachments;
-        if (!face && attachments)
-            for (const SkelvaneAttachment& attachment : *attachments)
-                if (attachment.Slot == FaceSlot) {
-                    face = attachment.Sprite;
-                    break;
-                }
-        Icon->Picture = face;
+        Icon->Picture = face ? face : WidgetParts::FaceAttachment(*shown);
         Icon->Tint.A = IsAlive(*shown) || IsGuardianSlot() ? 1.0f : DeadAlpha;
         Icon->Owner().SetActive(true);
     }

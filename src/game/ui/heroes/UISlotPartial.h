@@ -26,7 +26,6 @@ public:
     static constexpr float DropHintAlpha = 0.4f;
     static constexpr float PortraitTouchOffset = 10; ///< above the finger, in canvas units
     static constexpr float DropMargin = 4;           ///< around a slot, in screen units
-    static constexpr const char* FaceSlot = "face";
 
     // The scene's parts
     Ref<Image> Container;

@@ -18,6 +18,7 @@
 #include "framework/utilities/NumberText.h"
 #include "game/battle/party/Party.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/widgets/WidgetParts.h"
 #include "game/world/ConstantsManager.h"
 
@@ -64,10 +65,6 @@ std::vector<Ref<Leveler>> subset(const std::vector<Ref<Leveler>>& levelers, bool
     return kept;
 }
 
-int firstPrestigeLevel(const Leveler& leveler) {
-    return leveler.PrestigeLevelers.empty() ? 0 : leveler.PrestigeLevelers.front()->CurrentLevel;
-}
-
 std::string grouped(double value) {
     return GroupedText(value);
 }
@@ -106,7 +103,6 @@ void UIStatsInfoView::Describe(Fields& fields) {
 void UIStatsInfoView::OfferActions(Actions& actions) {
     UIView::OfferActions(actions);
     actions("ClickBtnClose", *this, &UIStatsInfoView::ClickBtnClose);
-    actions("ClickBtnTotalInfo", *this, &UIStatsInfoView::ClickBtnTotalInfo);
     actions("btnClickChangeStatsInfoViewType", *this, &UIStatsInfoView::btnClickChangeStatsInfoViewType);
 }
 
@@ -137,11 +133,6 @@ void UIStatsInfoView::ClickBtnClose() {
     UI::UIAnimator::ClickButton(BtnClose->Owner(), UI::UIEase::ButtonClick1, {});
     AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
     Hide(0);
-}
-
-void UIStatsInfoView::ClickBtnTotalInfo() {
-    GameManager::Instance()->HideHandIcon();
-    Show();
 }
 
 void UIStatsInfoView::btnClickChangeStatsInfoViewType(int statsInfoViewTypeInt) {
@@ -274,12 +265,12 @@ void UIStatsInfoView::setStatsView() {
     int evolutions = 0;
     for (const Ref<Leveler>& hero : allHeroes)
         if (hero->IsActive)
-            evolutions += firstPrestigeLevel(*hero);
+            evolutions += HeroScreenParts::PrestigeLevel(*hero, HeroScreenParts::StarLeveler);
     SetText(TxtTotalEvolutions, grouped(evolutions));
     int ascensions = 0;
     for (const Ref<Leveler>& guardian : Guardians)
         if (guardian->IsActive)
-            ascensions += firstPrestigeLevel(*guardian);
+            ascensions += HeroScreenParts::PrestigeLevel(*guardian, HeroScreenParts::StarLeveler);
     SetText(TxtTotalAscensions, grouped(ascensions));
 
     line(TxtTotalTrueDeaths, StatCode::Total, ObjectType_Misc, Cumulative, grouped);

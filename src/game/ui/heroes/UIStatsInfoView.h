@@ -74,9 +74,6 @@ public:
     void Initialize() override;
 
     void ClickBtnClose();
-    /// What the party totals' button does: the tutorial hand goes, and the overlay opens. The animator on the same
-    /// object offers a plain Show of its own, which would skip the refresh.
-    void ClickBtnTotalInfo();
     /// Info passes 1, Stats 2; a hidden overlay is shown first.
     void btnClickChangeStatsInfoViewType(int statsInfoViewTypeInt);
 

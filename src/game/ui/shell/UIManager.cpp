@@ -82,7 +82,7 @@ void UIManager::Describe(Fields& fields) {
     fields("panelFlourishLeft", panelFlourishLeft)("panelFlourishRight", panelFlourishRight);
     fields.Required("unplaced", unplaced)("frontOfUI", frontOfUI)("fadeUI", fadeUI);
 
-    fields("rageBarViewMobile", rageBarViewMobile)("rageBarViewDesktop", rageBarViewDesktop);
+    fields.Required("rageBarViewMobile", rageBarViewMobile).Required("rageBarViewDesktop", rageBarViewDesktop);
     fields.Required("mainOptionsMobile", mainOptionsMobile).Required("mainOptionsDesktop", mainOptionsDesktop);
     fields.Required("currencyBarViewMobile", currencyBarViewMobile);
     fields.Required("currencyBarViewDesktop", currencyBarViewDesktop);
@@ -93,12 +93,12 @@ void UIManager::Describe(Fields& fields) {
     fields("badgeGearDesktop", badgeGearDesktop)("badgePortalsDesktop", badgePortalsDesktop);
     fields("badgeQuestsDesktop", badgeQuestsDesktop)("badgeShopDesktop", badgeShopDesktop);
 
-    fields.Required("heroView", heroView)("upgradesView", upgradesView)("gearView", gearView);
-    fields.Required("portalView", portalView);
-    fields("questView", questView).Required("storeView", storeView)("heroInfoView", heroInfoView);
-    fields.Required("portalInfoView", portalInfoView)("gearInfoView", gearInfoView)("questInfoView", questInfoView);
-    fields("statsInfoView", statsInfoView)("essenceUpgradesView", essenceUpgradesView);
-    fields("portalInfoBattleView", portalInfoBattleView).Required("selectLoadoutView", selectLoadoutView);
+    fields.Required("heroView", heroView).Required("upgradesView", upgradesView).Required("gearView", gearView);
+    fields.Required("portalView", portalView).Required("questView", questView).Required("storeView", storeView);
+    fields.Required("heroInfoView", heroInfoView).Required("portalInfoView", portalInfoView);
+    fields.Required("gearInfoView", gearInfoView).Required("questInfoView", questInfoView);
+    fields.Required("statsInfoView", statsInfoView).Required("essenceUpgradesView", essenceUpgradesView);
+    fields.Required("portalInfoBattleView", portalInfoBattleView).Required("selectLoadoutView", selectLoadoutView);
     fields("statInfoView", statInfoView).Required("stageView", stageView).Required("offlineView", offlineView);
     fields.Required("settingsView", settingsView).Required("guardianView", guardianView);
     fields.Required("postResetView", postResetView).Required("offerView", offerView).Required("tipsView", tipsView);
@@ -289,13 +289,9 @@ void UIManager::buildEssenceRows() {
 }
 
 void UIManager::initializeScreens() {
-    // The screens of the gear, quest, upgrade and chest lists take their data here as they are added; until then they
-    // are plain frames.
-    if (rageBarView) {
-        rageBarView->Heroes = heroesActive;
-        rageBarView->Initialize();
-        rageBarView->Show();
-    }
+    rageBarView->Heroes = heroesActive;
+    rageBarView->Initialize();
+    rageBarView->Show();
     currencyBarView->Currencies = currencies;
     currencyBarView->Initialize();
     currencyBarView->Show();
@@ -314,41 +310,33 @@ void UIManager::initializeScreens() {
     gearInfoView->HeroesActive = heroesActive;
     gearInfoView->GlobalLevelersForStats = globalLevelersForStats;
     gearInfoView->Initialize();
-    if (questView) {
-        questView->Quests = quests;
-        questView->QuestIcons = &questIcons;
-        questView->Initialize();
-    }
-    if (questInfoView) {
-        questInfoView->Currencies = currencies;
-        questInfoView->Initialize();
-    }
+    questView->Quests = quests;
+    questView->QuestIcons = &questIcons;
+    questView->Initialize();
+    questInfoView->Currencies = currencies;
+    questInfoView->Initialize();
     storeView->Currencies = currencies;
     storeView->InfoBars = infoBarsStore;
     storeView->Initialize();
     mainOptionsView->Initialize();
     mainOptionsView->Show();
-    if (heroInfoView) {
-        heroInfoView->Heroes = heroes;
-        heroInfoView->Guardians = guardians;
-        heroInfoView->HeroesActive = heroesActive;
-        heroInfoView->GuardiansActive = guardiansActive;
-        heroInfoView->Currencies = currencies;
-        heroInfoView->InfoBars = &infoBarsUpgrades;
-        heroInfoView->QuestIcons = &questIcons;
-        heroInfoView->GameStats = gameStats;
-        heroInfoView->Initialize();
-    }
-    if (upgradesView) {
-        upgradesView->Heroes = heroes;
-        upgradesView->Guardians = guardians;
-        upgradesView->HeroesActive = heroesActive;
-        upgradesView->GuardiansActive = guardiansActive;
-        upgradesView->Currencies = currencies;
-        upgradesView->GameStats = gameStats;
-        upgradesView->InfoBars = &infoBarsUpgrades;
-        upgradesView->Initialize();
-    }
+    heroInfoView->Heroes = heroes;
+    heroInfoView->Guardians = guardians;
+    heroInfoView->HeroesActive = heroesActive;
+    heroInfoView->GuardiansActive = guardiansActive;
+    heroInfoView->Currencies = currencies;
+    heroInfoView->InfoBars = &infoBarsUpgrades;
+    heroInfoView->QuestIcons = &questIcons;
+    heroInfoView->GameStats = gameStats;
+    heroInfoView->Initialize();
+    upgradesView->Heroes = heroes;
+    upgradesView->Guardians = guardians;
+    upgradesView->HeroesActive = heroesActive;
+    upgradesView->GuardiansActive = guardiansActive;
+    upgradesView->Currencies = currencies;
+    upgradesView->GameStats = gameStats;
+    upgradesView->InfoBars = &infoBarsUpgrades;
+    upgradesView->Initialize();
     portalView->Currencies = currencies;
     portalView->GameStats = gameStats;
     portalView->Gear = gear;
@@ -370,32 +358,26 @@ void UIManager::initializeScreens() {
     guardianView->Currencies = currencies;
     guardianView->Initialize();
     settingsView->Initialize();
-    if (statsInfoView) {
-        statsInfoView->HeroesActive = heroesActive;
-        statsInfoView->Heroes = *heroes;
-        statsInfoView->Guardians = *guardians;
-        statsInfoView->Items = *gear;
-        statsInfoView->GameStats = gameStats;
-        statsInfoView->Initialize();
-    }
-    if (essenceUpgradesView) {
-        essenceUpgradesView->InfoBars = infoBarsUpgradesEssence;
-        essenceUpgradesView->EssenceUpgradesLeveler = essenceUpgradesLeveler;
-        essenceUpgradesView->Currencies = currencies;
-        essenceUpgradesView->Initialize();
-    }
-    if (portalInfoBattleView) {
-        portalInfoBattleView->Heroes = heroes;
-        portalInfoBattleView->HeroesActive = heroesActive;
-        portalInfoBattleView->Guardians = guardians;
-        portalInfoBattleView->GuardiansActive = guardiansActive;
-        portalInfoBattleView->Gear = gear;
-        portalInfoBattleView->Currencies = currencies;
-        portalInfoBattleView->GameStats = gameStats;
-        portalInfoBattleView->TimerRaidExpires = timerRaidExpires;
-        portalInfoBattleView->TimerChallengeDungeonExpires = timerChallengeDungeonExpires;
-        portalInfoBattleView->Initialize();
-    }
+    statsInfoView->HeroesActive = heroesActive;
+    statsInfoView->Heroes = *heroes;
+    statsInfoView->Guardians = *guardians;
+    statsInfoView->Items = *gear;
+    statsInfoView->GameStats = gameStats;
+    statsInfoView->Initialize();
+    essenceUpgradesView->InfoBars = infoBarsUpgradesEssence;
+    essenceUpgradesView->EssenceUpgradesLeveler = essenceUpgradesLeveler;
+    essenceUpgradesView->Currencies = currencies;
+    essenceUpgradesView->Initialize();
+    portalInfoBattleView->Heroes = heroes;
+    portalInfoBattleView->HeroesActive = heroesActive;
+    portalInfoBattleView->Guardians = guardians;
+    portalInfoBattleView->GuardiansActive = guardiansActive;
+    portalInfoBattleView->Gear = gear;
+    portalInfoBattleView->Currencies = currencies;
+    portalInfoBattleView->GameStats = gameStats;
+    portalInfoBattleView->TimerRaidExpires = timerRaidExpires;
+    portalInfoBattleView->TimerChallengeDungeonExpires = timerChallengeDungeonExpires;
+    portalInfoBattleView->Initialize();
     selectLoadoutView->Guardians = guardians;
     selectLoadoutView->GuardiansActive = guardiansActive;
     selectLoadoutView->Initialize();
@@ -425,8 +407,7 @@ void UIManager::subscribe() {
 
 void UIManager::onCacheInvalidated(GameManager& /*manager*/, bool /*global*/) {
     heroView->RefreshDpsHpInfo();
-    if (upgradesView)
-        upgradesView->RefreshIfVisible();
+    upgradesView->RefreshIfVisible();
 }
 
 void UIManager::onProductsLoaded(IAPManager& /*store*/) {

@@ -38,6 +38,9 @@ std::string GetClickTap(bool capitalize);
 /// "First" to "Eighth"; empty for any other number.
 std::string NumberToSt(int number);
 
+/// How a bonus names its stat: the acronym ("DMG") where it has one, else its name in lower case ("gold").
+std::string StatWord(const StatType& type);
+
 // Bonus lines: one piece for each bonus tag of the kind, in list order, ended by "\n" when asked.
 
 /// "+50% damage to undead", and " for all heroes" when asked to show that the global factor is the greater.

@@ -27,7 +27,6 @@ namespace {
 
 constexpr const char* NotCloned = "Icon not cloned";
 constexpr const char* HiddenQuestMark = "?";
-constexpr const char* FaceSlot = "face";
 
 LevelerBase* prestige(Leveler& leveler, std::size_t index) {
     return index < leveler.PrestigeLevelers.size() ? leveler.PrestigeLevelers[index].Get() : nullptr;
@@ -126,10 +125,8 @@ void UIGenericIconPartial::SetUnlockable(GameSystems::Unlockable& unlockable,
         SetShown(TxtUpperLeft, false);
     } else {
         SetShown(TxtUpperLeft, true);
-        if (selectModeType != SelectModeType::Plain) {
+        if (selectModeType != SelectModeType::Plain)
             unlockable.Leveler->OnLevelUp.Add(*this, &UIGenericIconPartial::onLevelerLevelUp);
-            subscribedUnlockableLeveler = unlockable.Leveler;
-        }
     }
     SetShown(TxtUpperRight, false);
     SetShown(StarsContainer, false);
@@ -137,16 +134,6 @@ void UIGenericIconPartial::SetUnlockable(GameSystems::Unlockable& unlockable,
         Icon->Owner().SetLocalScale(Icon->Owner().LocalScale() * PictureScale);
     setContainerColor(unlockable.Attributes);
     Unlockable = unlockable;
-}
-
-void UIGenericIconPartial::RemoveUnlockable() {
-    if (!Unlockable)
-        return;
-    Unlockable->OnUseTypeChanged.Remove(*this, &UIGenericIconPartial::onUnlockableUseTypeChanged);
-    if (subscribedUnlockableLeveler)
-        subscribedUnlockableLeveler->OnLevelUp.Remove(*this, &UIGenericIconPartial::onLevelerLevelUp);
-    subscribedUnlockableLeveler = {};
-    Unlockable = {};
 }
 
 void UIGenericIconPartial::SetQuest(GameSystems::Quest& quest) {
@@ -159,13 +146,6 @@ void UIGenericIconPartial::SetQuest(GameSystems::Quest& quest) {
     if (Icon)
         Icon->Owner().SetLocalScale(Icon->Owner().LocalScale() * PictureScale);
     Quest = quest;
-}
-
-void UIGenericIconPartial::RemoveQuest() {
-    if (!Quest)
-        return;
-    Quest->OnQuestComplete.Remove(*this, &UIGenericIconPartial::onQuestComplete);
-    Quest = {};
 }
 
 void UIGenericIconPartial::SetIapProduct(GameSystems::IAPProduct& product) {
@@ -276,12 +256,8 @@ void UIGenericIconPartial::refreshLeveler() {
     SetShown(TxtCenter, false);
     if (Icon) {
         Icon->Picture = leveler.AssetsUI().Icon;
-        const auto& attachments = leveler.AssetsGame().SkelvaneAttachments;
-        if (!Icon->Picture && attachments && !attachments->empty()) {
-            const auto face = std::find_if(attachments->begin(), attachments->end(),
-                                           [](const SkelvaneAttachment& each) { return each.Slot == FaceSlot; });
-            Icon->Picture = face == attachments->end() ? nullptr : face->Sprite;
-        }
+        if (!Icon->Picture)
+            Icon->Picture = FaceAttachment(leveler);
     }
 
     const bool special = isSpecial();

@@ -91,9 +91,7 @@ public:
     void RemoveLeveler();
     /// The mode given here only decides whether the unlockable's own leveler is watched; it is not kept.
     void SetUnlockable(GameSystems::Unlockable& unlockable, CurrentGame::SelectModeType selectModeType);
-    void RemoveUnlockable();
     void SetQuest(GameSystems::Quest& quest);
-    void RemoveQuest();
     void SetIapProduct(GameSystems::IAPProduct& product);
     void SetTemplateBoss(CurrentGame::TemplateBoss& templateBoss);
     void RemoveTemplateBoss();
@@ -130,7 +128,6 @@ private:
     Color defaultColorContainer;
     /// The mode under which the bound leveler was subscribed, so that RemoveLeveler ends the same handlers.
     CurrentGame::SelectModeType subscribedMode = SelectModeType::Null;
-    Ref<GameSystems::LevelerBase> subscribedUnlockableLeveler;
     Tween pulse;
 };
 

@@ -160,9 +160,7 @@ void UIGenericInfoBarPartial::Refresh() {
 void UIGenericInfoBarPartial::adjustPricePosition() {
     if (!TxtPrice)
         return;
-    // Characters, not bytes: a price may hold a sign outside plain ASCII.
-    const std::string& text = TxtPrice->Text();
-    const auto characters = std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    const std::size_t characters = CharacterCount(TxtPrice->Text());
     const float offset = characters >= 1 && characters <= 3 ? ShortPriceOffsets[characters - 1] : 0;
     TxtPrice->Owner().SetLocalPosition(defaultPositionTxtPrice + Vec2{offset, 0});
     if (IconCurrency)
@@ -249,7 +247,7 @@ void UIGenericInfoBarPartial::handleUnlockableEventsUseChanged(GameSystems::Unlo
 
 void UIGenericInfoBarPartial::refreshExpires(Utilities::Timer& timer) {
     if (isShown() && TxtExpires)
-        TxtExpires->SetText(DoubleExtensions::ToStringCountdown(timer.TimeLeft()));
+        TxtExpires->SetText(FloatExtensions::ToStringCountdown(timer.TimeLeft()));
 }
 
 void UIGenericInfoBarPartial::onAdWatched(const std::string&) {

@@ -152,6 +152,10 @@ private:
     /// Buy count that stands for as many levels as the wallet pays for.
     static constexpr int BuyMaximum = 100000;
     static constexpr int PartySize = 5;
+    static constexpr const char* WordMaxLevel = "Max\nLevel";
+
+    /// What the buy button of a row in a loadout says it does.
+    const char* selectionWord() const { return selected ? "Remove" : "Select"; }
 
     // Each kind's drawing, in infobar/
     void refreshHero();

@@ -2,8 +2,14 @@
 
 #include "engine/Engine.h"
 #include "engine/canvas/Label.h"
+#include "framework/gamesystems/stats/Attribute.h"
+#include "game/Rules.h"
 
 #include <string_view>
+
+namespace Ravelnor::Engine {
+class Sprite;
+}
 
 // Small aids that rows and icons share.
 
@@ -39,5 +45,14 @@ inline bool HasIdPrefix(std::string_view id, std::string_view lowerPrefix) {
     }
     return true;
 }
+
+/// The characters of a text, not its bytes: a price may hold a sign outside plain ASCII.
+std::size_t CharacterCount(std::string_view text);
+
+/// The sprite that a unit's dressing puts in its "face" slot; null when it has none.
+const Sprite* FaceAttachment(Leveler& leveler);
+
+/// A leveler's first Faction tag; null when it has none.
+const Attribute* FirstFaction(const AttributeList& attributes);
 
 } // namespace Ravelnor::CurrentGame::WidgetParts

@@ -22,30 +22,12 @@ using namespace HeroScreenParts;
 
 namespace {
 
-/// Short prices sit further right, by their characters: one, two.
-constexpr float OneCharacterShift = 3;
-constexpr float TwoCharacterShift = 1.5f;
-
 /// Ranks bought at a time while the whole party can pay for them, from the largest step down.
 constexpr int AutoRankSteps[] = {500, 250, 150, 100, 50, 25, 10, 5};
 constexpr int AutoRankMinimumParty = 4;
 /// More heroes than this ever active, and moving them all to reserve needs no explanation.
 constexpr int ReserveAllTipUpToHeroes = 9;
 constexpr const char* ManualLoadout = "manual";
-
-Leveler* rankOf(Leveler& hero) {
-    return hero.PrestigeLevelers.size() > 1 ? hero.PrestigeLevelers[1].Get() : nullptr;
-}
-
-int rankLevel(Leveler& hero) {
-    Leveler* rank = rankOf(hero);
-    return rank ? rank->CurrentLevel : 0;
-}
-
-std::size_t characters(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 } // namespace
 
@@ -66,20 +48,12 @@ void UIHeroView::RefreshReclaimAll() {
 
 void UIHeroView::adjustPricePosition(Label& txtPrice, SceneObject* iconCurrency, Vec2 defaultPositionTxtPrice,
                                      Vec2 defaultPositionIconCurrency) {
-    const std::size_t length = characters(txtPrice.Text());
-    const Vec2 shift = length == 1 ? Vec2{OneCharacterShift, 0} : length == 2 ? Vec2{TwoCharacterShift, 0} : Vec2{};
-    txtPrice.Owner().SetLocalPosition(defaultPositionTxtPrice + shift);
-    if (iconCurrency)
-        iconCurrency->SetLocalPosition(defaultPositionIconCurrency + shift);
+    PlaceShortPrice(txtPrice, iconCurrency, defaultPositionTxtPrice, defaultPositionIconCurrency);
 }
 
 void UIHeroView::makePriceAvailable(const Ref<Button>& button, const Ref<Label>& txtPrice, const Ref<Label>& txtLabel,
                                     const Ref<Image>& iconCurrency, bool available) {
-    SetInteractable(button, available);
-    const float alpha = available ? 1.0f : DimmedAlpha;
-    SetAlpha(txtPrice, alpha);
-    SetAlpha(txtLabel, alpha);
-    SetAlpha(iconCurrency, alpha);
+    ShowPriceAvailable(button.Get(), txtPrice.Get(), txtLabel.Get(), iconCurrency.Get(), available);
 }
 
 void UIHeroView::RefreshBtnLoadLoadout() {
@@ -134,9 +108,10 @@ void UIHeroView::btnClickAutoRank() {
     Stat* shards = currency(StatCode::ExtraCurrency1);
 
     std::vector<Ref<Leveler>> byRank = party.Levelers();
-    std::stable_sort(byRank.begin(), byRank.end(),
-                     [](const Ref<Leveler>& a, const Ref<Leveler>& b) { return rankLevel(*a) < rankLevel(*b); });
-    Leveler* picked = rankOf(*byRank.front());
+    std::stable_sort(byRank.begin(), byRank.end(), [](const Ref<Leveler>& a, const Ref<Leveler>& b) {
+        return PrestigeLevel(*a, RankLeveler) < PrestigeLevel(*b, RankLeveler);
+    });
+    Leveler* picked = Prestige(*byRank.front(), RankLeveler);
 
     // Every step is tried, whatever the earlier ones bought.
     bool ranked = false;

@@ -15,8 +15,8 @@
 #include "framework/utilities/NumberText.h"
 #include "game/battle/visuals/RenderManager.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
-#include "game/ui/heroes/info/HeroInfoParts.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/StringHelpers.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
@@ -33,10 +33,9 @@ namespace {
 namespace Numbers = Utilities::DoubleExtensions;
 using WidgetParts::SetShown;
 
-using namespace HeroInfoParts;
+using namespace HeroScreenParts;
 
 constexpr float RequiredQuestIconScale = 0.8f;
-constexpr const char* MaxedLabel = "maxed";
 constexpr const char* MaximumEvolution = "You have reached maximum hero evolution";
 constexpr double EvolutionDamageFactor = 2;
 
@@ -51,11 +50,6 @@ constexpr float CloneLingersSeconds = 0.5f;
 constexpr AttributeValue HeroesWithStars[] = {AttributeValue::Faction_7,  AttributeValue::Faction_8,
                                               AttributeValue::Faction_9,  AttributeValue::Faction_10,
                                               AttributeValue::Faction_11, AttributeValue::Faction_12};
-
-int starsOf(const GameSystems::Leveler& hero) {
-    const GameSystems::Leveler* stars = Prestige(hero, StarLeveler);
-    return stars ? stars->CurrentLevel : 0;
-}
 
 /// The rank at which the passive that stands for the star lies.
 int unlockLevelForStar(int star) {
@@ -127,9 +121,7 @@ void UIHeroInfoView::setEvolveView() {
         if (BtnEvolveContainerEvolve && TxtBtnEvolveText && TxtBtnEvolveAmount && IconBtnEvolveCurrency)
             setEvolveButtonInfo(*BtnEvolveContainerEvolve, *TxtBtnEvolveText, *TxtBtnEvolveAmount,
                                 *IconBtnEvolveCurrency);
-        if (const Stat* coins = Currencies ? FindStat(*Currencies, StatCode::ExtraCurrency2) : nullptr;
-            coins && IconBtnEvolveCurrency && coins->StatType && coins->StatType->Icon)
-            IconBtnEvolveCurrency->Picture = coins->StatType->Icon;
+        SetCurrencyIcon(IconBtnEvolveCurrency, Currencies ? FindStat(*Currencies, StatCode::ExtraCurrency2) : nullptr);
         if (TxtBtnEvolveAmount)
             TxtBtnEvolveAmount->SetText(Numbers::ToStringShort(stars->CostNextLevelGlobal().ValueComputedGlobal()));
     } else {
@@ -215,7 +207,7 @@ Routine UIHeroInfoView::evolve(Ref<GameSystems::Leveler> hero) {
     if (isEvolving)
         co_return;
     isEvolving = true;
-    ClickAnimation(BtnEvolveContainerEvolve);
+    Pulse(BtnEvolveContainerEvolve);
     AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.Evolve);
 
     Ref<UIGenericIconPartial> evolving = UIManager::Instance()->StartEvolution(*this, *hero, GenericIcon.Get());
@@ -233,11 +225,11 @@ Routine UIHeroInfoView::evolve(Ref<GameSystems::Leveler> hero) {
         MonoFactoryManager::Instance()->Destroy(*evolving, CloneLingersSeconds, "");
     }
     isEvolving = false;
-    const int starCount = hero ? starsOf(*hero) : 0;
+    const int starCount = hero ? PrestigeLevel(*hero, StarLeveler) : 0;
     if (starCount >= 1 && starCount <= static_cast<int>(std::size(HeroesWithStars)) && Heroes && GameStats) {
         int count = 0;
         for (const Ref<GameSystems::Leveler>& each : *Heroes)
-            if (each && starsOf(*each) >= starCount)
+            if (each && PrestigeLevel(*each, StarLeveler) >= starCount)
                 ++count;
         if (Stat* statistic = FindStat(*GameStats, StatCode::Total, HeroesWithStars[starCount - 1]))
             statistic->SetValue(count, true, false);

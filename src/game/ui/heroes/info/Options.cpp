@@ -12,8 +12,8 @@
 #include "framework/utilities/NumberText.h"
 #include "game/battle/party/Party.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
-#include "game/ui/heroes/info/HeroInfoParts.h"
 #include "game/ui/widgets/WidgetParts.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/WorldManager.h"
@@ -27,12 +27,11 @@ namespace {
 namespace Numbers = Utilities::DoubleExtensions;
 using WidgetParts::SetShown;
 
-using namespace HeroInfoParts;
+using namespace HeroScreenParts;
 
 constexpr int PartySize = 5;
 /// "Make Active" has no price under it, so it moves down to the middle of its button.
 constexpr float CaptionDropWithoutPrice = 8;
-constexpr const char* MaxedLabel = "maxed";
 constexpr const char* ReserveLabel = "Reclaim & Reserve";
 constexpr const char* MakeActiveLabel = "Make Active";
 
@@ -42,11 +41,6 @@ double reclaimPrice(GameSystems::Leveler& hero) {
     if (!rank || rank->CurrentLevel < 1 || !hero.CostInfo.PremiumCost)
         return 0;
     return ConstantsManager::GetGemCostToReclaimShards(hero);
-}
-
-void setIcon(const Ref<Image>& icon, const Stat* currency) {
-    if (icon && currency && currency->StatType && currency->StatType->Icon)
-        icon->Picture = currency->StatType->Icon;
 }
 
 void beginAction() {
@@ -83,10 +77,10 @@ void UIHeroInfoView::setIcons() {
     const Stat* shards = FindStat(*Currencies, StatCode::ExtraCurrency1);
     const Stat* dungeonCoins = FindStat(*Currencies, StatCode::ExtraCurrency2);
     const Stat* gems = FindStat(*Currencies, StatCode::Gems);
-    setIcon(IconCurrencyRank, shards);
-    setIcon(IconCurrencyStars, dungeonCoins);
-    setIcon(IconCurrencyReclaim, gems);
-    setIcon(IconCurrencyReserve, gems);
+    SetCurrencyIcon(IconCurrencyRank, shards);
+    SetCurrencyIcon(IconCurrencyStars, dungeonCoins);
+    SetCurrencyIcon(IconCurrencyReclaim, gems);
+    SetCurrencyIcon(IconCurrencyReserve, gems);
 }
 
 double UIHeroInfoView::drawReclaimPrice(GameSystems::Leveler& hero, GameSystems::Leveler& rank, const Stat& gems) {
@@ -200,7 +194,7 @@ void UIHeroInfoView::ClickBtnReserve() {
     beginAction();
     if (!leveler || !HeroesActive || HeroesActive->PartyLocked)
         return;
-    ClickAnimation(BtnReserve);
+    Pulse(BtnReserve);
     AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
     GameSystems::Leveler& hero = *leveler;
     Party& party = *HeroesActive;
@@ -220,7 +214,7 @@ void UIHeroInfoView::ClickBtnReserve() {
 
 void UIHeroInfoView::ClickBtnReclaimAll() {
     beginAction();
-    ClickAnimation(BtnReclaimAll);
+    Pulse(BtnReclaimAll);
     AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
     if (!leveler)
         return;

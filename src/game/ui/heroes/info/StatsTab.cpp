@@ -5,6 +5,7 @@
 #include "framework/utilities/DoubleExtensions.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/widgets/StringHelpers.h"
+#include "game/ui/widgets/WidgetParts.h"
 #include "game/world/ConstantsManager.h"
 
 // The Stats tab: each number is the hero's global value, with how much the global bonuses add over its own value.
@@ -33,21 +34,16 @@ std::string percentageValue(const StatList& stats, StatCode code) {
                                     PercentageShowType::Actual);
 }
 
-void write(const Ref<Label>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
-}
-
 } // namespace
 
 void UIHeroInfoView::setStatsView() {
     GameSystems::Leveler& hero = *leveler;
     const StatList& stats = hero.StatsGlobal();
-    write(TxtDps, Numbers::ToStringShort(GetDps(hero)) + bonusPart(stats, StatCode::Damage));
-    write(TxtHP, Numbers::ToStringShort(GetMaxHP(hero)) + bonusPart(stats, StatCode::HP));
+    WidgetParts::SetText(TxtDps, Numbers::ToStringShort(GetDps(hero)) + bonusPart(stats, StatCode::Damage));
+    WidgetParts::SetText(TxtHP, Numbers::ToStringShort(GetMaxHP(hero)) + bonusPart(stats, StatCode::HP));
     const Stat* critical = FindStat(stats, StatCode::CritDamageBonus);
-    write(TxtCriticalBonus, Numbers::ToStringShort(critical ? critical->ValueComputedGlobal() : 0) +
-                                bonusPart(stats, StatCode::CritDamageBonus));
+    WidgetParts::SetText(TxtCriticalBonus, Numbers::ToStringShort(critical ? critical->ValueComputedGlobal() : 0) +
+                                               bonusPart(stats, StatCode::CritDamageBonus));
 
     const std::pair<const Ref<Label>*, StatCode> percentages[] = {
         {&TxtCriticalPercentage, StatCode::CriticalChance}, {&TxtEvadePercentage, StatCode::EvadeChance},
@@ -58,12 +54,12 @@ void UIHeroInfoView::setStatsView() {
         {&TxtResistPhysical, StatCode::ResistancePhysical}, {&TxtResistMagical, StatCode::ResistanceMagical},
     };
     for (const auto& [label, code] : percentages)
-        write(*label, percentageValue(stats, code) + bonusPart(stats, code));
+        WidgetParts::SetText(*label, percentageValue(stats, code) + bonusPart(stats, code));
 
     const AttributeList attributes = hero.GetAttributesComputed(nullptr, StatCode::Null);
     const std::string bonuses = StringHelpers::GetBonusesAgainst(attributes, true, true, true) +
                                 StringHelpers::GetBonusesResistance(attributes, true, true);
-    write(TxtBonusAgainst, bonuses.empty() ? std::string(NoBonuses) : bonuses);
+    WidgetParts::SetText(TxtBonusAgainst, bonuses.empty() ? std::string(NoBonuses) : bonuses);
 }
 
 } // namespace Ravelnor::CurrentGame

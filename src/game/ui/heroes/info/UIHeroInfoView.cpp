@@ -19,7 +19,7 @@
 #include "framework/utilities/MonoFactoryManager.h"
 #include "game/battle/party/Party.h"
 #include "game/director/GameManager.h"
-#include "game/ui/heroes/info/HeroInfoParts.h"
+#include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/screens/UIQuestInfoView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/StringHelpers.h"
@@ -41,27 +41,12 @@ namespace {
 namespace Numbers = Utilities::DoubleExtensions;
 
 constexpr float HeaderIconScale = 1.25f;
-using namespace HeroInfoParts;
+using namespace HeroScreenParts;
 
 /// The rank buy counts in the order the button steps through them.
 constexpr int BuyCounts[] = {1, 10, 25, 100};
-/// How far a short price and its icon move right, for one and for two characters.
-constexpr float OneCharacterShift = 3;
-constexpr float TwoCharactersShift = 1.5f;
-
 void hideHand() {
     GameManager::Instance()->HideHandIcon();
-}
-
-void playClick() {
-    AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
-}
-
-const Attribute* firstFaction(const AttributeList& attributes) {
-    for (const Attribute& attribute : attributes)
-        if (attribute.Name == AttributeName::Faction)
-            return &attribute;
-    return nullptr;
 }
 
 void orderByUnlockLevel(UnlockableList& unlockables) {
@@ -375,10 +360,10 @@ void UIHeroInfoView::setInfoView() {
 
     // A hero whose faction no guardian shares names none.
     std::string guardianName;
-    const Attribute* faction = firstFaction(attributes);
+    const Attribute* faction = WidgetParts::FirstFaction(attributes);
     if (faction && Guardians)
         for (const Ref<GameSystems::Leveler>& guardian : *Guardians) {
-            const Attribute* theirs = guardian ? firstFaction(guardian->Attributes) : nullptr;
+            const Attribute* theirs = guardian ? WidgetParts::FirstFaction(guardian->Attributes) : nullptr;
             if (theirs && theirs->Value == faction->Value) {
                 if (const Unlockable* display = guardian->GetUnlockableForDisplay())
                     guardianName = display->ReferenceName;
@@ -441,7 +426,7 @@ void UIHeroInfoView::onPartyMemberChanged(PartyMember& /*member*/) {
 
 void UIHeroInfoView::ClickBtnClose() {
     hideHand();
-    ClickAnimation(BtnClose);
+    Pulse(BtnClose);
     if (needsRefreshHeroViewReclaimAll)
         UIManager::Instance()->RefreshHeroReclaimAll();
     Hide(0);
@@ -452,8 +437,8 @@ void UIHeroInfoView::btnClickChangeHeroInfoViewType(int heroInfoViewTypeInt) {
     ViewType = static_cast<HeroInfoViewType>(heroInfoViewTypeInt);
     const Ref<Button> buttons[] = {BtnInfo, BtnStats, BtnUpgrades, BtnAbilities, BtnEvolve};
     if (heroInfoViewTypeInt >= 1 && heroInfoViewTypeInt <= 5)
-        ClickAnimation(buttons[heroInfoViewTypeInt - 1]);
-    playClick();
+        Pulse(buttons[heroInfoViewTypeInt - 1]);
+    PlayClick();
     Refresh();
     scrollToTop();
 }
@@ -467,8 +452,8 @@ int UIHeroInfoView::NextBuyCount(int buyCount) {
 
 void UIHeroInfoView::btnClickChangeBuyCount() {
     hideHand();
-    ClickAnimation(BtnBuyCount);
-    playClick();
+    Pulse(BtnBuyCount);
+    PlayClick();
     BuyCount = NextBuyCount(BuyCount);
     SetBuyCountText();
     Refresh();
@@ -478,20 +463,12 @@ void UIHeroInfoView::btnClickChangeBuyCount() {
 
 void UIHeroInfoView::makePriceAvailable(Button* button, Label* txtPrice, Label* txtLabel, Image* iconCurrency,
                                         bool available) {
-    if (button && button->Interactable() != available)
-        button->SetInteractable(available);
-    const float alpha = available ? 1.0f : DimmedAlpha;
-    SetAlpha(txtPrice, alpha);
-    SetAlpha(txtLabel, alpha);
-    SetAlpha(iconCurrency, alpha);
+    ShowPriceAvailable(button, txtPrice, txtLabel, iconCurrency, available);
 }
 
 void UIHeroInfoView::adjustPricePosition(Label& txtPrice, Image& iconCurrency, Vec2 defaultPositionTxtPrice,
                                          Vec2 defaultPositionIconCurrency) {
-    const std::size_t characters = txtPrice.Text().size();
-    const float shift = characters == 1 ? OneCharacterShift : characters == 2 ? TwoCharactersShift : 0;
-    txtPrice.Owner().SetLocalPosition(defaultPositionTxtPrice + Vec2{shift, 0});
-    iconCurrency.Owner().SetLocalPosition(defaultPositionIconCurrency + Vec2{shift, 0});
+    PlaceShortPrice(txtPrice, &iconCurrency.Owner(), defaultPositionTxtPrice, defaultPositionIconCurrency);
 }
 
 } // namespace Ravelnor::CurrentGame

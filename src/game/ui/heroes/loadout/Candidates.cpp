@@ -38,21 +38,15 @@ constexpr AttributeValue ClassOrder[] = {
     AttributeValue::ClassType_Necromancer, AttributeValue::ClassType_Hunter,  AttributeValue::ClassType_Cleric,
     AttributeValue::ClassType_Shaman,      AttributeValue::ClassType_Bard};
 
-int starLevel(const Leveler& item) {
-    // An item without stars sorts with those of none.
-    return item.PrestigeLevelers.empty() ? 0 : item.PrestigeLevelers.front()->CurrentLevel;
-}
-
 /// The first faction of a leveler; none when it has no faction.
 std::optional<AttributeValue> factionOf(const Leveler& leveler) {
-    for (const Attribute& attribute : leveler.Attributes)
-        if (attribute.Name == AttributeName::Faction)
-            return attribute.Value;
-    return std::nullopt;
+    const Attribute* faction = WidgetParts::FirstFaction(leveler.Attributes);
+    return faction ? std::optional(faction->Value) : std::nullopt;
 }
 
 bool byStarsHighestFirst(const Ref<Leveler>& a, const Ref<Leveler>& b) {
-    return starLevel(*a) > starLevel(*b);
+    // An item without stars sorts with those of none.
+    return PrestigeLevel(*a, StarLeveler) > PrestigeLevel(*b, StarLeveler);
 }
 
 } // namespace
@@ -169,11 +163,8 @@ void UISelectLoadoutView::buildRows(CurrentGame::SelectModeType rowMode) {
 }
 
 void UISelectLoadoutView::markRows(int startingCount) {
+    hideListedRows();
     for (const Ref<UIGenericInfoBarPartial>& row : infoBars) {
-        if (row->Owner().IsActiveSelf()) {
-            row->SubViewVisible = false;
-            row->Owner().SetActive(false);
-        }
         row->SetSelected(isSelected(row->Leveler->Id));
         row->Selectable = startingCount != MaxSelected || row->Selected();
     }

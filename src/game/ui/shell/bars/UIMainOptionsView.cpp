@@ -3,9 +3,9 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/Fields.h"
-#include "framework/ui/UIAnimator.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
+#include "game/ui/shell/dialogs/ClickFeedback.h"
 
 namespace Ravelnor::CurrentGame {
 
@@ -37,9 +37,7 @@ std::vector<Ref<Button>> UIMainOptionsView::ButtonsOnScreen() const {
 }
 
 void UIMainOptionsView::btnClick(int view) {
-    // A zero rest scale returns the button to the scale it has now.
-    if (Button* button = ButtonFor(view))
-        UI::UIAnimator::ClickButton(button->Owner(), UI::UIEase::ButtonClick1, {});
+    ClickFeedback::Animate(ButtonFor(view));
     UIManager::Instance()->ShowMainView(view);
 }
 

@@ -5,8 +5,6 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Fields.h"
-#include "framework/ui/UIAnimator.h"
-#include "framework/utilities/AudioManager.h"
 #include "framework/utilities/PlatformUtility.h"
 #include "framework/utilities/ScreenUtility.h"
 #include "game/battle/visuals/RenderManager.h"
@@ -14,19 +12,14 @@
 #include "game/ui/screens/UIModalChestView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIStagePartial.h"
+#include "game/ui/shell/dialogs/ClickFeedback.h"
 #include "game/ui/shell/dialogs/UIModalSettingsView.h"
-#include "game/world/ConstantsManager.h"
 #include "services/GamesService.h"
 
 namespace Ravelnor::CurrentGame {
 
 namespace {
 constexpr float RetreatScaleInSeconds = 0.3f;
-
-void press(Button& button) {
-    // A zero rest scale returns the button to the scale it has now.
-    UI::UIAnimator::ClickButton(button.Owner(), UI::UIEase::ButtonClick1, {});
-}
 } // namespace
 
 void UIStageView::Describe(Fields& fields) {
@@ -77,26 +70,25 @@ void UIStageView::ShowRetreat(bool show) {
 void UIStageView::ClickBtnRetreat() {
     GameManager& director = *GameManager::Instance();
     director.PlayerTookAction();
-    press(*btnRetreat);
+    ClickFeedback::Animate(btnRetreat.Get());
     director.Retreat(!director.HasRetreated);
 }
 
 void UIStageView::ClickBtnSettings() {
-    press(*BtnSettings);
+    ClickFeedback::Animate(BtnSettings.Get());
     UIManager::Instance()->SettingsView()->Show();
 }
 
 void UIStageView::ClickBtnChests() {
     // The chest screen always opens on its list; a chest icon opens it on a chest.
-    press(*BtnChests);
+    ClickFeedback::Animate(BtnChests.Get());
     UIModalChestView& chests = *UIManager::Instance()->ChestView();
     chests.ChestViewType = ChestViewType::Main;
     chests.Show();
 }
 
 void UIStageView::ShowLeaderboard() {
-    press(*BtnLeaderboard);
-    AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
+    ClickFeedback::Play(BtnLeaderboard.Get());
     Services::GamesService::Current().ShowLeaderboard();
 }
 

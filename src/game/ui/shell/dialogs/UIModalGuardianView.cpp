@@ -14,7 +14,6 @@
 #include "framework/gamesystems/stats/StatType.h"
 #include "framework/gamesystems/unlockables/Unlockable.h"
 #include "framework/ui/RectTransformExtensions.h"
-#include "framework/ui/UIAnimator.h"
 #include "framework/utilities/AudioManager.h"
 #include "framework/utilities/DoubleExtensions.h"
 #include "framework/utilities/MonoFactoryManager.h"
@@ -24,6 +23,7 @@
 #include "game/battle/visuals/RenderManager.h"
 #include "game/director/GameManager.h"
 #include "game/ui/shell/UIManager.h"
+#include "game/ui/shell/dialogs/ClickFeedback.h"
 #include "game/ui/widgets/StringHelpers.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/WidgetParts.h"
@@ -52,15 +52,6 @@ constexpr const char* AscensionText =
 
 std::string percentage(double multiple) {
     return Numbers::ToStringPercent(multiple, PercentageShowType::Increase);
-}
-
-void clickAnimation(const Ref<Button>& button) {
-    if (button)
-        UI::UIAnimator::ClickButton(button->Owner(), UI::UIEase::ButtonClick1, {});
-}
-
-void playClick() {
-    AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
 }
 
 GameSystems::Leveler* ascensionOf(const GameSystems::Leveler& guardian) {
@@ -329,8 +320,7 @@ void UIModalGuardianView::btnClickGuardianViewType(int type) {
         return;
     ViewType =
         type == static_cast<int>(GuardianViewType::Ascension) ? GuardianViewType::Ascension : GuardianViewType::Info;
-    clickAnimation(ViewType == GuardianViewType::Ascension ? BtnAscension : BtnInfo);
-    playClick();
+    ClickFeedback::Play((ViewType == GuardianViewType::Ascension ? BtnAscension : BtnInfo).Get());
     if (ScrollContent) {
         SceneObject& content = ScrollContent->Owner();
         content.SetLocalPosition({content.LocalPosition().X, 0});
@@ -339,7 +329,7 @@ void UIModalGuardianView::btnClickGuardianViewType(int type) {
 }
 
 void UIModalGuardianView::ClickBtnAscend() {
-    clickAnimation(BtnAscend);
+    ClickFeedback::Animate(BtnAscend.Get());
     if (!IsVisible())
         return;
     if (ViewType == GuardianViewType::Ascension) {
@@ -349,15 +339,14 @@ void UIModalGuardianView::ClickBtnAscend() {
         return;
     }
     Hide(0);
-    playClick();
+    AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
     closeAndShowHand();
 }
 
 void UIModalGuardianView::ClickBtnClose() {
     if (!IsVisible())
         return;
-    clickAnimation(BtnClose);
-    playClick();
+    ClickFeedback::Play(BtnClose.Get());
     Hide(0);
     closeAndShowHand();
 }
@@ -385,7 +374,7 @@ Routine UIModalGuardianView::evolve(Ref<GameSystems::Leveler> guardian) {
         ascension && Currencies && ascension->CanLevelUp(*Currencies, 1)) {
         ascension->SubtractCostsForLevel(*Currencies, 1);
         ascension->LevelUp(true);
-        clickAnimation(BtnAscend);
+        ClickFeedback::Animate(BtnAscend.Get());
         AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.Ascend);
     }
     if (Ref<Image> fade = UIManager::Instance()->FadeUI())

@@ -8,13 +8,12 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/stats/Stat.h"
 #include "framework/gamesystems/store/IAPManager.h"
-#include "framework/ui/UIAnimator.h"
-#include "framework/utilities/AudioManager.h"
 #include "framework/utilities/DoubleExtensions.h"
 #include "framework/utilities/NumberText.h"
 #include "game/director/GameManager.h"
 #include "game/ui/screens/UIModalChestInfoView.h"
 #include "game/ui/shell/UIManager.h"
+#include "game/ui/shell/dialogs/ClickFeedback.h"
 #include "game/world/ConstantsManager.h"
 
 namespace Ravelnor::CurrentGame {
@@ -36,12 +35,6 @@ std::string symbolOf(const IAPProduct& product) {
 
 double costOf(const IAPProduct& product) {
     return product.Cost ? product.Cost->Value() : 0;
-}
-
-void clickFeedback(const Ref<Button>& button, const AudioClip* clip) {
-    if (button)
-        UI::UIAnimator::ClickButton(button->Owner(), UI::UIEase::ButtonClick1, {});
-    AudioManager::Instance()->PlayClip(clip);
 }
 
 } // namespace
@@ -116,7 +109,7 @@ void UIModalOfferView::ClickBtnClose() {
     // Presses during the fade-out are the player's second tap, not a new wish.
     if (!IsVisible())
         return;
-    clickFeedback(BtnClose, ConstantsManager::Instance()->Audio.ButtonClick);
+    ClickFeedback::Play(BtnClose.Get());
     Hide(0);
 }
 
@@ -130,7 +123,7 @@ void UIModalOfferView::ClickBtnBuy() {
     } else if (TxtDescription) {
         TxtDescription->SetText(StoreNotLoaded);
     }
-    clickFeedback(BtnBuy, ConstantsManager::Instance()->Audio.Purchase);
+    ClickFeedback::Play(BtnBuy.Get(), ConstantsManager::Instance()->Audio.Purchase);
 }
 
 Leveler* UIModalOfferView::PremiumChest(int chestId) const {
@@ -142,7 +135,7 @@ Leveler* UIModalOfferView::PremiumChest(int chestId) const {
 void UIModalOfferView::ClickBtnChestInfo(int chestId) {
     if (!IsVisible())
         return;
-    clickFeedback(BtnBuy, ConstantsManager::Instance()->Audio.ButtonClick);
+    ClickFeedback::Play(BtnBuy.Get());
     Leveler* chest = PremiumChest(chestId);
     if (!chest)
         return;

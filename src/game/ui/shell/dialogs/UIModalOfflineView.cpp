@@ -12,9 +12,7 @@
 #include "framework/gamesystems/stats/Stat.h"
 #include "framework/gamesystems/stats/StatType.h"
 #include "framework/gamesystems/store/IAPManager.h"
-#include "framework/ui/UIAnimator.h"
 #include "framework/utilities/AdManager.h"
-#include "framework/utilities/AudioManager.h"
 #include "framework/utilities/DoubleExtensions.h"
 #include "framework/utilities/NumberText.h"
 #include "framework/utilities/PlatformUtility.h"
@@ -23,6 +21,7 @@
 #include "game/director/GameManager.h"
 #include "game/director/OfflineGains.h"
 #include "game/ui/shell/UIManager.h"
+#include "game/ui/shell/dialogs/ClickFeedback.h"
 #include "game/ui/shell/dialogs/UIModalOfferView.h"
 #include "game/ui/widgets/WidgetParts.h"
 #include "game/world/ConstantsManager.h"
@@ -41,12 +40,6 @@ namespace Numbers = Utilities::DoubleExtensions;
 
 std::string percentage(double multiple) {
     return Numbers::ToStringPercent(multiple, PercentageShowType::Increase);
-}
-
-void clickFeedback(const Ref<Button>& button, const AudioClip* clip) {
-    if (button)
-        UI::UIAnimator::ClickButton(button->Owner(), UI::UIEase::ButtonClick1, {});
-    AudioManager::Instance()->PlayClip(clip);
 }
 
 } // namespace
@@ -193,7 +186,7 @@ void UIModalOfflineView::ClickBtnGetBonusGold(int button) {
         return;
     const AudioClips& audio = ConstantsManager::Instance()->Audio;
     if (button == 1) {
-        clickFeedback(BtnDoubleGold, audio.ButtonClick);
+        ClickFeedback::Play(BtnDoubleGold.Get(), audio.ButtonClick);
         AdManager& ads = *AdManager::Instance();
         if (!ads.AdIsAvailable(AdManager::PlacementOffline))
             return;
@@ -205,7 +198,7 @@ void UIModalOfflineView::ClickBtnGetBonusGold(int button) {
         };
         ads.ShowRewardVideo(AdManager::PlacementOffline);
     } else if (button == 2) {
-        clickFeedback(BtnTripleGold, audio.Purchase);
+        ClickFeedback::Play(BtnTripleGold.Get(), audio.Purchase);
         if (Stat* gems = currency(StatCode::Gems))
             gems->Subtract(costGemsForBonusOfflineGold, false, true);
         addBonusGold(GoldGained * 2);
@@ -223,7 +216,7 @@ void UIModalOfflineView::addBonusGold(double amount) {
 void UIModalOfflineView::ClickBtnClose() {
     if (!IsVisible())
         return;
-    clickFeedback(BtnClose, ConstantsManager::Instance()->Audio.ButtonClick);
+    ClickFeedback::Play(BtnClose.Get());
     Hide(0);
 }
 

@@ -5,12 +5,12 @@
 #include "engine/canvas/Label.h"
 #include "engine/scene/Fields.h"
 #include "framework/gamesystems/levelers/Leveler.h"
-#include "framework/ui/UIAnimator.h"
 #include "framework/utilities/AudioManager.h"
 #include "framework/utilities/DoubleExtensions.h"
 #include "framework/utilities/NumberText.h"
 #include "game/battle/party/Party.h"
 #include "game/ui/shell/UIManager.h"
+#include "game/ui/shell/dialogs/ClickFeedback.h"
 #include "game/world/ConstantsManager.h"
 
 #include <algorithm>
@@ -114,10 +114,10 @@ void UIModalPostResetView::ClickBtnRankAll() {
     if (!IsVisible())
         return;
     if (hasRankedAll) {
-        clickFeedback(*btnRankAll, ConstantsManager::Instance()->Audio.ButtonClick);
+        ClickFeedback::Play(btnRankAll.Get());
         return Hide(0);
     }
-    clickFeedback(*btnRankAll, ConstantsManager::Instance()->Audio.RankUp);
+    ClickFeedback::Play(btnRankAll.Get(), ConstantsManager::Instance()->Audio.RankUp);
     hasRankedAll = true;
     rankAll();
 }
@@ -173,7 +173,7 @@ void UIModalPostResetView::rankAll() {
 void UIModalPostResetView::ClickBtnClose() {
     if (!IsVisible())
         return;
-    clickFeedback(*btnClose, ConstantsManager::Instance()->Audio.ButtonClick);
+    ClickFeedback::Play(btnClose.Get());
     Hide(0);
 }
 
@@ -188,11 +188,6 @@ void UIModalPostResetView::Hide(float hideDelay) {
         UIManager::Instance()->ShowNewGuardian(*NextActiveGuardian, HandSpot::None);
         AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.GuardianSummoned);
     }
-}
-
-void UIModalPostResetView::clickFeedback(Button& button, const AudioClip* clip) {
-    UI::UIAnimator::ClickButton(button.Owner(), UI::UIEase::ButtonClick1, {});
-    AudioManager::Instance()->PlayClip(clip);
 }
 
 } // namespace Ravelnor::CurrentGame

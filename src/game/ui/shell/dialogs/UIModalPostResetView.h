@@ -55,7 +55,6 @@ public:
 private:
     void rankAll();
     double shards() const;
-    void clickFeedback(Button& button, const AudioClip* clip);
 
     Ref<Label> txtHeader;
     Ref<Label> txtDescription;

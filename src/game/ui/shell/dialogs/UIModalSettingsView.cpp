@@ -4,7 +4,6 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/scene/Fields.h"
-#include "framework/ui/UIAnimator.h"
 #include "framework/utilities/AudioManager.h"
 #include "framework/utilities/NotificationsManager.h"
 #include "framework/utilities/PersistManager.h"
@@ -12,6 +11,7 @@
 #include "game/director/GameManager.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIStageView.h"
+#include "game/ui/shell/dialogs/ClickFeedback.h"
 #include "game/world/ConstantsManager.h"
 #include "services/GamesService.h"
 #include "services/ProductSettings.h"
@@ -148,7 +148,7 @@ void UIModalSettingsView::toggled() {
 }
 
 void UIModalSettingsView::ClickBtnCloudSave() {
-    clickFeedback(*btnCloudSave);
+    ClickFeedback::Play(btnCloudSave.Get());
     txtCloudSave->SetText(SavingText);
     PersistManager& persist = *PersistManager::Instance();
     // The browser edition's cloud copy is taken from the local one, so that is written first.
@@ -162,19 +162,19 @@ void UIModalSettingsView::ClickBtnCloudLoad() {
     const GameManager& director = *GameManager::Instance();
     if (director.IsResetting || director.IsUsingPortal)
         return;
-    clickFeedback(*btnCloudLoad);
+    ClickFeedback::Play(btnCloudLoad.Get());
     txtCloudLoad->SetText(LoadingText);
     PersistManager::Instance()->LoadFromPersistedDataCloud();
 }
 
 void UIModalSettingsView::GoogleSignIn() {
-    clickFeedback(*btnGooglePlaySignIn);
+    ClickFeedback::Play(btnGooglePlaySignIn.Get());
     GameManager::Instance()->GooglePlayGameServicesAuthenticateThenCloudLogin();
     Hide(0);
 }
 
 void UIModalSettingsView::GoogleSignOut() {
-    clickFeedback(*btnGooglePlaySignOut);
+    ClickFeedback::Play(btnGooglePlaySignOut.Get());
     Services::GamesService::Current().SignOut();
     setGoogleSignInButtons();
     btnLeaderboard->Owner().SetActive(false);
@@ -183,32 +183,27 @@ void UIModalSettingsView::GoogleSignOut() {
 }
 
 void UIModalSettingsView::ShowLeaderboard() {
-    clickFeedback(*btnLeaderboard);
+    ClickFeedback::Play(btnLeaderboard.Get());
     Services::GamesService::Current().ShowLeaderboard();
 }
 
 void UIModalSettingsView::ClickBtnForum() {
-    clickFeedback(*btnForum);
+    ClickFeedback::Play(btnForum.Get());
     Services::WebLinks::Current().Open(Services::ProductSettings::Current().Link(ForumLink));
 }
 
 void UIModalSettingsView::ClickBtnClose() {
-    clickFeedback(*btnClose);
+    ClickFeedback::Play(btnClose.Get());
     Hide(0);
 }
 
 void UIModalSettingsView::ClickBtnOkay() {
-    clickFeedback(*btnOkay);
+    ClickFeedback::Play(btnOkay.Get());
     Hide(0);
 }
 
 void UIModalSettingsView::OnPointerDown(const PointerEvent& /*event*/) {
     Hide(0);
-}
-
-void UIModalSettingsView::clickFeedback(Button& button) {
-    UI::UIAnimator::ClickButton(button.Owner(), UI::UIEase::ButtonClick1, {});
-    AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
 }
 
 } // namespace Ravelnor::CurrentGame

@@ -68,7 +68,6 @@ public:
 
 private:
     void setGoogleSignInButtons();
-    void clickFeedback(Button& button);
     void toggled();
 
     Ref<SceneObject> container;

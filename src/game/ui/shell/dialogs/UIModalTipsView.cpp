@@ -3,10 +3,8 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
 #include "engine/scene/Fields.h"
-#include "framework/ui/UIAnimator.h"
-#include "framework/utilities/AudioManager.h"
+#include "game/ui/shell/dialogs/ClickFeedback.h"
 #include "game/ui/widgets/StringHelpers.h"
-#include "game/world/ConstantsManager.h"
 #include "game/world/templates/TemplateBoss.h"
 #include "game/world/templates/TemplateClass.h"
 #include "game/world/templates/TemplateGear.h"
@@ -151,8 +149,7 @@ void UIModalTipsView::OnPointerDown(const PointerEvent& /*event*/) {
 }
 
 void UIModalTipsView::close(Button& button) {
-    UI::UIAnimator::ClickButton(button.Owner(), UI::UIEase::ButtonClick1, {});
-    Utilities::AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
+    ClickFeedback::Play(&button);
     Hide(0);
 }
 

@@ -178,7 +178,7 @@ int UIManager::BuyCountHero() const {
 }
 
 int UIManager::BuyCountRank() const {
-    return heroInfoView ? heroInfoView->BuyCount : 1;
+    return heroInfoView->BuyCount;
 }
 
 void UIManager::UIanagerPersistableData::Describe(RecordMembers& members) {
@@ -213,10 +213,8 @@ void UIManager::LoadFromPersistedData(const PersistableData* data, std::string_v
     const auto count = [](int stored, int most) { return stored < 2 || stored > most ? 1 : stored; };
     heroView->BuyCount = count(record->BuyCountHero, MaxBuyCountHero);
     heroView->SetBuyCountText();
-    if (heroInfoView) {
-        heroInfoView->BuyCount = count(record->BuyCountRank, MaxBuyCountRank);
-        heroInfoView->SetBuyCountText();
-    }
+    heroInfoView->BuyCount = count(record->BuyCountRank, MaxBuyCountRank);
+    heroInfoView->SetBuyCountText();
 
     for (const BadgeType type :
          {BadgeType::Hero, BadgeType::Upgrade, BadgeType::Gear, BadgeType::Portal, BadgeType::Quest, BadgeType::Shop})

@@ -64,7 +64,7 @@ Vec2 UIManager::PositionOf(HandSpot spot) {
     // A spot is the middle of what the hand points at, in screen pixels.
     if (spot == HandSpot::TopHeroIcon)
         return heroView->GetTopHeroIconLocation();
-    if (spot == HandSpot::RankButton && heroInfoView)
+    if (spot == HandSpot::RankButton)
         return heroInfoView->GetRankButtonLocation();
     if (spot == HandSpot::PortalButton && mainOptionsView->BtnPortal)
         return RectTransform::Of(mainOptionsView->BtnPortal->Owner()).ScreenRect().Center();
@@ -76,13 +76,13 @@ Vec2 UIManager::PositionOf(HandSpot spot) {
 Vec2 UIManager::PositionOf(LootTarget target) const {
     const auto middleOf = [](SceneObject& object) { return RectTransform::Of(object).ScreenRect().Center(); };
     switch (target) {
-    case LootTarget::GearView: return gearView ? middleOf(gearView->Owner()) : Vec2{};
+    case LootTarget::GearView: return middleOf(gearView->Owner());
     case LootTarget::ChestButton: return stageView->BtnChests ? middleOf(stageView->BtnChests->Owner()) : Vec2{};
     default: break;
     }
     // The counters come in the bar's order, so a counter's target is its index.
     const auto index = static_cast<std::size_t>(target);
-    if (!currencyBarView || index >= currencyBarView->CurrencyPartials.size())
+    if (index >= currencyBarView->CurrencyPartials.size())
         return {};
     const Ref<UICurrencyPartial>& counter = currencyBarView->CurrencyPartials[index];
     return counter && counter->Icon ? middleOf(counter->Icon->Owner()) : Vec2{};
@@ -94,24 +94,17 @@ void UIManager::ShowHeroesView() {
 }
 
 bool UIManager::IsShowingPortals() {
-    return (portalView && portalView->IsVisible()) || (portalInfoBattleView && portalInfoBattleView->IsVisible());
+    return portalView->IsVisible() || portalInfoBattleView->IsVisible();
 }
 
 void UIManager::ShowPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type,
                                          bool scaleLevelText) {
     ShowMainView(MainView::Portal, 0.0f);
-    if (!portalInfoBattleView)
-        return;
     portalInfoBattleView->ScaleLevelText = scaleLevelText;
-    portalInfoBattleView->WorldId = worldId;
-    portalInfoBattleView->PortalInfoBattleViewType = type;
-    portalInfoBattleView->ClearLevelersSelected();
-    portalInfoBattleView->Show();
+    OpenPortalInfoBattleView(worldId, type);
 }
 
 void UIManager::OpenPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type) {
-    if (!portalInfoBattleView)
-        return;
     portalInfoBattleView->WorldId = worldId;
     portalInfoBattleView->PortalInfoBattleViewType = type;
     portalInfoBattleView->ClearLevelersSelected();
@@ -135,10 +128,8 @@ void UIManager::ShowNewGuardian(Leveler& guardian, HandSpot spot) {
 
 void UIManager::RefreshHeroReclaimAll() {
     // Hidden too: the list's price for the whole party is read by its buttons before the list is drawn again.
-    if (heroView) {
-        heroView->RefreshReclaimAll();
-        heroView->RefreshBtnLoadLoadout();
-    }
+    heroView->RefreshReclaimAll();
+    heroView->RefreshBtnLoadLoadout();
 }
 
 bool UIManager::ShowRateAppIfDue() {
@@ -168,8 +159,7 @@ void UIManager::HideStarterOffer() {
 // Taps on icons
 
 void UIManager::OpenHeroDetail(Leveler& hero) {
-    if (heroInfoView)
-        heroInfoView->ShowHero(hero);
+    heroInfoView->ShowHero(hero);
 }
 
 void UIManager::OpenEnemyTip(TemplateBoss& templateBoss) {
@@ -177,8 +167,6 @@ void UIManager::OpenEnemyTip(TemplateBoss& templateBoss) {
 }
 
 void UIManager::OpenQuestDetail(UIGenericIconPartial& questIcon) {
-    if (!questInfoView)
-        return;
     questInfoView->SetQuestIcon(questIcon);
     questInfoView->Show();
 }

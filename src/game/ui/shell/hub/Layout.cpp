@@ -180,7 +180,7 @@ void UIManager::applyLandscape() {
     for (const Ref<UI::UIView>& view : std::initializer_list<Ref<UI::UIView>>{
              heroView, heroInfoView, upgradesView, gearView, portalView, selectLoadoutView, statsInfoView})
         setHeight(frameOf(view), 435);
-    moveUp(heroInfoView ? heroInfoView->RageContainer.Get() : nullptr, -10);
+    moveUp(heroInfoView->RageContainer.Get(), -10);
     setHeight(frameOf(portalInfoView), 370);
     setHeight(partOf(portalInfoView, "Container/Description"), 284);
     setHeight(frameOf(portalInfoBattleView), 370);
@@ -233,10 +233,8 @@ void UIManager::tallScreenBlock(bool blockA) {
     };
     frameAndScroll(heroView, Frame, scroll, 5);
     frameAndScroll(heroInfoView, Frame, blockA ? 161.18f : 157.2f, blockA ? 5 : 2);
-    if (heroInfoView) {
-        moveUp(heroInfoView->OptionsContainer.Get(), blockA ? 11 : 10);
-        moveUp(heroInfoView->RageContainer.Get(), blockA ? -20 : -15);
-    }
+    moveUp(heroInfoView->OptionsContainer.Get(), blockA ? 11 : 10);
+    moveUp(heroInfoView->RageContainer.Get(), blockA ? -20 : -15);
     frameAndScroll(storeView, Frame, scroll, 5);
     frameAndScroll(upgradesView, Frame, scroll, 5);
     frameAndScroll(gearView, Frame, scroll, 5);

@@ -1,6 +1,5 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
-#include "framework/ui/UIAnimator.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/AudioManager.h"
 #include "game/director/GameManager.h"
@@ -21,6 +20,7 @@
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
+#include "game/ui/shell/dialogs/ClickFeedback.h"
 #include "game/ui/widgets/store/UIStoreView.h"
 #include "game/world/ConstantsManager.h"
 
@@ -55,8 +55,7 @@ void UIManager::ShowMainView(int view) {
         seenBadge->Owner().SetActive(false);
 
     if (isLandscape)
-        if (Button* button = mainOptionsView->ButtonFor(view))
-            UI::UIAnimator::ClickButton(button->Owner(), UI::UIEase::ButtonClick1, {});
+        ClickFeedback::Animate(mainOptionsView->ButtonFor(view));
 
     ShowMainView(view, 0.0f);
 }
@@ -75,21 +74,20 @@ Routine UIManager::showMainView(int view, float delay) {
     if (delay > 0)
         co_await WaitRealTime(delay);
 
-    const bool isMainView = view >= MainView::Heroes && view <= MainView::Store;
-    for (const int each :
-         {MainView::Heroes, MainView::Upgrades, MainView::Gear, MainView::Portal, MainView::Quests, MainView::Store}) {
-        const Ref<UI::UIView> screen = mainView(each);
-        if (!screen || !isMainView)
-            continue;
-        if (each == view)
-            screen->Show();
-        else
-            screen->Hide(0);
+    // A number that names no main view shows and hides none of them; the overlays close all the same.
+    if (mainView(view)) {
+        for (const int each : {MainView::Heroes, MainView::Upgrades, MainView::Gear, MainView::Portal, MainView::Quests,
+                               MainView::Store}) {
+            if (each == view)
+                mainView(each)->Show();
+            else
+                mainView(each)->Hide(0);
+        }
     }
     for (const Ref<UI::UIView>& overlay : std::initializer_list<Ref<UI::UIView>>{
              heroInfoView, portalInfoView, gearInfoView, questInfoView, statsInfoView, essenceUpgradesView,
              portalInfoBattleView, selectLoadoutView})
-        if (overlay && overlay->IsVisible())
+        if (overlay->IsVisible())
             overlay->Hide(0);
 }
 
@@ -106,8 +104,6 @@ void UIManager::ShowViewHeroes(int heroViewType) {
 }
 
 void UIManager::PauseRageWiggle(bool pause) {
-    if (!rageBarView)
-        return;
     for (const Ref<UIRagePartial>& button : rageBarView->RageContainers())
         if (button->Leveler())
             button->PauseWiggle(pause);

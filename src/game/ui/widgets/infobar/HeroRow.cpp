@@ -18,15 +18,10 @@
 
 namespace Ravelnor::CurrentGame {
 
-using WidgetParts::SetText;
-
 using namespace WidgetParts;
 
 namespace {
 
-constexpr const char* WordSelect = "Select";
-constexpr const char* WordRemove = "Remove";
-constexpr const char* WordMaxLevel = "Max\nLevel";
 constexpr const char* WordMakeActive = "Make\nActive";
 constexpr const char* Separator = " / ";
 
@@ -88,7 +83,7 @@ void UIGenericInfoBarPartial::setHeroBuyFace() {
     const bool rankOnly = GameManager::Instance()->RankOnlyMode;
     bool showPrice = false;
     if (SelectModeType == SelectModeType::Heroes) {
-        SetText(TxtMisc, selected ? WordRemove : WordSelect);
+        SetText(TxtMisc, selectionWord());
     } else if (IsHeroInActiveParty) {
         showPrice = hero.CurrentLevel < hero.MaxLevels && !rankOnly;
         if (!showPrice)
@@ -152,10 +147,9 @@ void UIGenericInfoBarPartial::setHeroAvailability(GameSystems::Leveler& hero) {
 }
 
 void UIGenericInfoBarPartial::setHeroGuardian(GameSystems::Leveler& hero) {
-    const auto faction = std::find_if(hero.Attributes.begin(), hero.Attributes.end(),
-                                      [](const Attribute& each) { return each.Name == AttributeName::Faction; });
+    const Attribute* faction = FirstFaction(hero.Attributes);
     GameSystems::Leveler* match = nullptr;
-    if (faction != hero.Attributes.end() && Guardians)
+    if (faction && Guardians)
         for (const Ref<GameSystems::Leveler>& guardian : *Guardians)
             if (guardian && HasAttribute(guardian->Attributes, AttributeName::Faction, faction->Value)) {
                 match = guardian.Get();

@@ -20,12 +20,6 @@ using namespace WidgetParts;
 namespace {
 
 constexpr std::string_view EquipBonusPrefix = "ueb";
-constexpr const char* WordSelect = "Select";
-constexpr const char* WordRemove = "Remove";
-
-std::string statWord(const StatType& type) {
-    return type.Acronym.empty() ? ToLower(type.StatName) : type.Acronym;
-}
 
 double multipleOn(const Leveler& item, const Unlockable& bonus) {
     const StatModifier& modifier = bonus.StatModifier;
@@ -45,7 +39,7 @@ std::string plainBonuses(const Leveler& item) {
         if (bonus->Id.starts_with(EquipBonusPrefix) || !modifier.StatType || !modifier.Attributes.empty() ||
             (code != StatCode::Damage && code != StatCode::HP))
             continue;
-        text += "+" + percentOf(multipleOn(item, *bonus)) + " " + statWord(*modifier.StatType) + ". ";
+        text += "+" + percentOf(multipleOn(item, *bonus)) + " " + StringHelpers::StatWord(*modifier.StatType) + ". ";
     }
     return text;
 }
@@ -55,7 +49,8 @@ std::vector<std::string> equipPieces(const Leveler& item, const Unlockable& bonu
     const StatModifier& modifier = bonus.StatModifier;
     const double multiple = multipleOn(item, bonus);
     if (modifier.Attributes.empty())
-        return {"+" + percentOf(multiple) + " " + (modifier.StatType ? statWord(*modifier.StatType) : "")};
+        return {"+" + percentOf(multiple) + " " +
+                (modifier.StatType ? StringHelpers::StatWord(*modifier.StatType) : "")};
     AttributeList copy = modifier.Attributes;
     copy.front().StatType = modifier.StatType;
     copy.front().ValueNumber = multiple;
@@ -92,7 +87,7 @@ void UIGenericInfoBarPartial::refreshItem() {
     if (SelectModeType == SelectModeType::Items) {
         SetShown(TxtMisc, true);
         if (TxtMisc)
-            TxtMisc->SetText(selected ? WordRemove : WordSelect);
+            TxtMisc->SetText(selectionWord());
     }
 
     const GameSystems::Leveler& item = *Leveler;

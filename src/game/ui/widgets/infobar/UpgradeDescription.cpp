@@ -55,9 +55,7 @@ std::string damage(const Unlockable* unlockable) {
 
 std::string statWord(const Unlockable& unlockable) {
     const StatType* type = unlockable.StatModifier.StatType.Get();
-    if (!type)
-        return "";
-    return type->Acronym.empty() ? ToLower(type->StatName) : type->Acronym;
+    return type ? StringHelpers::StatWord(*type) : "";
 }
 
 std::string statName(const Unlockable& unlockable) {

@@ -14,14 +14,11 @@
 
 namespace Ravelnor::CurrentGame {
 
-using WidgetParts::SetText;
-
 using namespace WidgetParts;
 
 namespace {
 
 constexpr const char* WordActive = "Active";
-constexpr const char* WordMaxLevel = "Max\nLevel";
 constexpr const char* WordRank = "Rank\n";
 constexpr const char* WordLevel = "Level\n";
 

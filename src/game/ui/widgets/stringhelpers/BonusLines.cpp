@@ -159,9 +159,7 @@ std::string forAmount(const Attribute& bonus, bool showStatName, bool sayExtraTe
     std::string amount = "+" + percent(std::max(bonus.ValueNumber, bonus.ValueNumberGlobal));
     if (!bonus.StatType)
         return amount + (sayExtraText ? " extra" : "");
-    const StatType& type = *bonus.StatType;
-    return amount + (sayExtraText ? " extra " : " ") +
-           (type.Acronym.empty() ? Engine::ToLower(type.StatName) : type.Acronym);
+    return amount + (sayExtraText ? " extra " : " ") + StatWord(*bonus.StatType);
 }
 
 /// Joins the pieces that the bonuses of one kind make, in list order.

@@ -1,5 +1,7 @@
+#include "engine/core/Strings.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/stats/Stat.h"
+#include "framework/gamesystems/stats/StatType.h"
 #include "framework/utilities/DoubleExtensions.h"
 #include "framework/utilities/PlatformUtility.h"
 #include "game/ui/widgets/StringHelpers.h"
@@ -122,6 +124,10 @@ std::string GetClickTap(bool capitalize) {
     if (PlatformUtility::IsMobile())
         return capitalize ? "Tap" : "tap";
     return capitalize ? "Click" : "click";
+}
+
+std::string StatWord(const StatType& type) {
+    return type.Acronym.empty() ? ToLower(type.StatName) : type.Acronym;
 }
 
 std::string NumberToSt(int number) {
