@@ -7,6 +7,7 @@
 #include "framework/utilities/Timer.h"
 #include "game/battle/BattleController.h"
 #include "game/director/GameManager.h"
+#include "game/world/BoostId.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
@@ -33,8 +34,6 @@ using Prices = GameIdentifiers::Brastovane;
 constexpr int StageMilestones[] = {5, 10, 25, 50, 75, 100, 125, 150, 175, 200, 225, 250, 275};
 constexpr const char* StageMilestonePrefix = "highest_stage_";
 constexpr const char* MoneySpent = "Money Spent";
-constexpr const char* FreeGemsBoost = "B15";
-constexpr const char* FreePortalCoinBoost = "B14";
 constexpr double FreeGems = 100;
 constexpr double FreePortalCoins = 1;
 // Counts of resets and stages are reported more often than the other figures.
@@ -169,10 +168,10 @@ void GameManager::analyticsBoostUsed(const Unlockable& unlockable, InUseType inU
         return;
     const std::string parentId = unlockable.ParentLeveler ? unlockable.ParentLeveler->Id : std::string();
     BattleController* battle = WorldManager::Instance()->BattleController.Get();
-    if (battle && parentId == FreeGemsBoost)
+    if (battle && parentId == BoostId::FreeGems)
         if (Stat* gems = FindStat(Currencies, StatCode::Gems))
             battle->SpawnCurrency(*gems, FreeGems, 0);
-    if (battle && parentId == FreePortalCoinBoost)
+    if (battle && parentId == BoostId::FreePortalCoins)
         if (Stat* coins = FindStat(Currencies, StatCode::ExtraCurrency4))
             battle->SpawnCurrency(*coins, FreePortalCoins, 0);
 

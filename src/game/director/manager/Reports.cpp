@@ -1,6 +1,7 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/quests/Quest.h"
 #include "game/director/GameManager.h"
+#include "game/world/ChestId.h"
 #include "game/world/constants/GameIdentifiers.h"
 #include "services/CloudBackend.h"
 #include "services/GamesService.h"
@@ -22,7 +23,6 @@ constexpr const char* StatisticItemsFound = "Items Found";
 constexpr const char* StatisticUniqueItemsFound = "Items Found Unique";
 constexpr const char* StatisticChestsBought = "Chests Bought";
 constexpr const char* StatisticTotalQuests = "Total Quests";
-constexpr const char* PremiumChests[] = {"chest_10", "chest_11", "chest_12"};
 constexpr double Unlocked = 100;
 
 struct Milestone {
@@ -91,7 +91,7 @@ void GameManager::reportItemsFound(const Leveler& item) {
 }
 
 void GameManager::reportChestGained(const Leveler& chest) {
-    if (std::find(std::begin(PremiumChests), std::end(PremiumChests), chest.Id) != std::end(PremiumChests))
+    if (std::find(std::begin(ChestId::Premium), std::end(ChestId::Premium), chest.Id) != std::end(ChestId::Premium))
         sendStatistic(*this, StatisticChestsBought, 1);
 }
 

@@ -8,6 +8,8 @@
 #include "game/battle/party/Party.h"
 #include "game/director/GameManager.h"
 #include "game/director/screens/DirectorScreens.h"
+#include "game/world/BoostId.h"
+#include "game/world/ChestId.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/WorldManager.h"
 
@@ -19,12 +21,6 @@ constexpr float SaveAfterPurchaseSeconds = 5;
 constexpr int GoldPackLevels = 35;
 constexpr double PermanentBoostDays = 5000;
 constexpr double SecondsPerDay = 86400;
-constexpr const char* FreePortalCoinBoost = "B14";
-constexpr const char* FreeGemsBoost = "B15";
-
-constexpr const char* PremiumChest1 = "chest_10";
-constexpr const char* PremiumChest2 = "chest_11";
-constexpr const char* PremiumChest3 = "chest_12";
 
 /// What a package holds besides the chest that drops with it.
 struct Package {
@@ -37,10 +33,10 @@ struct Package {
     const char* DroppedChest;
 };
 constexpr Package Packages[] = {
-    {StatCode::ExtraCurrency11, 10, 10000, 1, 0, 0, PremiumChest1},
-    {StatCode::ExtraCurrency8, 25, 12500, 1, 1, 0, PremiumChest3},
-    {StatCode::ExtraCurrency9, 50, 30000, 2, 2, 1, PremiumChest3},
-    {StatCode::ExtraCurrency10, 100, 60000, 3, 3, 2, PremiumChest3},
+    {StatCode::ExtraCurrency11, 10, 10000, 1, 0, 0, ChestId::Premium1},
+    {StatCode::ExtraCurrency8, 25, 12500, 1, 1, 0, ChestId::Premium3},
+    {StatCode::ExtraCurrency9, 50, 30000, 2, 2, 1, ChestId::Premium3},
+    {StatCode::ExtraCurrency10, 100, 60000, 3, 3, 2, ChestId::Premium3},
 };
 
 BattleController& battlefield() {
@@ -51,7 +47,7 @@ bool isEligibleBoost(Leveler& boost, bool isLandscape) {
     const std::string name = ToLower(boost.Owner().Name);
     if (name.find(isLandscape ? "mobile" : "desktop") != std::string::npos || name.starts_with("developer"))
         return false;
-    if (boost.Id == FreePortalCoinBoost || boost.Id == FreeGemsBoost)
+    if (boost.Id == BoostId::FreePortalCoins || boost.Id == BoostId::FreeGems)
         return false;
     const StatList& costs = boost.Costs();
     return costs.empty() || costs.front()->Code() != StatCode::Ad;
@@ -111,8 +107,9 @@ void GameManager::grantPackage(StatCode code) {
         battlefield().SpawnCurrency(*coins, package->PortalCoins, 0);
     if (Stat* gems = FindStat(Currencies, StatCode::Gems))
         battlefield().SpawnCurrency(*gems, package->Gems, 0);
-    const std::pair<const char*, int> raised[] = {
-        {PremiumChest1, package->Chests1}, {PremiumChest2, package->Chests2}, {PremiumChest3, package->Chests3}};
+    const std::pair<const char*, int> raised[] = {{ChestId::Premium1, package->Chests1},
+                                                  {ChestId::Premium2, package->Chests2},
+                                                  {ChestId::Premium3, package->Chests3}};
     for (const auto& [id, count] : raised)
         if (count > 0)
             if (Leveler* chest = FindById(Chests, id))

@@ -9,9 +9,8 @@
 #include "engine/scene/Fields.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/stats/Stat.h"
-#include "framework/ui/UIAnimator.h"
-#include "framework/utilities/AudioManager.h"
 #include "framework/utilities/MonoFactoryManager.h"
+#include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UICurrencyPartial.h"
@@ -26,11 +25,6 @@ namespace Ravelnor::CurrentGame {
 using WidgetParts::SetAlpha;
 
 namespace {
-
-void press(const Ref<Button>& button) {
-    UI::UIAnimator::ClickButton(button->Owner(), UI::UIEase::ButtonClick1, {});
-    AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
-}
 
 void setKeeperLine(const std::string& line) {
     if (const Ref<UIPortalView> hub = UIManager::Instance()->PortalView())
@@ -138,7 +132,7 @@ void UIEssenceUpgradesView::Refresh() {
 }
 
 void UIEssenceUpgradesView::ClickBtnResetAll() {
-    press(btnResetUpgrades);
+    HeroScreenParts::Press(btnResetUpgrades);
     const double price = getCostToReclaimEssence();
     double refund = 0;
     for (const Ref<Unlockable>& upgrade : EssenceUpgradesLeveler->GetUnlockables()) {
@@ -154,7 +148,7 @@ void UIEssenceUpgradesView::ClickBtnResetAll() {
 }
 
 void UIEssenceUpgradesView::ClickBtnClose() {
-    press(btnClose);
+    HeroScreenParts::Press(btnClose);
     Hide(0);
     if (const Ref<UIPortalView> hub = UIManager::Instance()->PortalView())
         setKeeperLine(hub->DefaultDescription);

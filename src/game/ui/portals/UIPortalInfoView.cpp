@@ -6,14 +6,13 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Fields.h"
 #include "framework/gamesystems/levelers/Leveler.h"
-#include "framework/ui/UIAnimator.h"
 #include "framework/utilities/AdManager.h"
-#include "framework/utilities/AudioManager.h"
 #include "framework/utilities/DoubleExtensions.h"
 #include "framework/utilities/NumberText.h"
 #include "framework/utilities/ScreenUtility.h"
 #include "game/battle/BattleController.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/UIManager.h"
@@ -26,7 +25,6 @@ namespace Ravelnor::CurrentGame {
 using WidgetParts::SetAlpha;
 
 using Utilities::AdManager;
-using Utilities::AudioManager;
 using Utilities::PercentageShowType;
 
 namespace {
@@ -233,7 +231,7 @@ void UIPortalInfoView::ClickBtnUsePortal(int button) {
     const Ref<Button>& pressed = button == PlainButton  ? btnUsePortal
                                  : button == GemsButton ? btnUsePortalGems
                                                         : btnUsePortalAd;
-    UI::UIAnimator::ClickButton(pressed->Owner(), UI::UIEase::ButtonClick1, {});
+    HeroScreenParts::Pulse(pressed);
     director.SubtractPortalCoins(getPortalCost(trueDeath));
 
     if (button == GemsButton) {
@@ -265,8 +263,7 @@ void UIPortalInfoView::ClickBtnUsePortal(int button) {
 
 void UIPortalInfoView::ClickBtnClose() {
     GameManager::Instance()->HideHandIcon();
-    UI::UIAnimator::ClickButton(btnClose->Owner(), UI::UIEase::ButtonClick1, {});
-    AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
+    HeroScreenParts::Press(btnClose);
     Hide(0);
     UIPortalView& hub = *UIManager::Instance()->PortalView();
     hub.SetDescription(hub.DefaultDescription, false);

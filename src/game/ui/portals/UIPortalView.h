@@ -140,8 +140,6 @@ private:
     void drawLineNumbers();
 
     // Buttons
-    void press(const Ref<Button>& button) const;
-    void pressWithSound(const Ref<Button>& button) const;
     void chooseResetPortal(const Ref<Button>& button, bool trueDeath);
     void openAreaScreen(const std::string& worldId, PortalInfoBattleViewType type, ShowTipType tip);
     void leaveArea();

@@ -53,7 +53,7 @@ bool isUnique(const Leveler& item) {
 }
 
 int stars(const Leveler& item) {
-    return item.PrestigeLevelers.empty() ? 0 : item.PrestigeLevelers.front()->CurrentLevel;
+    return PrestigeLevel(item, StarLeveler);
 }
 
 /// Equipped first, then unique, wards last, more stars first, then by name.

@@ -8,9 +8,8 @@
 #include "engine/scene/Fields.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/unlockables/Unlockable.h"
-#include "framework/ui/UIAnimator.h"
-#include "framework/utilities/AudioManager.h"
 #include "framework/utilities/NumberText.h"
+#include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/screens/UIModalChestView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/WidgetParts.h"
@@ -59,8 +58,7 @@ void UIModalChestInfoView::Refresh() {
 }
 
 void UIModalChestInfoView::ClickBtnBuy() {
-    UI::UIAnimator::ClickButton(btnBuy->Owner(), UI::UIEase::ButtonClick1, {});
-    AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
+    HeroScreenParts::Press(btnBuy);
     if (!AllowPurchase) {
         Hide(0);
         return;
@@ -82,8 +80,7 @@ void UIModalChestInfoView::ClickBtnBuy() {
 }
 
 void UIModalChestInfoView::ClickBtnClose() {
-    UI::UIAnimator::ClickButton(btnClose->Owner(), UI::UIEase::ButtonClick1, {});
-    AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
+    HeroScreenParts::Press(btnClose);
     Hide(0);
 }
 

@@ -87,7 +87,6 @@ private:
     void refreshPremiumContainer(const Leveler& chest, const PremiumWidgets& widgets);
     void refreshChestIcon(UIGenericIconPartial& chestIcon, int index);
     void writeItemsLeft(const Stat& itemsLeft, float pulse, float seconds);
-    void pressed(const Ref<Button>& button);
     Leveler* chest(std::string_view id) const;
     void refreshTimerDailyChestExpires(Utilities::Timer& timer);
     void handlerTimerDailyChestEvents(Utilities::Timer& timer);

@@ -10,11 +10,11 @@
 #include "framework/gamesystems/quests/QuestLevel.h"
 #include "framework/gamesystems/stats/StatType.h"
 #include "framework/gamesystems/unlockables/Unlockable.h"
-#include "framework/ui/UIAnimator.h"
 #include "framework/utilities/AudioManager.h"
 #include "framework/utilities/MonoFactoryManager.h"
 #include "framework/utilities/NumberText.h"
 #include "game/battle/BattleController.h"
+#include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/screens/UIGearInfoView.h"
 #include "game/ui/screens/UIQuestView.h"
@@ -188,7 +188,7 @@ void UIQuestInfoView::showClaimButton(const Quest& quest) {
 // Buttons
 
 void UIQuestInfoView::ClickBtnClaim() {
-    UI::UIAnimator::ClickButton(btnClaim->Owner(), UI::UIEase::ButtonClick1, {});
+    HeroScreenParts::Pulse(btnClaim);
     Quest& quest = *questIcon->Quest;
     // Only a level that is due pays: a quest marked complete with nothing left to claim, as a damaged save may leave
     // it, would otherwise pay at every press.
@@ -220,8 +220,7 @@ void UIQuestInfoView::payReward(const QuestLevel& level) {
 }
 
 void UIQuestInfoView::ClickBtnClose() {
-    UI::UIAnimator::ClickButton(btnClose->Owner(), UI::UIEase::ButtonClick1, {});
-    AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
+    HeroScreenParts::Press(btnClose);
     if (questIcon) {
         SceneObject& icon = questIcon->Owner();
         icon.SetParent(originalParent ? originalParent.Get() : &UIManager::Instance()->Unplaced()->Owner(),

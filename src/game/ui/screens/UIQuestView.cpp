@@ -1,4 +1,5 @@
 #include "game/ui/screens/UIQuestView.h"
+#include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/screens/UIGearInfoView.h"
 #include "game/ui/screens/UIQuestInfoView.h"
 
@@ -7,8 +8,6 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/Fields.h"
 #include "framework/gamesystems/quests/Quest.h"
-#include "framework/ui/UIAnimator.h"
-#include "framework/utilities/AudioManager.h"
 #include "framework/utilities/NumberText.h"
 #include "game/ui/shell/BadgeItem.h"
 #include "game/ui/shell/UIManager.h"
@@ -113,9 +112,7 @@ void UIQuestView::btnClickChangeQuestViewType(int questViewTypeInt) {
                                 : questViewType == QuestViewType::World ? btnWorld
                                 : questViewType == QuestViewType::Misc  ? btnMisc
                                                                         : Ref<Button>();
-    if (pressed)
-        UI::UIAnimator::ClickButton(pressed->Owner(), UI::UIEase::ButtonClick1, {});
-    AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
+    HeroScreenParts::Press(pressed);
     scrollToTop();
     Refresh();
 }

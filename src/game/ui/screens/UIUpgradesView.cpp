@@ -8,10 +8,10 @@
 #include "engine/scene/Fields.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
-#include "framework/ui/UIAnimator.h"
 #include "framework/utilities/DoubleExtensions.h"
 #include "framework/utilities/MonoFactoryManager.h"
 #include "game/battle/party/Party.h"
+#include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/UIGenericInfoBarPartial.h"
 #include "game/world/ConstantsManager.h"
@@ -262,8 +262,7 @@ void UIUpgradesView::setUpgradesViewTypeButtons() {
 void UIUpgradesView::btnClickChangeUpgradesViewType(int upgradesViewTypeInt) {
     upgradesViewType = static_cast<UpgradesViewType>(upgradesViewTypeInt);
     // Unlike the other screens' filters, these make no sound.
-    if (const Ref<Button> pressed = buttonFor(upgradesViewType))
-        UI::UIAnimator::ClickButton(pressed->Owner(), UI::UIEase::ButtonClick1, {});
+    HeroScreenParts::Pulse(buttonFor(upgradesViewType));
     scrollToTop();
     Refresh();
 }

@@ -7,10 +7,10 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/stats/Stat.h"
 #include "framework/utilities/Timer.h"
-#include "game/ui/screens/ChestId.h"
 #include "game/ui/screens/UIModalChestInfoView.h"
 #include "game/ui/screens/UIModalChestView.h"
 #include "game/ui/screens/chests/ChestDraws.h"
+#include "game/world/ChestId.h"
 
 namespace Ravelnor::CurrentGame {
 

@@ -35,10 +35,8 @@ constexpr int RankTiers[] = {250, 100, 50, 25, 10, 5};
 constexpr int ChallengeRanks[] = {200, 400, 600, 900, 1200, 1500, 1800};
 constexpr int ChallengeRankLimit = 10000;
 
-constexpr int RankLeveler = 1;
-
 Leveler* rankOf(const Leveler& hero) {
-    return hero.PrestigeLevelers.size() > RankLeveler ? hero.PrestigeLevelers[RankLeveler].Get() : nullptr;
+    return HeroScreenParts::Prestige(hero, HeroScreenParts::RankLeveler);
 }
 
 Stat& shards(const std::vector<Ref<Stat>>& currencies) {

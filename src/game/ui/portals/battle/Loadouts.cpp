@@ -3,6 +3,7 @@
 #include "game/battle/party/Party.h"
 #include "game/battle/party/PartyMember.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/portals/UIPortalInfoBattleView.h"
 
 #include <algorithm>
@@ -38,15 +39,13 @@ constexpr std::string_view FirstGuardian = "gu1";
 constexpr std::string_view SecondGuardian = "gu2";
 constexpr std::string_view ChallengePrefix = "areachall";
 
-constexpr int RankLeveler = 1;
-
 bool usesGuardian(AreaType areaType, const Party* guardiansActive) {
     return guardiansActive && guardiansActive->Count() > 0 &&
            (areaType == AreaType::Raid || areaType == AreaType::Dungeon);
 }
 
 int rankOf(const Leveler& hero) {
-    return hero.PrestigeLevelers.size() > RankLeveler ? hero.PrestigeLevelers[RankLeveler]->CurrentLevel : 0;
+    return HeroScreenParts::PrestigeLevel(hero, HeroScreenParts::RankLeveler);
 }
 
 } // namespace

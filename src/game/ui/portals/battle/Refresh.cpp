@@ -28,6 +28,7 @@ namespace Ravelnor::CurrentGame {
 using HeroScreenParts::SetAlpha;
 using Utilities::GroupedText;
 using WidgetParts::SetShown;
+using WidgetParts::SetText;
 
 namespace {
 
@@ -65,11 +66,6 @@ constexpr std::string_view ChallengeLostKeeper = "You lost your last attempt so 
                                                  "Who knows, guess I'm getting sentimental in my old age.";
 constexpr std::string_view ChallengeKeeper =
     "Challenge dungeons change every day. You must use strategy to get far! Earn loot!";
-
-void setText(const Ref<Label>& label, std::string_view text) {
-    if (label)
-        label->SetText(std::string(text));
-}
 
 std::string levelText(std::string_view word, int level) {
     return std::string(word) + " " + GroupedText(level);
@@ -177,7 +173,7 @@ void UIPortalInfoBattleView::refreshDungeon() {
     showParts(true, false, false, false);
     offerSavedLoadout();
 
-    setText(txtBtnBattle, BattleCaption);
+    SetText(txtBtnBattle, BattleCaption);
     txtBtnBattleAmount->SetText(Utilities::NumberText(world->CostToEnter));
     txtName->SetText("Dungeon: " + world->ReferenceName);
     txtLevel->SetText(levelText("Level", world->Level->CurrentLevel));
@@ -197,7 +193,7 @@ void UIPortalInfoBattleView::refreshRaid() {
     showParts(true, true, false, true);
     offerSavedLoadout();
 
-    setText(txtBtnBattle, BattleCaption);
+    SetText(txtBtnBattle, BattleCaption);
     txtBtnBattleAmount->SetText(Utilities::NumberText(world->CostToEnter));
     lightStars(getRaidStarCount(*world));
     txtName->SetText("Raid: " + world->ReferenceName);
@@ -223,7 +219,7 @@ void UIPortalInfoBattleView::refreshChallenge() {
     showParts(true, false, true, true);
     offerSavedLoadout();
 
-    setText(txtBtnBattle, BattleCaption);
+    SetText(txtBtnBattle, BattleCaption);
     txtName->SetText(world->ReferenceName);
     const int level = world->Level->CurrentLevel;
     txtLevel->SetText(levelText("Level", level));
@@ -264,13 +260,13 @@ void UIPortalInfoBattleView::refreshChallenge() {
     if (hasLostChallengeAttempt()) {
         costToEnter = 0;
         txtBtnBattleAmount->SetText("0");
-        setText(txtBtnBattle, FreeBattleCaption);
+        SetText(txtBtnBattle, FreeBattleCaption);
         PortalKeeperDefaultDescription = ChallengeLostKeeper;
         // Once the day's levels are done, the reset beside it does the same for the same price, and a row of five
         // buttons does not fit a phone's frame with captions that can be read.
         SetShown(btnChangeDifficulty, !isChallengeFinished());
         txtBtnChangeDifficultyAmount->SetText(GroupedText(getCostToReset()));
-        setText(txtBtnChangeDifficultyText, ChangeDungeonCaption);
+        SetText(txtBtnChangeDifficultyText, ChangeDungeonCaption);
     } else {
         costToEnter = world->CostToEnter;
         txtBtnBattleAmount->SetText(Utilities::NumberText(world->CostToEnter));

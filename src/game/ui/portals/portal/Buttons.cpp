@@ -1,9 +1,9 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
-#include "framework/ui/UIAnimator.h"
 #include "framework/utilities/AudioManager.h"
 #include "game/battle/BattleController.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/portals/UIEssenceUpgradesView.h"
 #include "game/ui/portals/UIPortalInfoView.h"
 #include "game/ui/portals/UIPortalView.h"
@@ -68,24 +68,14 @@ std::string_view UIPortalView::KeeperLine(bool trueDeath, double uses, int pick)
     return lines.WellUsed[std::clamp(pick, 0, static_cast<int>(std::size(lines.WellUsed)) - 1)];
 }
 
-void UIPortalView::press(const Ref<Button>& button) const {
-    if (button)
-        UI::UIAnimator::ClickButton(button->Owner(), UI::UIEase::ButtonClick1, {});
-}
-
-void UIPortalView::pressWithSound(const Ref<Button>& button) const {
-    press(button);
-    AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
-}
-
 void UIPortalView::ClickBtnAddPortalCoins() {
-    pressWithSound(btnAddPortalCoins);
+    HeroScreenParts::Press(btnAddPortalCoins);
     Hide(0);
     UIManager::Instance()->ShowViewStore(StoreTabPortalCoins);
 }
 
 void UIPortalView::chooseResetPortal(const Ref<Button>& button, bool trueDeath) {
-    pressWithSound(button);
+    HeroScreenParts::Press(button);
     const AttributeValue counted = trueDeath ? AttributeValue::ObjectType_Misc : AttributeValue::ObjectType_Special;
     const Stat* uses = FindStat(*GameStats, StatCode::Total, counted);
     SetDescription(std::string(KeeperLine(trueDeath, uses ? uses->CulmulativeValue() : 0, randomNumberForPortalText)),
@@ -130,7 +120,7 @@ void UIPortalView::ClickBtnDungeon(int dungeonIndex) {
     default: break;
     }
     if (dungeonIndex >= 1 && dungeonIndex <= 3)
-        press(dungeons[dungeonIndex - 1].Btn);
+        HeroScreenParts::Pulse(dungeons[dungeonIndex - 1].Btn);
 
     if (WorldManager::Instance()->CurrentLocation == dungeonId) {
         WorldManager::Instance()->BattleController->UniqueItemsGainedThisRun = 0;
@@ -144,7 +134,7 @@ void UIPortalView::ClickBtnRaid() {
     if (director.IsUsingPortal)
         return;
     director.PlayerTookAction();
-    press(raid.Btn);
+    HeroScreenParts::Pulse(raid.Btn);
     WorldManager& worlds = *WorldManager::Instance();
     const std::string raidId = worlds.CurrentRaid;
     if (areaType == AreaType::Raid) {
@@ -162,7 +152,7 @@ void UIPortalView::ClickBtnChallengeDungeon() {
     if (director.IsUsingPortal)
         return;
     director.PlayerTookAction();
-    press(challenge.Btn);
+    HeroScreenParts::Pulse(challenge.Btn);
     WorldManager& worlds = *WorldManager::Instance();
     const std::string challengeId = worlds.GetCurrentChallengeDungeon(false, true);
     if (areaType == AreaType::Challenge) {
@@ -175,7 +165,7 @@ void UIPortalView::ClickBtnChallengeDungeon() {
 
 void UIPortalView::ClickBtnEssenceUpgrades() {
     GameManager::Instance()->HideHandIcon();
-    pressWithSound(btnEssenceUpgrades);
+    HeroScreenParts::Press(btnEssenceUpgrades);
     if (const Ref<UIEssenceUpgradesView> screen = UIManager::Instance()->EssenceUpgradesView())
         screen->Show();
 }

@@ -20,23 +20,13 @@ namespace Ravelnor::CurrentGame {
 using Utilities::GroupedText;
 using Utilities::Timer;
 using WidgetParts::SetShown;
+using WidgetParts::SetText;
 
 namespace {
 
 constexpr std::string_view UnlocksText = "Unlocks at stage ";
 constexpr std::string_view RechargingText = "Recharging portal for: ";
 constexpr std::string_view PortalToText = "Portal to ";
-
-/// Alpha alone: each element keeps its own colour.
-void setAlpha(Graphic* graphic, float alpha) {
-    if (graphic)
-        graphic->Tint.A = alpha;
-}
-
-void setText(const Ref<Label>& label, std::string_view text) {
-    if (label)
-        label->SetText(std::string(text));
-}
 
 std::string unlocksAt(int stage) {
     return std::string(UnlocksText) + GroupedText(stage);
@@ -54,8 +44,8 @@ void setClickable(const Ref<Button>& button, bool clickable) {
 
 void UIPortalView::AreaCard::SetAlpha(float alpha, bool alsoTheme) const {
     for (const Ref<Label>& label : {Name, Desc, Level, Items, Quests, Amount, Expires})
-        setAlpha(label.Get(), alpha);
-    setAlpha(Currency.Get(), alpha);
+        WidgetParts::SetAlpha(label.Get(), alpha);
+    WidgetParts::SetAlpha(Currency.Get(), alpha);
     // The theme reads as part of the description: its colour, at the card's alpha.
     if (alsoTheme && Theme && Desc) {
         Theme->Tint = Desc->Tint;
@@ -107,8 +97,8 @@ void UIPortalView::refreshRenewal() {
     }
     setClickable(btnRenewal, usable);
     const float alpha = usable ? 1 : DimmedAlpha;
-    setAlpha(txtBtnRenewalName.Get(), alpha);
-    setAlpha(txtBtnRenewalDesc.Get(), alpha);
+    WidgetParts::SetAlpha(txtBtnRenewalName.Get(), alpha);
+    WidgetParts::SetAlpha(txtBtnRenewalDesc.Get(), alpha);
 }
 
 World* UIPortalView::worldIn(const std::vector<Ref<World>>& worlds, const std::string& id) const {
@@ -144,17 +134,17 @@ void UIPortalView::refreshDungeon(const std::string& dungeonId, bool showButtonA
     }
     const bool inside = WorldManager::Instance()->CurrentLocation == dungeonId;
     if (inside) {
-        setText(card.Name, "Dungeon Portal Exit");
-        setText(card.Desc, exitLine("Leave this horrible dungeon", "Escape with your dignity", "Exit dungeon"));
+        SetText(card.Name, "Dungeon Portal Exit");
+        SetText(card.Desc, exitLine("Leave this horrible dungeon", "Escape with your dignity", "Exit dungeon"));
     } else {
-        setText(card.Desc, "Dungeon Portal");
-        setText(card.Name, std::string(PortalToText) + dungeon->ReferenceName);
+        SetText(card.Desc, "Dungeon Portal");
+        SetText(card.Name, std::string(PortalToText) + dungeon->ReferenceName);
     }
-    setText(card.Level, "Level " + GroupedText(dungeon->Level->CurrentLevel));
-    setText(card.Items, "Items Found: " + std::to_string(countItems(*dungeon)) + "/" +
+    SetText(card.Level, "Level " + GroupedText(dungeon->Level->CurrentLevel));
+    SetText(card.Items, "Items Found: " + std::to_string(countItems(*dungeon)) + "/" +
                             std::to_string(dungeon->LootInfo.SpecialItems.size()));
-    setText(card.Quests, "");
-    setText(card.Theme, dungeon->Description);
+    SetText(card.Quests, "");
+    SetText(card.Theme, dungeon->Description);
 
     const double highest = highestStageReached->Value();
     const bool reached = highest >= minStage;
@@ -165,7 +155,7 @@ void UIPortalView::refreshDungeon(const std::string& dungeonId, bool showButtonA
     } else {
         card.Btn->Owner().SetActive(showButtonAlways || reached);
         if (!reached)
-            setText(card.Desc, unlocksAt(minStage));
+            SetText(card.Desc, unlocksAt(minStage));
         setClickable(card.Btn, false);
         card.SetAlpha(DimmedAlpha, true);
     }
@@ -186,17 +176,17 @@ void UIPortalView::refreshRaid() {
     }
     raid.Btn->Owner().SetActive(true);
     if (worlds.CurrentLocation == raidId) {
-        setText(raid.Name, "Raid Portal Exit");
-        setText(raid.Desc, exitLine("Goodbye forever raid!!!", "Run screaming from raid", "Exit raid"));
+        SetText(raid.Name, "Raid Portal Exit");
+        SetText(raid.Desc, exitLine("Goodbye forever raid!!!", "Run screaming from raid", "Exit raid"));
     } else {
-        setText(raid.Desc, "Raid Portal");
-        setText(raid.Name, std::string(PortalToText) + world->ReferenceName);
+        SetText(raid.Desc, "Raid Portal");
+        SetText(raid.Name, std::string(PortalToText) + world->ReferenceName);
     }
-    setText(raid.Level, "Rank " + GroupedText(world->Rank().CurrentLevel));
-    setText(raid.Items, "Items Found: " + std::to_string(countItems(*world)) + "/" +
+    SetText(raid.Level, "Rank " + GroupedText(world->Rank().CurrentLevel));
+    SetText(raid.Items, "Items Found: " + std::to_string(countItems(*world)) + "/" +
                             std::to_string(world->LootInfo.SpecialItems.size()));
-    setText(raid.Quests, "");
-    setText(raid.Theme, world->Description);
+    SetText(raid.Quests, "");
+    SetText(raid.Theme, world->Description);
 
     for (const Ref<Image>& star : stars)
         SetShown(star, false);
@@ -215,7 +205,7 @@ void UIPortalView::refreshRaid() {
     };
     const auto starsAlpha = [&](float alpha) {
         for (const Ref<Image>& star : stars)
-            setAlpha(star.Get(), alpha);
+            WidgetParts::SetAlpha(star.Get(), alpha);
     };
 
     if (areaType == AreaType::Raid || (highest >= RaidStage && areaType == AreaType::Stage)) {
@@ -225,12 +215,12 @@ void UIPortalView::refreshRaid() {
         starsAlpha(1);
     } else if (highestStageReachedAllTime->Value() + RaidTeaserAhead < RaidStage) {
         showParts(false);
-        setAlpha(txtBtnRaidHidden.Get(), DimmedAlpha);
+        WidgetParts::SetAlpha(txtBtnRaidHidden.Get(), DimmedAlpha);
         setClickable(raid.Btn, false);
     } else {
         showParts(true);
         if (highest < RaidStage)
-            setText(raid.Desc, unlocksAt(RaidStage));
+            SetText(raid.Desc, unlocksAt(RaidStage));
         setClickable(raid.Btn, false);
         raid.SetAlpha(DimmedAlpha, true);
         starsAlpha(DimmedAlpha);
@@ -249,14 +239,14 @@ void UIPortalView::refreshChallenge() {
     }
     // Inside, the description keeps what it said before the party entered.
     if (worlds.CurrentLocation == challengeId)
-        setText(challenge.Name, "Daily Challenge Portal Exit");
+        SetText(challenge.Name, "Daily Challenge Portal Exit");
     else {
-        setText(challenge.Desc, "Daily Challenge Dungeon Portal");
-        setText(challenge.Name, std::string(PortalToText) + world->ReferenceName);
+        SetText(challenge.Desc, "Daily Challenge Dungeon Portal");
+        SetText(challenge.Name, std::string(PortalToText) + world->ReferenceName);
     }
-    setText(challenge.Level, "Level " + GroupedText(world->Level->CurrentLevel));
+    SetText(challenge.Level, "Level " + GroupedText(world->Level->CurrentLevel));
     SetShown(challenge.Items, false);
-    setText(challenge.Quests, "");
+    SetText(challenge.Quests, "");
 
     const double highest = highestStageReached->Value();
     const auto showParts = [&] {
@@ -275,7 +265,7 @@ void UIPortalView::refreshChallenge() {
     } else {
         showParts();
         if (highest < ChallengeStage)
-            setText(challenge.Desc, unlocksAt(ChallengeStage));
+            SetText(challenge.Desc, unlocksAt(ChallengeStage));
         setClickable(challenge.Btn, false);
         challenge.SetAlpha(DimmedAlpha, true);
         onChallengeTick(*TimerChallengeDungeonExpires);
@@ -292,15 +282,15 @@ void UIPortalView::refreshTrueDeath() {
         SetShown(txtBtnTrueDeathHidden, !shown);
     };
     const auto dim = [&](float alpha) {
-        setAlpha(txtBtnTrueDeathName.Get(), alpha);
-        setAlpha(txtBtnTrueDeathDesc.Get(), alpha);
+        WidgetParts::SetAlpha(txtBtnTrueDeathName.Get(), alpha);
+        WidgetParts::SetAlpha(txtBtnTrueDeathDesc.Get(), alpha);
     };
     if (stage < TrueDeathStage) {
         btnEssenceUpgrades->Owner().SetActive(totalTrueDeaths->CulmulativeValue() > 0);
         setClickable(btnTrueDeath, false);
         if (highestStageReachedAllTime->Value() + TrueDeathTeaserAhead < TrueDeathStage) {
             showText(false);
-            setAlpha(txtBtnTrueDeathHidden.Get(), DimmedAlpha);
+            WidgetParts::SetAlpha(txtBtnTrueDeathHidden.Get(), DimmedAlpha);
             return;
         }
         txtBtnTrueDeathDesc->SetText(recharging ? std::string(RechargingText) + countdown(*TimerPortalTrueDeathRecharge)

@@ -10,8 +10,9 @@
 #include "framework/utilities/PlatformUtility.h"
 #include "framework/utilities/RandomNumberManager.h"
 #include "game/director/GameManager.h"
-#include "game/ui/screens/ChestId.h"
+#include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/widgets/StringHelpers.h"
+#include "game/world/ChestId.h"
 #include "game/world/ConstantsManager.h"
 
 #include <algorithm>
@@ -146,12 +147,6 @@ ChestReward premiumCurrency(const PremiumItems& premium, int itemNumber, const s
                           currencies);
 }
 
-int starsOf(const Leveler& item) {
-    return item.PrestigeLevelers.empty() || !item.PrestigeLevelers.front()
-               ? 0
-               : item.PrestigeLevelers.front()->CurrentLevel;
-}
-
 std::string statWord(const StatType& type) {
     if (!type.Acronym.empty())
         return type.Acronym;
@@ -217,7 +212,7 @@ int PremiumIndex(const Leveler& chest) {
 }
 
 int Tier(const Leveler& chest) {
-    return starsOf(chest);
+    return HeroScreenParts::PrestigeLevel(chest, HeroScreenParts::StarLeveler);
 }
 
 bool IsCurrencyDraw(const Leveler& chest, int itemNumber) {

@@ -9,18 +9,17 @@
 #include "engine/tween/Tweens.h"
 #include "framework/gamesystems/Ids.h"
 #include "framework/gamesystems/levelers/Leveler.h"
-#include "framework/ui/UIAnimator.h"
-#include "framework/utilities/AudioManager.h"
 #include "framework/utilities/DoubleExtensions.h"
 #include "framework/utilities/NumberText.h"
 #include "framework/utilities/Timer.h"
 #include "game/battle/visuals/RenderManager.h"
-#include "game/ui/screens/ChestId.h"
+#include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/screens/UIGearView.h"
 #include "game/ui/screens/UIModalChestInfoView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/ui/widgets/WidgetParts.h"
+#include "game/world/ChestId.h"
 #include "game/world/ConstantsManager.h"
 
 #include <algorithm>
@@ -38,11 +37,6 @@ constexpr std::string_view CloseCaption = "Close";
 constexpr std::string_view OpenCaption = "Open Chest";
 constexpr std::string_view InfoCaption = "Info";
 constexpr std::string_view OpenPremiumCaption = "Open";
-
-void setAlpha(const Ref<Label>& label, float alpha) {
-    if (label)
-        label->Tint.A = alpha;
-}
 
 } // namespace
 
@@ -117,11 +111,6 @@ Leveler* UIModalChestView::chest(std::string_view id) const {
     return Chests ? FindById(*Chests, id) : nullptr;
 }
 
-void UIModalChestView::pressed(const Ref<Button>& button) {
-    UI::UIAnimator::ClickButton(button->Owner(), UI::UIEase::ButtonClick1, {});
-    AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.ButtonClick);
-}
-
 void UIModalChestView::Refresh() {
     // The chest icons are refreshed one by one as they are placed, not as the screen's parts.
     if (ChestViewType == ChestViewType::Open && currentChest)
@@ -136,7 +125,7 @@ void UIModalChestView::refreshMain() {
 
     const bool waiting = TimerDailyChest->HasStarted;
     btnDailyChest->SetInteractable(!waiting);
-    setAlpha(txtBtnDailyChestText, waiting ? DimmedAlpha : 1);
+    WidgetParts::SetAlpha(txtBtnDailyChestText.Get(), waiting ? DimmedAlpha : 1);
     SetShown(txtBtnDailyChestTimeLeft, waiting);
     SetShown(badge, !waiting);
     if (waiting)
@@ -238,7 +227,7 @@ void UIModalChestView::SwitchToOpenMode(Leveler& chestToOpen) {
 }
 
 void UIModalChestView::ClickBtnClose() {
-    pressed(btnClose);
+    HeroScreenParts::Press(btnClose);
     if (ChestViewType == ChestViewType::Main) {
         Hide(0);
         return;
@@ -250,7 +239,7 @@ void UIModalChestView::ClickBtnClose() {
 void UIModalChestView::ClickBtnOpen() {
     if (isSpawningItem)
         return;
-    pressed(btnOpen);
+    HeroScreenParts::Press(btnOpen);
     if (ChestViewType == ChestViewType::Main) {
         Hide(0);
         return;
@@ -269,7 +258,7 @@ void UIModalChestView::ClickBtnOpen() {
 void UIModalChestView::ClickBtnDailyChest() {
     if (TimerDailyChest->HasStarted)
         return;
-    pressed(btnDailyChest);
+    HeroScreenParts::Press(btnDailyChest);
     Leveler* daily = chest(ChestId::Stars0);
     if (!daily)
         return;
