@@ -33,6 +33,7 @@ Commands TimeCommands();
 Commands PointerCommands();
 Commands ScreenCommands();
 Commands StateCommands();
+Commands BotCommands();
 
 const Commands& AllCommands();
 
