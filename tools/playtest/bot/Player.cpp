@@ -25,7 +25,11 @@ constexpr double LooksSlowAfter = 2 * 3600;
 constexpr double SettleSeconds = 0.25;
 
 // How often the screens other than the heroes' are looked into, in seconds of play.
-constexpr double UpgradesEvery = 15;
+constexpr double UpgradesEvery = 5;
+
+// For so long gold is saved for a hero or an upgrade that is seen and cannot yet be paid for, and then as long spent
+// on levels before saving again.
+constexpr double SaveSeconds = 120;
 constexpr double QuestsEvery = 60;
 constexpr double GearEvery = 90;
 constexpr double ChestsEvery = 300;
@@ -88,7 +92,7 @@ void Player::Play(double seconds, int day) {
         const double look = played < LooksSlowAfter ? QuickestLook : SlowestLook;
         rest(std::min(look, std::max(end - played, 0.0)));
         if (played - lastProgress > StuckSeconds)
-            throw std::runtime_error(Format("the bot is stuck: nothing done and no stage won for {} seconds in {}",
+            throw std::runtime_error(Format("the bot is stuck: nothing bought and no battle ended for {} seconds in {}",
                                             ToInt(played - lastProgress), Sight::Now().View()));
     }
 }
@@ -98,17 +102,21 @@ void Player::turn() {
     for (int i = 0; i < MostDialogPresses && leaveDialog(); ++i) {
     }
     const Sight sight = Sight::Now();
-    if (const std::optional<int> stage = sight.StageShown(); stage && *stage > highestSeen) {
-        highestSeen = *stage;
-        highestSeenAt = played;
-        lastProgress = played;
+    const std::optional<int> stage = sight.StageShown();
+    if (stage != stageShown)
+        lastProgress = played; // a battle was won or lost
+    stageShown = stage;
+    Progress& here = isAway ? away : stages;
+    if (stage && *stage > here.Best) {
+        here.Best = *stage;
+        here.At = played;
     }
 
-    levelHeroes();
-    if (due("upgrades", UpgradesEvery))
-        buyUpgrades();
     if (due("recruit", UpgradesEvery))
         recruit();
+    if (due("upgrades", UpgradesEvery))
+        buyUpgrades();
+    levelHeroes();
     if (due("quests", QuestsEvery))
         claimQuests();
     if (due("gear", GearEvery))
@@ -177,7 +185,6 @@ bool Player::press(const ShownElement& control) {
     Tap(game, *point);
     played += 2 * Playthrough::FrameSeconds;
     rest(SettleSeconds);
-    lastProgress = played;
     return true;
 }
 
@@ -186,7 +193,7 @@ void Player::rest(double seconds) {
     played += seconds;
 }
 
-int Player::buyCheapest(std::string_view within) {
+int Player::buyCheapest(std::string_view within, bool keepsGoal) {
     int bought = 0;
     std::string lastChoice;
     int sameChoice = 0;
@@ -201,6 +208,8 @@ int Player::buyCheapest(std::string_view within) {
                 lowest = *price;
             }
         }
+        if (keepsGoal && i == 0)
+            noteGoal(sight, within);
         if (!cheapest)
             break;
         sawPurchase = true;
@@ -212,9 +221,21 @@ int Player::buyCheapest(std::string_view within) {
         if (!press(*cheapest))
             break;
         ++bought;
+        lastProgress = played;
         diary.Bought(played);
     }
     return bought;
+}
+
+void Player::noteGoal(const Sight& sight, std::string_view within) {
+    // Something that can be seen but not yet paid for.
+    bool wants = false;
+    for (const ShownElement& element : sight.Elements())
+        if (element.What == Kind::Button && !element.IsInteractable && element.IsScrollable &&
+            isUnder(element, within) && priceOn(element) && !CostsMoney(element))
+            wants = true;
+    if (wants && played >= savingUntil + SaveSeconds)
+        savingUntil = played + SaveSeconds;
 }
 
 void Player::levelHeroes() {
@@ -223,7 +244,13 @@ void Player::levelHeroes() {
     if (const Sight sight = Sight::Now(); const std::optional<ShownElement> tab = sight.Showing("Active", "Tabs"))
         if (tab->IsInteractable)
             press(*tab);
-    const int bought = buyCheapest("Heroes/Container/Scroll");
+    if (played < savingUntil) {
+        // Gold is put by for a hero or an upgrade; levels can wait.
+        for (const ShownElement* control : Sight::Now().Pressable("Heroes/Container/Scroll"))
+            sawPurchase = sawPurchase || (priceOn(*control) && !CostsMoney(*control));
+        return;
+    }
+    const int bought = buyCheapest("Heroes/Container/Scroll", false);
 
     // The count bought with each press follows the gold: up when presses come thick, back to one when none can be made.
     const Sight sight = Sight::Now();
@@ -256,7 +283,7 @@ void Player::recruit() {
     const std::optional<ShownElement> tab = sight.Showing("Recruit", "Tabs");
     if (!tab || !tab->IsInteractable || !press(*tab))
         return;
-    buyCheapest("Heroes/Container/Scroll");
+    buyCheapest("Heroes/Container/Scroll", true);
     if (const std::optional<ShownElement> active = Sight::Now().Showing("Active", "Tabs"))
         press(*active);
 }
@@ -266,7 +293,7 @@ void Player::buyUpgrades() {
         return;
     if (const std::optional<ShownElement> all = Sight::Now().Showing("All", "Tabs"); all && all->IsInteractable)
         press(*all);
-    buyCheapest("Upgrades/Container");
+    buyCheapest("Upgrades/Container", true);
 }
 
 void Player::claimQuests() {
@@ -370,35 +397,38 @@ void Player::tendHeroes() {
     }
 }
 
-bool Player::isStalled() const {
-    return played - highestSeenAt > StallSeconds;
+bool Player::Progress::IsStalled(double now) const {
+    return now - At > StallSeconds;
 }
 
 void Player::usePortals() {
     if (!goTo("Portal"))
         return;
     // Away from the stages, the party comes back once it stops winning there.
-    if (const std::optional<ShownElement> exit = Sight::Now().Showing("Exit", "Portal/Container"); exit) {
-        if (isStalled() && exit->What != Kind::Label)
-            press(*exit);
-        else if (const std::optional<ShownElement> button = Sight::Now().Showing("Exit", "Portal/Container/Scroll");
-                 button)
-            if (isStalled())
-                press(*button);
-        if (isStalled()) {
+    const Sight sight = Sight::Now();
+    std::optional<ShownElement> exit;
+    for (const ShownElement* card : sight.Pressable("Portal/Container/Scroll/Cards"))
+        if (hasWord(card->Text, "Exit"))
+            exit = *card;
+    isAway = exit.has_value();
+    if (isAway) {
+        if (away.IsStalled(played) && press(*exit)) {
             for (int i = 0; i < MostDialogPresses && leaveDialog(); ++i) {
             }
-            highestSeenAt = played;
+            isAway = false;
         }
         return;
     }
-    // A dungeon, raid or challenge is fought whenever the portal lets the party in.
-    for (const ShownElement* card : Sight::Now().Pressable("Portal/Container/Scroll/Cards"))
-        if (!hasWord(card->Text, "Renewal") && !isUnder(*card, "Coins") && !hasWord(card->Text, "Unlocks at") &&
-            enterBattle(card->Object->Path()))
-            return;
-    if (!isStalled())
+    if (stages.IsStalled(played) && renew())
         return;
+    // A dungeon, raid or challenge is fought whenever the portal lets the party in.
+    for (const ShownElement* card : sight.Pressable("Portal/Container/Scroll/Cards"))
+        if (!hasWord(card->Text, "Renewal") && !isUnder(*card, "Coins") && !isUnder(*card, "True Death") &&
+            !hasWord(card->Text, "Unlocks at") && enterBattle(card->Object->Path()))
+            return;
+}
+
+bool Player::renew() {
     for (const std::string_view card : {"True Death", "Renewal"}) {
         goTo("Portal");
         const Sight sight = Sight::Now();
@@ -415,14 +445,14 @@ void Player::usePortals() {
                 press(*control);
                 rest(3);
                 diary.Renewed(played, card == "True Death", today);
-                highestSeen = 0;
-                highestSeenAt = played;
+                stages = {.Best = 0, .At = played};
                 for (int j = 0; j < MostDialogPresses && leaveDialog(); ++j) {
                 }
-                return;
+                return true;
             }
         goTo("Heroes");
     }
+    return false;
 }
 
 void Player::chooseAll() {
@@ -473,8 +503,8 @@ bool Player::enterBattle(const std::string& cardPath) {
             press(*control);
             rest(3);
             diary.Entered(played, today, kind);
-            highestSeen = 0;
-            highestSeenAt = played;
+            isAway = true;
+            away = {.Best = 0, .At = played};
             return true;
         }
     goTo("Portal");

@@ -17,7 +17,7 @@ public:
     Player(Playthrough& game, Diary& diary);
 
     /// Plays on for so many seconds of play, on the given day of the calendar. Throws when it is stuck: a window that
-    /// it cannot leave, or long play with nothing it can do and no stage won.
+    /// it cannot leave, or long play with nothing bought and no battle won or lost.
     void Play(double seconds, int day = 1);
 
     /// The seconds it has played, over every call.
@@ -31,7 +31,9 @@ private:
     void rest(double seconds);
 
     /// Presses the cheapest purchase on the screen again and again while one can be made. Returns how many it made.
-    int buyCheapest(std::string_view within);
+    /// With keepsGoal, something on that screen that cannot be paid for yet has gold saved for it a while.
+    int buyCheapest(std::string_view within, bool keepsGoal);
+    void noteGoal(const Sight& sight, std::string_view within);
 
     void levelHeroes();
     void recruit();
@@ -46,7 +48,8 @@ private:
     /// In a list that picks heroes or items for the party, picks each that it may, and is done.
     void chooseAll();
 
-    bool isStalled() const;
+    /// Through the portal of true death when it is open, else that of renewal. Returns whether the party went.
+    bool renew();
     bool due(const char* task, double every);
 
     Playthrough& game;
@@ -55,8 +58,17 @@ private:
     double played = 0;
     int today = 1;
     bool sawPurchase = false;
-    int highestSeen = 0;
-    double highestSeenAt = 0;
+    std::optional<int> stageShown;
+    // The best stage or level seen, and when: on the stages, and in the dungeon, raid or challenge the party is in.
+    struct Progress {
+        int Best = 0;
+        double At = 0;
+        bool IsStalled(double now) const;
+    };
+    Progress stages;
+    Progress away;
+    bool isAway = false;
+    double savingUntil = -1e9;
     double lastProgress = 0;
     int buyCountPresses = 0;
     std::map<std::string, double, std::less<>> lastDone;

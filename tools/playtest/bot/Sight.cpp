@@ -8,6 +8,7 @@
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "playtest/OnScreen.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -21,9 +22,7 @@ using Kind = ShownElement::Kind;
 constexpr std::string_view DialogsPath = "Interface/Dialogs/";
 constexpr std::string_view StageWord = "STAGE ";
 
-// The bars that stand around every view, which tell nothing of which view is in front.
-constexpr std::array<std::string_view, 5> Surroundings = {"Stage Bar", "Panel Bottom", "Panel Left", "Currency Bar",
-                                                          "Rage"};
+constexpr std::string_view MainViews = "Main Container";
 
 // Marks that a press spends money or plays a video: prices in money, and the picture of a video on a button.
 constexpr std::array<std::string_view, 4> MoneySigns = {"$", "€", "£", "¥"};
@@ -95,13 +94,12 @@ std::string Sight::View() const {
     std::string path;
     for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
         const std::vector<std::string_view> parts = segments(*element, path);
-        if (parts.size() < 3 || path.starts_with(DialogsPath))
+        if (path.starts_with(DialogsPath))
             continue;
-        bool isAround = false;
-        for (std::string_view bar : Surroundings)
-            isAround = isAround || parts[1].starts_with(bar);
-        if (!isAround)
-            return std::string(parts[1] == "Main Container" ? parts[2] : parts[1]);
+        // In a wide window the views stand in the left panel; on a phone, under the battle.
+        const auto container = std::find(parts.begin(), parts.end(), MainViews);
+        if (container != parts.end() && container + 1 != parts.end())
+            return std::string(*(container + 1));
     }
     return {};
 }
