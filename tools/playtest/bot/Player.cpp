@@ -63,7 +63,8 @@ bool hasWord(std::string_view text, std::string_view word) {
 /// The price on a buy button: the last amount in its text, after a count such as "+1".
 std::optional<double> priceOn(const ShownElement& control) {
     std::optional<double> price;
-    for (std::string_view word : Split(ReplaceAll(control.Text, "\n", " "), ' '))
+    const std::string text = ReplaceAll(control.Text, "\n", " ");
+    for (std::string_view word : Split(text, ' '))
         if (!word.starts_with('+'))
             if (const std::optional<double> amount = ReadAmount(word))
                 price = amount;
