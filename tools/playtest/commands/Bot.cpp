@@ -4,6 +4,7 @@
 #include "playtest/bot/Player.h"
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 
@@ -13,9 +14,11 @@ namespace {
 
 constexpr double DaySeconds = 24 * 3600;
 
-void writeReport(const Diary& diary, const Arguments& arguments, std::size_t at, double realSeconds) {
+void writeReport(const Diary& diary, const Arguments& arguments, std::size_t at, double realSeconds,
+                 const nlohmann::ordered_json& speeds = nlohmann::ordered_json::array()) {
     nlohmann::ordered_json report = diary.Report();
     report["realSeconds"] = realSeconds;
+    report["speedByDay"] = speeds; // seconds of play for each second of the bot's own time
     if (arguments.size() <= at) {
         std::cout << report << "\n";
         return;
@@ -47,12 +50,15 @@ void botDays(Playthrough& game, const Arguments& arguments) {
     const double sitting = arguments[1].Number() * 3600;
     if (sitting <= 0 || sitting > DaySeconds)
         throw std::runtime_error("a day holds from 0 to 24 hours of play");
+    nlohmann::ordered_json speeds = nlohmann::ordered_json::array();
     for (int day = 1; day <= days; ++day) {
+        const auto dayStart = std::chrono::steady_clock::now();
         player.Play(sitting, day);
+        speeds.push_back(std::round(sitting / secondsSince(dayStart)));
         if (day < days)
             game.Restart(DaySeconds - sitting);
     }
-    writeReport(diary, arguments, 2, secondsSince(start));
+    writeReport(diary, arguments, 2, secondsSince(start), speeds);
 }
 
 } // namespace
