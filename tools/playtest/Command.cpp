@@ -14,8 +14,8 @@ std::string Command::Usage() const {
 const Commands& AllCommands() {
     static const Commands all = [] {
         Commands commands;
-        for (const Commands& topic :
-             {TimeCommands(), PointerCommands(), ScreenCommands(), StateCommands(), MonkeyCommands(), CensusCommands()})
+        for (const Commands& topic : {TimeCommands(), PointerCommands(), ScreenCommands(), StateCommands(),
+                                      MonkeyCommands(), CensusCommands(), BotCommands()})
             commands.insert(commands.end(), topic.begin(), topic.end());
         return commands;
     }();

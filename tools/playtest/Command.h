@@ -35,6 +35,7 @@ Commands ScreenCommands();
 Commands StateCommands();
 Commands MonkeyCommands();
 Commands CensusCommands();
+Commands BotCommands();
 
 const Commands& AllCommands();
 

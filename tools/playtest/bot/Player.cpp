@@ -1,0 +1,515 @@
+#include "playtest/bot/Player.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/SceneObject.h"
+#include "playtest/Gestures.h"
+#include "playtest/Playthrough.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+namespace Ravelnor::Playtest {
+
+namespace {
+
+using Kind = ShownElement::Kind;
+
+// A player looks in often at first, when every few seconds bring something to buy, and less once the game runs long.
+constexpr double QuickestLook = 1;
+constexpr double SlowestLook = 10;
+constexpr double LooksSlowAfter = 2 * 3600;
+constexpr double SettleSeconds = 0.25;
+
+// How often the screens other than the heroes' are looked into, in seconds of play.
+constexpr double UpgradesEvery = 5;
+
+// For so long gold is saved for a hero or an upgrade that is seen and cannot yet be paid for, and then as long spent
+// on levels before saving again.
+constexpr double SaveSeconds = 120;
+constexpr double QuestsEvery = 60;
+constexpr double GearEvery = 90;
+constexpr double ChestsEvery = 300;
+constexpr double HeroDetailsEvery = 180;
+constexpr double PortalEvery = 30;
+constexpr double RetryEntryEvery = 600;
+
+// With no new best for so long, the run is over and a portal is due.
+constexpr double StallSeconds = 300;
+
+// So long with nothing done and no stage won means the bot is stuck.
+constexpr double StuckSeconds = 1800;
+
+// Set, it has the bot tell each press on the error stream.
+constexpr const char* TraceVariable = "RAVELNOR_BOT_TRACE";
+
+constexpr int MostPressesAtOnce = 80;
+constexpr int MostDialogPresses = 12;
+constexpr int MostBuysAtOneCount = 20;
+
+// What a player presses in a window that lies over the game, best first; anything else, such as a rating or an
+// offer, is closed or declined.
+constexpr std::array<std::string_view, 9> TakeWords = {"Claim",      "Collect", "Rank Up", "Got It", "Continue",
+                                                       "Use Portal", "Done",    "OK",      "Okay"};
+constexpr std::array<std::string_view, 5> DeclineWords = {"No thanks", "No Thanks", "Later", "Close", "Not now"};
+
+bool hasWord(std::string_view text, std::string_view word) {
+    return Contains(ToLower(text), ToLower(word));
+}
+
+/// The price on a buy button: the last amount in its text, after a count such as "+1".
+std::optional<double> priceOn(const ShownElement& control) {
+    std::optional<double> price;
+    const std::string text = ReplaceAll(control.Text, "\n", " ");
+    for (std::string_view word : Split(text, ' '))
+        if (!word.starts_with('+'))
+            if (const std::optional<double> amount = ReadAmount(word))
+                price = amount;
+    return price;
+}
+
+bool isUnder(const ShownElement& element, std::string_view part) {
+    return Contains(element.Object->Path(), part);
+}
+
+/// A close button is a cross without words at the corner of a window.
+bool isCross(const ShownElement& control) {
+    return control.Text.empty() && control.Object->Name == "Close";
+}
+
+} // namespace
+
+Player::Player(Playthrough& playthrough, Diary& notes)
+    : game(playthrough), diary(notes), isTracing(std::getenv(TraceVariable) != nullptr) {}
+
+void Player::Play(double seconds, int day) {
+    today = day;
+    const double end = played + seconds;
+    while (played < end) {
+        turn();
+        const double look = played < LooksSlowAfter ? QuickestLook : SlowestLook;
+        rest(std::min(look, std::max(end - played, 0.0)));
+        if (played - lastProgress > StuckSeconds)
+            throw std::runtime_error(Format("the bot is stuck: nothing bought and no battle ended for {} seconds in {}",
+                                            ToInt(played - lastProgress), Sight::Now().View()));
+    }
+}
+
+void Player::turn() {
+    sawPurchase = false;
+    for (int i = 0; i < MostDialogPresses && leaveDialog(); ++i) {
+    }
+    const Sight sight = Sight::Now();
+    const std::optional<int> stage = sight.StageShown();
+    if (stage != stageShown)
+        lastProgress = played; // a battle was won or lost
+    stageShown = stage;
+    Progress& here = isAway ? away : stages;
+    if (stage && *stage > here.Best) {
+        here.Best = *stage;
+        here.At = played;
+    }
+
+    if (due("recruit", UpgradesEvery))
+        recruit();
+    if (due("upgrades", UpgradesEvery))
+        buyUpgrades();
+    levelHeroes();
+    if (due("quests", QuestsEvery))
+        claimQuests();
+    if (due("gear", GearEvery))
+        equipGear();
+    if (due("chests", ChestsEvery))
+        openChests();
+    if (due("heroes", HeroDetailsEvery))
+        tendHeroes();
+    if (due("portal", PortalEvery))
+        usePortals();
+    goTo("Heroes");
+    diary.Look(played, today, sawPurchase);
+}
+
+bool Player::due(const char* task, double every) {
+    const auto last = lastDone.find(task);
+    if (last != lastDone.end() && played - last->second < every)
+        return false;
+    lastDone[task] = played;
+    return true;
+}
+
+bool Player::leaveDialog() {
+    const Sight sight = Sight::Now();
+    const std::optional<std::string> dialog = sight.Dialog();
+    if (!dialog)
+        return false;
+    const std::string within = "Dialogs/" + *dialog;
+    const Controls controls = sight.Pressable(within);
+    for (std::string_view word : TakeWords)
+        for (const ShownElement* control : controls)
+            if (hasWord(control->Text, word) && !CostsMoney(*control) && !hasWord(control->Text, "Don't"))
+                return press(*control);
+    for (const ShownElement* control : controls)
+        if (isCross(*control))
+            return press(*control);
+    for (std::string_view word : DeclineWords)
+        for (const ShownElement* control : controls)
+            if (hasWord(control->Text, word))
+                return press(*control);
+    throw std::runtime_error("the bot cannot leave the window " + *dialog);
+}
+
+bool Player::goTo(std::string_view view) {
+    const Sight sight = Sight::Now();
+    if (sight.View() == view)
+        return true;
+    // A full-screen view over the main ones is left by its cross first.
+    for (const ShownElement* control : sight.Pressable())
+        if (isCross(*control) && !isUnder(*control, "Dialogs/"))
+            return press(*control), goTo(view);
+    for (const ShownElement* control : sight.Pressable())
+        if (control->Text == view && !isUnder(*control, "Main Container"))
+            return press(*control) && Sight::Now().View() == view;
+    return false;
+}
+
+bool Player::press(const ShownElement& control) {
+    SceneObject& object = *control.Object;
+    ScrollIntoView(object);
+    const std::optional<Vec2> point = PointToPress(object);
+    if (!point)
+        return false;
+    if (isTracing)
+        std::cerr << Format("{:>8.1f} press \"{}\" {}\n", played, ReplaceAll(control.Text, "\n", " "), object.Path());
+    Tap(game, *point);
+    played += 2 * Playthrough::FrameSeconds;
+    rest(SettleSeconds);
+    return true;
+}
+
+void Player::rest(double seconds) {
+    game.Play(seconds);
+    played += seconds;
+}
+
+int Player::buyCheapest(std::string_view within, bool keepsGoal) {
+    int bought = 0;
+    std::string lastChoice;
+    int sameChoice = 0;
+    for (int i = 0; i < MostPressesAtOnce; ++i) {
+        const Sight sight = Sight::Now();
+        std::optional<ShownElement> cheapest;
+        double lowest = 0;
+        for (const ShownElement* control : sight.Pressable(within)) {
+            const std::optional<double> price = priceOn(*control);
+            if (control->IsScrollable && price && !CostsMoney(*control) && (!cheapest || *price < lowest)) {
+                cheapest = *control;
+                lowest = *price;
+            }
+        }
+        if (keepsGoal && i == 0)
+            noteGoal(sight, within);
+        if (!cheapest)
+            break;
+        sawPurchase = true;
+        const std::string choice = cheapest->Object->Path() + cheapest->Text;
+        sameChoice = choice == lastChoice ? sameChoice + 1 : 0;
+        if (sameChoice > 2)
+            break; // the press changes nothing
+        lastChoice = choice;
+        if (!press(*cheapest))
+            break;
+        ++bought;
+        lastProgress = played;
+        diary.Bought(played);
+    }
+    return bought;
+}
+
+void Player::noteGoal(const Sight& sight, std::string_view within) {
+    // Something that can be seen but not yet paid for.
+    bool wants = false;
+    for (const ShownElement& element : sight.Elements())
+        if (element.What == Kind::Button && !element.IsInteractable && element.IsScrollable &&
+            isUnder(element, within) && priceOn(element) && !CostsMoney(element))
+            wants = true;
+    if (wants && played >= savingUntil + SaveSeconds)
+        savingUntil = played + SaveSeconds;
+}
+
+void Player::levelHeroes() {
+    if (!goTo("Heroes"))
+        return;
+    if (const Sight sight = Sight::Now(); const std::optional<ShownElement> tab = sight.Showing("Active", "Tabs"))
+        if (tab->IsInteractable)
+            press(*tab);
+    if (played < savingUntil) {
+        // Gold is put by for a hero or an upgrade; levels can wait.
+        for (const ShownElement* control : Sight::Now().Pressable("Heroes/Container/Scroll"))
+            sawPurchase = sawPurchase || (priceOn(*control) && !CostsMoney(*control));
+        return;
+    }
+    const int bought = buyCheapest("Heroes/Container/Scroll", false);
+
+    // The count bought with each press follows the gold: up when presses come thick, back to one when none can be made.
+    const Sight sight = Sight::Now();
+    std::optional<ShownElement> count;
+    for (const ShownElement* control : sight.Pressable("Heroes/Container"))
+        if (control->Text.starts_with("X "))
+            count = *control;
+    if (!count)
+        return;
+    const int now = static_cast<int>(ReadAmount(count->Text.substr(2)).value_or(1));
+    if (bought >= MostBuysAtOneCount) {
+        press(*count);
+        const Sight after = Sight::Now();
+        if (const std::optional<ShownElement> again = after.Showing("X ", "Heroes/Container"))
+            if (ReadAmount(again->Text.substr(2)).value_or(1) < now)
+                for (int i = 0; i < 3; ++i)
+                    if (const std::optional<ShownElement> next = Sight::Now().Showing("X ", "Heroes/Container"))
+                        press(*next); // it went round; back to the largest
+    } else if (bought == 0 && now > 1) {
+        for (int i = 0; i < 4 && !Sight::Now().Showing("X 1", "Heroes/Container"); ++i)
+            if (const std::optional<ShownElement> next = Sight::Now().Showing("X ", "Heroes/Container"))
+                press(*next);
+    }
+}
+
+void Player::recruit() {
+    if (!goTo("Heroes"))
+        return;
+    const Sight sight = Sight::Now();
+    const std::optional<ShownElement> tab = sight.Showing("Recruit", "Tabs");
+    if (!tab || !tab->IsInteractable || !press(*tab))
+        return;
+    buyCheapest("Heroes/Container/Scroll", true);
+    if (const std::optional<ShownElement> active = Sight::Now().Showing("Active", "Tabs"))
+        press(*active);
+}
+
+void Player::buyUpgrades() {
+    if (!goTo("Upgrades"))
+        return;
+    if (const std::optional<ShownElement> all = Sight::Now().Showing("All", "Tabs"); all && all->IsInteractable)
+        press(*all);
+    buyCheapest("Upgrades/Container", true);
+}
+
+void Player::claimQuests() {
+    if (!goTo("Quests"))
+        return;
+    if (const std::optional<ShownElement> all = Sight::Now().Showing("All", "Tabs"); all && all->IsInteractable)
+        press(*all);
+    for (int i = 0; i < MostPressesAtOnce; ++i) {
+        std::vector<Sight::Icon> icons = Sight::Icons("Quests/Container");
+        std::erase_if(icons, [](const Sight::Icon& icon) { return !icon.HasBadge; });
+        if (icons.empty())
+            return;
+        ScrollIntoView(*icons.front().Object);
+        const std::optional<Vec2> point = PointToPress(*icons.front().Object);
+        if (!point)
+            return;
+        Tap(game, *point);
+        rest(SettleSeconds);
+        const Sight detail = Sight::Now();
+        std::optional<ShownElement> claim;
+        for (const ShownElement* control : detail.Pressable())
+            if (hasWord(control->Text, "Claim"))
+                claim = *control;
+        if (claim)
+            press(*claim);
+        for (const ShownElement* control : Sight::Now().Pressable())
+            if (isCross(*control) && !isUnder(*control, "Main Container/Quests/Container"))
+                press(*control);
+        if (!claim)
+            return;
+    }
+}
+
+void Player::equipGear() {
+    if (!goTo("Gear"))
+        return;
+    const Sight sight = Sight::Now();
+    for (const ShownElement* control : sight.Pressable("Gear/Container"))
+        if (control->Text == "Equip" && press(*control))
+            return chooseAll();
+}
+
+void Player::openChests() {
+    goTo("Heroes");
+    const Sight sight = Sight::Now();
+    std::optional<ShownElement> chests;
+    for (const ShownElement* control : sight.Pressable("Stage Bar"))
+        if (control->Object->Name == "Chests")
+            chests = *control;
+    if (!chests || !press(*chests))
+        return;
+    for (int i = 0; i < MostDialogPresses; ++i) {
+        const Sight open = Sight::Now();
+        const std::optional<ShownElement> daily = open.Showing("Daily Chest");
+        if (daily && daily->IsInteractable && daily->What != Kind::Label) {
+            press(*daily);
+            continue;
+        }
+        const Controls controls = open.Pressable("Chests");
+        const auto opener = std::find_if(controls.begin(), controls.end(), [](const ShownElement* control) {
+            return (control->Text == "Open" || control->Text.starts_with("Open ")) && !CostsMoney(*control);
+        });
+        if (opener == controls.end())
+            break;
+        press(**opener);
+    }
+    for (int i = 0; i < 3 && Sight::Now().Dialog(); ++i)
+        leaveDialog();
+}
+
+void Player::tendHeroes() {
+    if (!goTo("Heroes"))
+        return;
+    const std::vector<Sight::Icon> faces = Sight::Icons("Heroes/Container/Scroll");
+    for (const Sight::Icon& face : faces) {
+        ScrollIntoView(*face.Object);
+        const std::optional<Vec2> point = PointToPress(*face.Object);
+        if (!point)
+            continue;
+        Tap(game, *point);
+        rest(SettleSeconds);
+        for (int i = 0; i < MostPressesAtOnce; ++i) {
+            const Sight detail = Sight::Now();
+            const Controls controls = detail.Pressable("Hero Info");
+            const auto rank = std::find_if(controls.begin(), controls.end(), [](const ShownElement* control) {
+                return control->Text.starts_with("Rank") && !CostsMoney(*control);
+            });
+            if (rank == controls.end() || !press(**rank))
+                break;
+        }
+        if (const std::optional<ShownElement> tab = Sight::Now().Showing("Evolve", "Tabs");
+            tab && tab->IsInteractable) {
+            press(*tab);
+            for (const ShownElement* control : Sight::Now().Pressable("Hero Info"))
+                if (control->Text == "Evolve" && !isUnder(*control, "Tabs"))
+                    press(*control);
+        }
+        for (int i = 0; i < 3 && Sight::Now().Dialog(); ++i)
+            leaveDialog();
+        goTo("Heroes");
+    }
+}
+
+bool Player::Progress::IsStalled(double now) const {
+    return now - At > StallSeconds;
+}
+
+void Player::usePortals() {
+    if (!goTo("Portal"))
+        return;
+    // Away from the stages, the party comes back once it stops winning there.
+    const Sight sight = Sight::Now();
+    std::optional<ShownElement> exit;
+    for (const ShownElement* card : sight.Pressable("Portal/Container/Scroll/Cards"))
+        if (hasWord(card->Text, "Exit"))
+            exit = *card;
+    isAway = exit.has_value();
+    if (isAway) {
+        if (away.IsStalled(played) && press(*exit)) {
+            for (int i = 0; i < MostDialogPresses && leaveDialog(); ++i) {
+            }
+            isAway = false;
+        }
+        return;
+    }
+    if (stages.IsStalled(played) && renew())
+        return;
+    // A dungeon, raid or challenge is fought whenever the portal lets the party in.
+    for (const ShownElement* card : sight.Pressable("Portal/Container/Scroll/Cards"))
+        if (!hasWord(card->Text, "Renewal") && !isUnder(*card, "Coins") && !isUnder(*card, "True Death") &&
+            !hasWord(card->Text, "Unlocks at") && enterBattle(card->Object->Path()))
+            return;
+}
+
+bool Player::renew() {
+    for (const std::string_view card : {"True Death", "Renewal"}) {
+        goTo("Portal");
+        const Sight sight = Sight::Now();
+        std::optional<ShownElement> chosen;
+        for (const ShownElement* control : sight.Pressable("Portal/Container/Scroll/Cards"))
+            if (isUnder(*control, card))
+                chosen = *control;
+        if (!chosen || !press(*chosen))
+            continue;
+        for (int i = 0; i < MostDialogPresses && leaveDialog(); ++i) {
+        }
+        for (const ShownElement* control : Sight::Now().Pressable())
+            if (control->Text.starts_with("Use Portal") && !CostsMoney(*control)) {
+                press(*control);
+                rest(3);
+                diary.Renewed(played, card == "True Death", today);
+                stages = {.Best = 0, .At = played};
+                for (int j = 0; j < MostDialogPresses && leaveDialog(); ++j) {
+                }
+                return true;
+            }
+        goTo("Heroes");
+    }
+    return false;
+}
+
+void Player::chooseAll() {
+    for (int i = 0; i < MostPressesAtOnce; ++i) {
+        const Controls controls = Sight::Now().Pressable("Select Loadout");
+        const auto select = std::find_if(controls.begin(), controls.end(),
+                                         [](const ShownElement* control) { return control->Text == "Select"; });
+        if (select == controls.end() || !press(**select))
+            break;
+    }
+    for (const ShownElement* control : Sight::Now().Pressable("Select Loadout"))
+        if (control->Text == "Done")
+            return void(press(*control));
+}
+
+bool Player::enterBattle(const std::string& cardPath) {
+    if (!due(cardPath.c_str(), RetryEntryEvery))
+        return false;
+    const Controls cards = Sight::Now().Pressable(cardPath);
+    if (cards.empty() || !press(*cards.front()))
+        return false;
+    for (int i = 0; i < MostDialogPresses && leaveDialog(); ++i) {
+    }
+    const Sight screen = Sight::Now();
+    if (!screen.Showing("Battle", "Buttons")) {
+        goTo("Portal");
+        return false;
+    }
+    // The heading names the kind of place: "Dungeon: The Drowned Stair".
+    std::string kind = "dungeon";
+    for (const ShownElement& element : screen.Elements())
+        if (const std::size_t colon = element.Text.find(':');
+            element.What == Kind::Label && colon != std::string::npos && colon < 12 && colon > 0)
+            if (const std::string word = ToLower(element.Text.substr(0, colon));
+                word == "dungeon" || word == "raid" || word == "challenge") {
+                kind = word;
+                break;
+            }
+    for (const std::string_view choice : {"Heroes", "Items"}) {
+        for (const ShownElement* control : Sight::Now().Pressable("Buttons"))
+            if (control->Text.starts_with(choice) && press(*control)) {
+                chooseAll();
+                break;
+            }
+    }
+    for (const ShownElement* control : Sight::Now().Pressable())
+        if (control->Text.starts_with("Battle") && !CostsMoney(*control)) {
+            press(*control);
+            rest(3);
+            diary.Entered(played, today, kind);
+            isAway = true;
+            away = {.Best = 0, .At = played};
+            return true;
+        }
+    goTo("Portal");
+    return false;
+}
+
+} // namespace Ravelnor::Playtest

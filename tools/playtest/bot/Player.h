@@ -1,0 +1,77 @@
+#pragma once
+
+#include "playtest/bot/Diary.h"
+#include "playtest/bot/Sight.h"
+
+#include <functional>
+#include <map>
+
+namespace Ravelnor::Playtest {
+
+class Playthrough;
+
+/// A free player: it looks at the screen, presses what a sensible player would, and lets the heroes fight between
+/// looks. It never pays money or watches a video, and touches the game only through presses.
+class Player {
+public:
+    Player(Playthrough& game, Diary& diary);
+
+    /// Plays on for so many seconds of play, on the given day of the calendar. Throws when it is stuck: a window that
+    /// it cannot leave, or long play with nothing bought and no battle won or lost.
+    void Play(double seconds, int day = 1);
+
+    /// The seconds it has played, over every call.
+    double Played() const { return played; }
+
+private:
+    void turn();
+    bool leaveDialog();
+    bool goTo(std::string_view view);
+    bool press(const ShownElement& control);
+    void rest(double seconds);
+
+    /// Presses the cheapest purchase on the screen again and again while one can be made. Returns how many it made.
+    /// With keepsGoal, something on that screen that cannot be paid for yet has gold saved for it a while.
+    int buyCheapest(std::string_view within, bool keepsGoal);
+    void noteGoal(const Sight& sight, std::string_view within);
+
+    void levelHeroes();
+    void recruit();
+    void buyUpgrades();
+    void claimQuests();
+    void equipGear();
+    void openChests();
+    void tendHeroes();
+    void usePortals();
+    bool enterBattle(const std::string& cardPath);
+
+    /// In a list that picks heroes or items for the party, picks each that it may, and is done.
+    void chooseAll();
+
+    /// Through the portal of true death when it is open, else that of renewal. Returns whether the party went.
+    bool renew();
+    bool due(const char* task, double every);
+
+    Playthrough& game;
+    Diary& diary;
+    bool isTracing = false;
+    double played = 0;
+    int today = 1;
+    bool sawPurchase = false;
+    std::optional<int> stageShown;
+    // The best stage or level seen, and when: on the stages, and in the dungeon, raid or challenge the party is in.
+    struct Progress {
+        int Best = 0;
+        double At = 0;
+        bool IsStalled(double now) const;
+    };
+    Progress stages;
+    Progress away;
+    bool isAway = false;
+    double savingUntil = -1e9;
+    double lastProgress = 0;
+    int buyCountPresses = 0;
+    std::map<std::string, double, std::less<>> lastDone;
+};
+
+} // namespace Ravelnor::Playtest
