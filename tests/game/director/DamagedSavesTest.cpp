@@ -1,0 +1,267 @@
+#include "framework/utilities/MD5Hash.h"
+#include "framework/utilities/PersistableDataContainer.h"
+#include "framework/utilities/RecordMembers.h"
+#include "game/director/DirectorTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+
+namespace Ravelnor::CurrentGame {
+namespace {
+
+using Utilities::PersistManager;
+using Json = nlohmann::ordered_json;
+
+/// How many damaged saves a run tries; the long runs ask for more.
+int damagedSaves() {
+    const char* count = std::getenv("RAVELNOR_DAMAGED_SAVES");
+    return count && *count ? std::atoi(count) : 240;
+}
+
+/// One way of damaging a save, chosen by a seed, so that any case can be played again alone.
+class Damage {
+public:
+    explicit Damage(unsigned seed) : chance(seed) {}
+
+    /// The damaged document, and in Done what was done to it.
+    std::string Apply(const std::string& document) {
+        Json tree = Json::parse(document);
+        std::vector<std::string> entries;
+        for (const Json& entry : tree["d"])
+            entries.push_back(entry.get<std::string>());
+
+        const int kind = pick(20);
+        if (kind == 0)
+            return truncate(document);
+        if (kind == 1) {
+            std::string& entry = entries[pick(int(entries.size()))];
+            entry.resize(pick(int(entry.size())));
+            Done += "an entry cut short; ";
+        } else if (kind == 2) {
+            damageAt(tree, "/" + pickMember(tree));
+        } else {
+            for (int changes = 1 + pick(3); changes > 0; --changes) {
+                const std::size_t which = pick(int(entries.size()));
+                Json record = Json::parse(entries[which]);
+                std::vector<std::string> paths;
+                gather(record, "", paths);
+                damageAt(record, paths[pick(int(paths.size()))]);
+                entries[which] = record.dump();
+                Done += "in entry " + std::to_string(which) + "; ";
+            }
+        }
+        tree["d"] = entries;
+        if (pick(2) == 0)
+            checksumMadeRight(tree);
+        return tree.dump();
+    }
+
+    std::string Done;
+
+private:
+    int pick(int count) { return count <= 1 ? 0 : std::uniform_int_distribution<int>(0, count - 1)(chance); }
+
+    std::string truncate(const std::string& document) {
+        const int at = pick(int(document.size()));
+        Done += "cut at " + std::to_string(at);
+        return document.substr(0, at);
+    }
+
+    std::string pickMember(const Json& object) {
+        std::vector<std::string> names;
+        for (const auto& member : object.items())
+            names.push_back(member.key());
+        return names[pick(int(names.size()))];
+    }
+
+    /// Every member and element below the top, as JSON pointers.
+    static void gather(const Json& json, const std::string& path, std::vector<std::string>& paths) {
+        if (json.is_object()) {
+            for (const auto& member : json.items()) {
+                const std::string here = path + "/" + member.key();
+                paths.push_back(here);
+                gather(member.value(), here, paths);
+            }
+        } else if (json.is_array()) {
+            for (std::size_t i = 0; i < json.size(); ++i) {
+                const std::string here = path + "/" + std::to_string(i);
+                paths.push_back(here);
+                gather(json[i], here, paths);
+            }
+        }
+    }
+
+    void damageAt(Json& root, const std::string& path) {
+        const Json::json_pointer pointer(path);
+        Json& parent = root[pointer.parent_pointer()];
+        Json& value = root[pointer];
+        static const std::vector<Json> wrongTypes = {"x", Json::array(), Json::object(), nullptr, true, 3, -1, 0.5};
+        static const std::vector<Json> extremes = {
+            1e308,
+            -1e308,
+            9223372036854775807LL,
+            -9223372036854775807LL - 1,
+            18446744073709551615ULL,
+            2147483648LL,
+            -2147483649LL,
+            4e38,
+            -4e38,
+            1e-310,
+            -1,
+            -0.5,
+            0,
+            1e15,
+            3.4e38,
+            2000000000,
+        };
+        const int how = pick(4);
+        if (how == 0) {
+            if (parent.is_object())
+                parent.erase(pointer.back());
+            else
+                parent.erase(parent.begin() + std::stol(pointer.back()));
+            Done += "dropped " + path;
+        } else if (how == 1) {
+            value = wrongTypes[pick(int(wrongTypes.size()))];
+            Done += path + " = " + value.dump();
+        } else if (how == 2 || !value.is_string()) {
+            value = extremes[pick(int(extremes.size()))];
+            Done += path + " = " + value.dump();
+        } else {
+            static const std::vector<std::string> ids = {"zz_unknown", "", "HU3", "B11", "ge_0", "h", "Ω"};
+            value = ids[pick(int(ids.size()))];
+            Done += path + " = another id";
+        }
+    }
+
+    void checksumMadeRight(Json& tree) {
+        Utilities::PersistableDataContainer document;
+        try {
+            Utilities::RecordMembers::FromJson(tree.dump(), document);
+            tree["_h"] = Utilities::MD5Hash::GetSaltedHash(document.ChecksumText());
+            Done += " (checksum made right)";
+        } catch (const std::exception&) {
+            // A document that the reader cannot take apart has no checksum to mend.
+        }
+    }
+
+    std::mt19937 chance;
+};
+
+/// What the reader makes of a document, before the game sees it.
+enum class Verdict { Unreadable, Refused, Taken };
+
+Verdict judge(const std::string& text) {
+    Utilities::PersistableDataContainer document;
+    try {
+        if (text.empty() || !Utilities::RecordMembers::FromJson(text, document) || !document.Data)
+            return Verdict::Taken;
+    } catch (const Utilities::RecordError&) {
+        return Verdict::Unreadable;
+    }
+    if (document.Data->empty() || !Utilities::MD5Hash::IsValidData(document.ChecksumText(), document.Hash.value_or("")))
+        return Verdict::Refused;
+    return Verdict::Taken;
+}
+
+class DamagedSavesTest : public DirectorTest {
+protected:
+    std::string Document() { return Settings.GetString(PersistManager::DocumentKey); }
+
+    /// Problems with what a player could see: a balance below nothing or not a number, or no hero fighting.
+    std::string UnsoundState() {
+        std::string problems;
+        for (const Ref<Stat>& stat : Director().GameStats)
+            if (!std::isfinite(stat->Value()) || !std::isfinite(stat->CulmulativeValue()))
+                problems += stat->Id + " is not a number; ";
+        for (const Ref<Stat>& currency : Director().Currencies)
+            if (currency->Value() < 0)
+                problems += currency->Id + " is below 0; ";
+        if (Director().HeroesActive->Count() == 0)
+            problems += "no hero fights; ";
+        if (StageNow() < 1)
+            problems += "the stage is below 1; ";
+        return problems;
+    }
+
+    void StartFrom(const std::string& document) {
+        Settings.SetString(PersistManager::DocumentKey, document);
+        Restart(60);
+        Stage().Load("Rules");
+    }
+
+    /// Loads every damaged form of a save in turn, plays a little and closes, and checks what it left.
+    void Prove(const std::string& original, unsigned firstSeed, int count) {
+        for (int i = 0; i < count; ++i) {
+            Damage damage(firstSeed + i);
+            const std::string damaged = damage.Apply(original);
+            const std::string name = "case " + std::to_string(firstSeed + i) + ": " + damage.Done;
+            const Verdict verdict = judge(damaged);
+
+            StartFrom(damaged);
+            Play(3);
+            const std::string problems = UnsoundState();
+            EXPECT_EQ(problems, "") << name;
+            Game().SetPaused(true);
+            const std::string saved = Document();
+            for (const std::string& failure : TakeFailures())
+                ADD_FAILURE() << name << ": " << failure;
+
+            if (verdict == Verdict::Unreadable) {
+                EXPECT_EQ(saved, damaged) << name << ": a document that could not be read is never written over";
+                continue;
+            }
+            ASSERT_EQ(judge(saved), Verdict::Taken) << name << ": the next save is sound";
+            // The game's own document loads again without a fault, and holds what was played.
+            const int stage = StageNow();
+            Exceptions.clear();
+            StartFrom(saved);
+            Play(0.5);
+            EXPECT_EQ(Exceptions, std::vector<std::string>()) << name;
+            EXPECT_EQ(StageNow(), stage) << name;
+            EXPECT_EQ(UnsoundState(), "") << name << ", again";
+            for (const std::string& failure : TakeFailures())
+                ADD_FAILURE() << name << ", again: " << failure;
+            if (HasFailure() && !std::getenv("RAVELNOR_ALL_FAULTS"))
+                return; // the first is enough to go on with
+        }
+    }
+};
+
+TEST_F(DamagedSavesTest, AnEarlySaveLoadsOrIsRefusedHoweverItIsDamaged) {
+    Play(45);
+    Game().SetPaused(true);
+    Prove(Document(), 1, damagedSaves() / 2);
+}
+
+TEST_F(DamagedSavesTest, ASaveAfterAnAbsenceLoadsOrIsRefusedHoweverItIsDamaged) {
+    Play(45);
+    CloseAndReopen(3 * 3600);
+    Play(20);
+    Director().Balance(StatCode::Gems).Add(500, true);
+    Game().SetPaused(true);
+    Prove(Document(), 100000, damagedSaves() / 2);
+}
+
+TEST_F(DamagedSavesTest, HeroesWhosePartyWasLostToDamageTakeTheFieldAgain) {
+    Play(45);
+    Hero("HU1").SetLevel(1, true, true);
+    Game().SetPaused(true);
+    // The world's record, which holds the party, cannot be read; the checksum does not cover it.
+    Json document = Json::parse(Document());
+    document["d"][1] = R"({"_k":"worldManager","5":"damaged"})";
+
+    StartFrom(document.dump());
+    Play(1);
+    ASSERT_EQ(Director().HeroesActive->Count(), 2);
+    EXPECT_TRUE(Director().HeroesActive->IsInParty(Hero("HU3")));
+    EXPECT_TRUE(Director().HeroesActive->IsInParty(Hero("HU1")));
+    EXPECT_FALSE(Exceptions.empty()) << "the damage is logged";
+}
+
+} // namespace
+} // namespace Ravelnor::CurrentGame
