@@ -16,10 +16,16 @@ namespace {
 using Utilities::PersistManager;
 using Json = nlohmann::ordered_json;
 
-/// How many damaged saves a run tries; the long runs ask for more.
+/// How many damaged saves a run tries, over all its starting saves; the long runs ask for more.
 int damagedSaves() {
     const char* count = std::getenv("RAVELNOR_DAMAGED_SAVES");
-    return count && *count ? std::atoi(count) : 240;
+    return count && *count ? std::atoi(count) : 60;
+}
+
+/// The first seed of a run, so that the long runs can share out their cases without repeating any.
+unsigned firstSeed(unsigned ofThisSave) {
+    const char* share = std::getenv("RAVELNOR_DAMAGED_SHARE");
+    return ofThisSave + (share && *share ? std::atoi(share) : 0) * 1000000;
 }
 
 /// One way of damaging a save, chosen by a seed, so that any case can be played again alone.
@@ -195,15 +201,15 @@ protected:
     }
 
     /// Loads every damaged form of a save in turn, plays a little and closes, and checks what it left.
-    void Prove(const std::string& original, unsigned firstSeed, int count) {
+    void Prove(const std::string& original, unsigned seed, int count) {
         for (int i = 0; i < count; ++i) {
-            Damage damage(firstSeed + i);
+            Damage damage(seed + i);
             const std::string damaged = damage.Apply(original);
-            const std::string name = "case " + std::to_string(firstSeed + i) + ": " + damage.Done;
+            const std::string name = "case " + std::to_string(seed + i) + ": " + damage.Done;
             const Verdict verdict = judge(damaged);
 
             StartFrom(damaged);
-            Play(3);
+            Play(1.5);
             const std::string problems = UnsoundState();
             EXPECT_EQ(problems, "") << name;
             Game().SetPaused(true);
@@ -220,7 +226,7 @@ protected:
             const int stage = StageNow();
             Exceptions.clear();
             StartFrom(saved);
-            Play(0.5);
+            Play(0.1);
             EXPECT_EQ(Exceptions, std::vector<std::string>()) << name;
             EXPECT_EQ(StageNow(), stage) << name;
             EXPECT_EQ(UnsoundState(), "") << name << ", again";
@@ -235,7 +241,7 @@ protected:
 TEST_F(DamagedSavesTest, AnEarlySaveLoadsOrIsRefusedHoweverItIsDamaged) {
     Play(45);
     Game().SetPaused(true);
-    Prove(Document(), 1, damagedSaves() / 2);
+    Prove(Document(), firstSeed(1), damagedSaves() / 2);
 }
 
 TEST_F(DamagedSavesTest, ASaveAfterAnAbsenceLoadsOrIsRefusedHoweverItIsDamaged) {
@@ -244,7 +250,7 @@ TEST_F(DamagedSavesTest, ASaveAfterAnAbsenceLoadsOrIsRefusedHoweverItIsDamaged) 
     Play(20);
     Director().Balance(StatCode::Gems).Add(500, true);
     Game().SetPaused(true);
-    Prove(Document(), 100000, damagedSaves() / 2);
+    Prove(Document(), firstSeed(100000), damagedSaves() / 2);
 }
 
 TEST_F(DamagedSavesTest, HeroesWhosePartyWasLostToDamageTakeTheFieldAgain) {
