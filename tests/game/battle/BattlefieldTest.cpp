@@ -1,6 +1,7 @@
 // Real battles in the game's own scene, one after the other, with the player meddling at random moments.
 
 #include "engine/core/Random.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "framework/gamesystems/stats/Stat.h"
@@ -401,6 +402,24 @@ TEST_F(BattlefieldTest, APaymentInACurrencyOrOfAnItemThatThePlayerCannotHoldDrop
     ASSERT_GT(Battle().ActiveLoot().size(), lying) << "a real currency does drop";
     for (const Ref<LootController>& pickup : Battle().ActiveLoot())
         EXPECT_NE(pickup->Sprite->Picture, nullptr) << "a pickup that cannot be seen";
+}
+
+// A pickup takes its look's size as well as its picture: a coin after an item is a coin again.
+TEST_F(BattlefieldTest, APickupIsDrawnAtTheSizeOfWhatItShows) {
+    const auto last = [this] { return Battle().ActiveLoot().back(); };
+    Battle().SpawnItem(Director().Gear.front()->Id, false, 0);
+    ASSERT_FALSE(Battle().ActiveLoot().empty());
+    const Vec2 itemSize = Director().Gear.front()->AssetsGame().Sprite->Size();
+    EXPECT_EQ(last()->Sprite->Size().X, itemSize.X);
+    EXPECT_LE(last()->Sprite->Size().X, 1) << "larger than a unit on the battlefield";
+
+    Battle().SpawnItem(Director().Chests.front()->Id, true, 0);
+    EXPECT_EQ(last()->Sprite->Size().X, Director().Chests.front()->AssetsGame().Sprite->Size().X);
+
+    for (int step = 0; step < 10 / StepSeconds; ++step)
+        Step(); // collected, back in the pool
+    Battle().SpawnCurrency(Gold(), 1, 0);
+    EXPECT_EQ(last()->Sprite->Size().X, Gold().StatType->Sprite->Size().X);
 }
 
 TEST_F(BattlefieldTest, AnItemDroppedBeforeARenewalDoesNotHoldUpTheNextBattlesEnd) {

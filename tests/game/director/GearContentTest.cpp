@@ -1,4 +1,5 @@
 #include "engine/core/Format.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "game/battle/loot/ItemDrops.h"
 #include "game/director/DirectorTest.h"
 #include "game/world/ConstantsManager.h"
@@ -230,6 +231,23 @@ TEST_F(DirectorTest, EveryChestHoldsItsItemsAndHasATier) {
             EXPECT_GT(chest->CostInfo.PremiumCost->Value(), 0) << expected.Id;
         }
     }
+}
+
+// A dropped item or chest is drawn on the battlefield as large as its look; an interface icon there, measured in
+// points, covered the whole screen.
+TEST_F(DirectorTest, EveryItemAndChestThatABattleDropsHasALookOfAPickupsSize) {
+    constexpr float SmallestPickup = 0.2f;
+    constexpr float LargestPickup = 1;
+    for (const auto& list : {Director().Gear, Director().Chests})
+        for (const Ref<Leveler>& each : list) {
+            const Ref<SpriteRenderer> look = each->AssetsGame().Sprite;
+            ASSERT_TRUE(look && look->Picture) << each->Id << " has no look for the battlefield";
+            EXPECT_FALSE(look->Enabled) << each->Id << "'s look is drawn where the item is kept";
+            const Vec2 size = look->Size();
+            EXPECT_TRUE(size.X >= SmallestPickup && size.X <= LargestPickup && size.Y >= SmallestPickup &&
+                        size.Y <= LargestPickup)
+                << each->Id << "'s look is " << size.X << " by " << size.Y;
+        }
 }
 
 } // namespace

@@ -141,6 +141,49 @@ void reset(Playthrough&, const Arguments& arguments) {
     requireDirector().Reset(false, false, trueDeath);
 }
 
+// As if a long game had reached the stage: the records of the highest stage, which the rumours, the portals and the
+// world's unlocks follow; every hero heard of by then recruited, at the levels and the rank that such a game would
+// have bought; and copies of every item in the armoury. The recruits are paid for, from balances topped up for the
+// while and then put back as they were, so that a script gives what the player is to have.
+void grant(Playthrough& game, const Arguments& arguments) {
+    constexpr double Plenty = 1e300;
+    constexpr int StagesALevel = 2;
+    constexpr int StagesARank = 20;
+    constexpr int ItemCopies = 5;
+    GameManager& director = requireDirector();
+    const int stage = static_cast<int>(arguments[0].Number());
+    std::vector<double> balances;
+    for (const Ref<Stat>& currency : director.Currencies) {
+        balances.push_back(currency->Value());
+        currency->SetValue(Plenty, true, true);
+    }
+
+    GameManager::HighestStageThisLife().SetValue(stage, true, true);
+    director.CheckHighestGameStat(AttributeValue::ObjectType_Stage, stage);
+    GameManager::MainWorldLevel().SetLevel(stage, true, true);
+    game.Play(1);
+
+    for (const Ref<Leveler>& hero : director.Heroes) {
+        if (!hero->IsActive && hero->CanLevelUp(director.Currencies, 1)) {
+            hero->SubtractCostsForLevel(director.Currencies, 1);
+            hero->LevelUp(true);
+            game.Play(1);
+        }
+        if (!hero->IsActive)
+            continue;
+        if (hero->PrestigeLevelers.size() > 1)
+            hero->PrestigeLevelers[1]->SetLevel(std::min(stage / StagesARank, hero->PrestigeLevelers[1]->MaxLevels),
+                                                true, true);
+        hero->SetLevel(std::max(hero->CurrentLevel, std::min(stage / StagesALevel, hero->MaxLevels)), true, true);
+    }
+    for (const Ref<Leveler>& item : director.Gear)
+        if (item->CurrentLevel < ItemCopies)
+            item->SetLevel(ItemCopies, true, true);
+    for (std::size_t i = 0; i < balances.size(); ++i)
+        director.Currencies[i]->SetValue(balances[i], true, true);
+    game.Play(1);
+}
+
 /// The hero party as it stands: each member with its battle slot and rank, the items worn and the shards held, less
 /// the shards that are to have come in since the party was noted.
 std::string describeParty(GameManager& game, double shardsGained = 0) {
@@ -214,6 +257,11 @@ Commands StateCommands() {
          level},
         {"portal", {{"WORLD"}}, "sends the party through a portal to a world, such as aread_01 or areas_01", portal},
         {"reset", {{"true-death", Parameter::Kind::Text, true}}, "a renewal, or a true death", reset},
+        {"grant",
+         {{"STAGE", Whole}},
+         "as if a long game had reached that stage: its records, every hero heard of by then recruited, levelled and "
+         "ranked, and copies of every item",
+         grant},
         {"note-party",
          {{"NAME"}},
          "remembers the hero party, its slots and ranks, the items worn and the shards",

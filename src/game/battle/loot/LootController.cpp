@@ -1,6 +1,7 @@
 #include "game/battle/loot/LootController.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
@@ -23,6 +24,7 @@ constexpr float ShadowFadeInSeconds = 0.1f;
 constexpr float ShortestRest = 0.9f; // as shares of the default duration
 constexpr float LongestRest = 1.1f;
 constexpr float CollectedVolume = 0.2f;
+constexpr float FallbackPictureSize = 0.32f; // a coin's
 
 constexpr float CurrencyGrowth = 2;
 constexpr float CurrencyShadowFadeSeconds = 0.3f;
@@ -78,12 +80,20 @@ LootController& LootController::Create(const Loot& contents, const LootPlacement
     return pickup;
 }
 
+// The pickup is drawn as large as the look that it copies: an item's look may show its interface icon, which is
+// measured in points, at a size for the battlefield. A look that is missing falls back to the icon at a coin's size.
 void LootController::showPicture() {
     const Ref<SpriteRenderer> itemLook = Contents.Item ? Contents.Item->AssetsGame().Sprite : nullptr;
-    if (itemLook)
+    if (itemLook) {
         Sprite->Picture = itemLook->Picture;
-    else
-        Sprite->Picture = Contents.Item ? Contents.Item->AssetsUI().Icon : Contents.PlayerStat->StatType->Sprite;
+        Sprite->SetSize(itemLook->Size());
+    } else if (Contents.Item) {
+        Sprite->Picture = Contents.Item->AssetsUI().Icon;
+        Sprite->SetSize({FallbackPictureSize, FallbackPictureSize});
+    } else {
+        Sprite->Picture = Contents.PlayerStat->StatType->Sprite;
+        Sprite->SetSize(Sprite->Picture ? Sprite->Picture->Size() : Vec2{});
+    }
     Sprite->Tint = itemLook ? itemLook->Tint : Color{};
     Sprite->Enabled = true;
 }
