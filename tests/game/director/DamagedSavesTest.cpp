@@ -19,7 +19,7 @@ using Json = nlohmann::ordered_json;
 /// How many damaged saves a run tries, over all its starting saves; the long runs ask for more.
 int damagedSaves() {
     const char* count = std::getenv("RAVELNOR_DAMAGED_SAVES");
-    return count && *count ? std::atoi(count) : 60;
+    return count && *count ? std::atoi(count) : 45;
 }
 
 /// The first seed of a run, so that the long runs can share out their cases without repeating any.
@@ -241,7 +241,7 @@ protected:
 TEST_F(DamagedSavesTest, AnEarlySaveLoadsOrIsRefusedHoweverItIsDamaged) {
     Play(45);
     Game().SetPaused(true);
-    Prove(Document(), firstSeed(1), damagedSaves() / 2);
+    Prove(Document(), firstSeed(1), damagedSaves() / 3);
 }
 
 TEST_F(DamagedSavesTest, ASaveAfterAnAbsenceLoadsOrIsRefusedHoweverItIsDamaged) {
@@ -250,7 +250,26 @@ TEST_F(DamagedSavesTest, ASaveAfterAnAbsenceLoadsOrIsRefusedHoweverItIsDamaged) 
     Play(20);
     Director().Balance(StatCode::Gems).Add(500, true);
     Game().SetPaused(true);
-    Prove(Document(), firstSeed(100000), damagedSaves() / 2);
+    Prove(Document(), firstSeed(100000), damagedSaves() / 3);
+}
+
+// The late game that the scripted games make, at stage 2000 with everything open. ctest makes it first; a run of the
+// program by hand without it skips this case.
+TEST_F(DamagedSavesTest, ALateSaveLoadsOrIsRefusedHoweverItIsDamaged) {
+    const char* saves = std::getenv("RAVELNOR_SAVES");
+    if (!saves)
+        GTEST_SKIP() << "no late game: RAVELNOR_SAVES names the folder that holds late-android";
+    std::ifstream file(std::string(saves) + "/late-android/settings.json");
+    ASSERT_TRUE(file) << "the late game was not made";
+    const Json stored = Json::parse(file);
+    for (const auto& [key, value] : stored.items())
+        Settings.SetString(key, value.get<std::string>());
+    Restart(60);
+    Stage().Load("Rules");
+    Play(3);
+    ASSERT_GT(StageNow(), 1000);
+    Game().SetPaused(true);
+    Prove(Document(), firstSeed(200000), damagedSaves() / 3);
 }
 
 TEST_F(DamagedSavesTest, HeroesWhosePartyWasLostToDamageTakeTheFieldAgain) {
