@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "framework/utilities/MD5Hash.h"
 #include "framework/utilities/PersistableDataContainer.h"
 #include "framework/utilities/RecordMembers.h"
@@ -270,6 +271,66 @@ TEST_F(DamagedSavesTest, ALateSaveLoadsOrIsRefusedHoweverItIsDamaged) {
     ASSERT_GT(StageNow(), 1000);
     Game().SetPaused(true);
     Prove(Document(), firstSeed(200000), damagedSaves() / 3);
+}
+
+// Numbers at the ends of what their members hold, where the game goes on counting from them.
+TEST_F(DamagedSavesTest, ExtremeNumbersWithTheChecksumMadeRightLeaveAGameThatPlaysAndSaves) {
+    struct Case {
+        int Entry;
+        const char* Member;
+        Json Value;
+    };
+    const Case cases[] = {
+        {0, "Gold", 1e308},
+        {0, "Gold", -1e308},
+        {0, "Gems", -5},
+        {0, "Last Session", 1e308},
+        {0, "Last Session", -1e18},
+        {0, "/30", 2147483647},            // sessions
+        {0, "/16", 9223372036854775807LL}, // seconds played
+        {0, "/17", 9223372036854775807LL},
+        {0, "/15", 9223372036854775807LL}, // the first session
+        {0, "/15", -9223372036854775807LL},
+        {0, "/27", 2147483647},              // portal slots bought
+        {0, "/21", 2147483647},              // gold packs bought
+        {0, "/32/5", 9223372036854775807LL}, // the daily chest's start
+        {0, "/32/5", -9223372036854775807LL},
+        {0, "/32/7", 3.4e38},      // its period
+        {0, "/32/0", 3.4e38},      // its time left
+        {0, "/11/4", 2147483647},  // the portal coins' starts
+        {0, "/11/6", 2147483647},  // their repeats
+        {0, "/3/0/0", 2147483647}, // the first hero's level
+        {1, "/3/0/0", 2147483647}, // the stage
+        {1, "/3/0/0", -5},
+    };
+    Play(45);
+    Game().SetPaused(true);
+    const Json original = Json::parse(Document());
+    for (const Case& each : cases) {
+        const std::string name = Format("entry {} {} = {}", each.Entry, each.Member, each.Value.dump());
+        Json document = original;
+        Json record = Json::parse(document["d"][each.Entry].get<std::string>());
+        if (each.Member[0] == '/') {
+            record[Json::json_pointer(each.Member)] = each.Value;
+        } else { // a statistic, by its name
+            const auto stat = std::find_if(record["0"].begin(), record["0"].end(),
+                                           [&](const Json& saved) { return saved["@"] == each.Member; });
+            ASSERT_NE(stat, record["0"].end()) << name;
+            (*stat)["0"] = each.Value;
+        }
+        document["d"][each.Entry] = record.dump();
+        Utilities::PersistableDataContainer container;
+        Utilities::RecordMembers::FromJson(document.dump(), container);
+        document["_h"] = Utilities::MD5Hash::GetSaltedHash(container.ChecksumText());
+
+        StartFrom(document.dump());
+        Play(5);
+        EXPECT_EQ(UnsoundState(), "") << name;
+        Game().SetPaused(true);
+        EXPECT_EQ(judge(Document()), Verdict::Taken) << name;
+        for (const std::string& failure : TakeFailures())
+            ADD_FAILURE() << name << ": " << failure;
+    }
 }
 
 TEST_F(DamagedSavesTest, HeroesWhosePartyWasLostToDamageTakeTheFieldAgain) {
