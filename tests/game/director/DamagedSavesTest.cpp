@@ -2,7 +2,7 @@
 #include "framework/utilities/MD5Hash.h"
 #include "framework/utilities/PersistableDataContainer.h"
 #include "framework/utilities/RecordMembers.h"
-#include "game/director/DirectorTest.h"
+#include "game/director/ServicesTest.h"
 
 #include <nlohmann/json.hpp>
 
@@ -175,25 +175,27 @@ Verdict judge(const std::string& text) {
     return Verdict::Taken;
 }
 
+/// Problems with what a player could see: a balance below nothing or not a number, or no hero fighting.
+std::string unsound(GameManager& director) {
+    std::string problems;
+    for (const Ref<Stat>& stat : director.GameStats)
+        if (!std::isfinite(stat->Value()) || !std::isfinite(stat->CulmulativeValue()))
+            problems += stat->Id + " is not a number; ";
+    for (const Ref<Stat>& currency : director.Currencies)
+        if (currency->Value() < 0)
+            problems += currency->Id + " is below 0; ";
+    if (director.HeroesActive->Count() == 0)
+        problems += "no hero fights; ";
+    if (GameManager::MainWorldLevel().CurrentLevel < 1)
+        problems += "the stage is below 1; ";
+    return problems;
+}
+
 class DamagedSavesTest : public DirectorTest {
 protected:
     std::string Document() { return Settings.GetString(PersistManager::DocumentKey); }
 
-    /// Problems with what a player could see: a balance below nothing or not a number, or no hero fighting.
-    std::string UnsoundState() {
-        std::string problems;
-        for (const Ref<Stat>& stat : Director().GameStats)
-            if (!std::isfinite(stat->Value()) || !std::isfinite(stat->CulmulativeValue()))
-                problems += stat->Id + " is not a number; ";
-        for (const Ref<Stat>& currency : Director().Currencies)
-            if (currency->Value() < 0)
-                problems += currency->Id + " is below 0; ";
-        if (Director().HeroesActive->Count() == 0)
-            problems += "no hero fights; ";
-        if (StageNow() < 1)
-            problems += "the stage is below 1; ";
-        return problems;
-    }
+    std::string UnsoundState() { return unsound(Director()); }
 
     void StartFrom(const std::string& document) {
         Settings.SetString(PersistManager::DocumentKey, document);
@@ -347,6 +349,44 @@ TEST_F(DamagedSavesTest, HeroesWhosePartyWasLostToDamageTakeTheFieldAgain) {
     EXPECT_TRUE(Director().HeroesActive->IsInParty(Hero("HU3")));
     EXPECT_TRUE(Director().HeroesActive->IsInParty(Hero("HU1")));
     EXPECT_FALSE(Exceptions.empty()) << "the damage is logged";
+}
+
+/// A damaged save that a fresh device finds in the cloud: taken or refused, and the device's own next save is sound.
+class DamagedCloudSavesTest : public ServicesTest {};
+
+TEST_F(DamagedCloudSavesTest, AFreshDeviceTakesOrRefusesADamagedCloudSaveAndPlaysOn) {
+    Play(45);
+    LogIn();
+    Persistence().PersistDataToCloud();
+    Play(1);
+    const std::string original = CloudSave();
+    ASSERT_FALSE(original.empty());
+
+    const Object writer;
+    const auto loadOnAFreshDevice = [&](const std::string& document) {
+        Cloud().UpdatePlayerData(std::string(PersistManager::DocumentKey), document, {writer, [](auto&...) {}});
+        OpenDevice(Utilities::GamePlatform::Android);
+        Play(1);
+        LogIn();
+        Persistence().LoadFromPersistedDataCloud();
+        Play(3);
+    };
+    loadOnAFreshDevice(original);
+    ASSERT_GT(StageNow(), 1) << "the undamaged save is taken";
+
+    for (int i = 0, count = std::max(4, damagedSaves() / 6); i < count; ++i) {
+        Damage damage(firstSeed(300000) + i);
+        const std::string damaged = damage.Apply(original);
+        const std::string name = "cloud case " + std::to_string(firstSeed(300000) + i) + ": " + damage.Done;
+        loadOnAFreshDevice(damaged);
+        EXPECT_EQ(unsound(Director()), "") << name;
+        Game().SetPaused(true);
+        EXPECT_EQ(judge(Settings.GetString(PersistManager::DocumentKey)), Verdict::Taken) << name;
+        for (const std::string& failure : TakeFailures())
+            ADD_FAILURE() << name << ": " << failure;
+        if (HasFailure() && !std::getenv("RAVELNOR_ALL_FAULTS"))
+            return;
+    }
 }
 
 } // namespace
