@@ -197,22 +197,25 @@ protected:
 
     std::string UnsoundState() { return unsound(Director()); }
 
-    void StartFrom(const std::string& document) {
+    void StartFrom(const std::string& document, double secondsAway = 60) {
         Settings.SetString(PersistManager::DocumentKey, document);
-        Restart(60);
+        Restart(secondsAway);
         Stage().Load("Rules");
     }
 
     /// Loads every damaged form of a save in turn, plays a little and closes, and checks what it left.
     void Prove(const std::string& original, unsigned seed, int count) {
+        const char* only = std::getenv("RAVELNOR_DAMAGED_CASE");
         for (int i = 0; i < count; ++i) {
+            if (only && *only && std::strtoul(only, nullptr, 10) != seed + i)
+                continue;
             Damage damage(seed + i);
             const std::string damaged = damage.Apply(original);
             const std::string name = "case " + std::to_string(seed + i) + ": " + damage.Done;
             const Verdict verdict = judge(damaged);
 
             StartFrom(damaged);
-            Play(1.5);
+            Play(3);
             const std::string problems = UnsoundState();
             EXPECT_EQ(problems, "") << name;
             Game().SetPaused(true);
@@ -228,8 +231,8 @@ protected:
             // The game's own document loads again without a fault, and holds what was played.
             const int stage = StageNow();
             Exceptions.clear();
-            StartFrom(saved);
-            Play(0.1);
+            StartFrom(saved, 0); // no time away, in which a highest stage that damage raised would move it on
+            Play(0.5);
             EXPECT_EQ(Exceptions, std::vector<std::string>()) << name;
             EXPECT_EQ(StageNow(), stage) << name;
             EXPECT_EQ(UnsoundState(), "") << name << ", again";
