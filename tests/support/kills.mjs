@@ -17,6 +17,7 @@ import { built } from './programs.mjs';
 
 const SAVE_KEY = '__pm_gameData';
 const POLL_MS = 5;
+const WINDOW_PATIENCE_MS = 60_000;
 
 /** A display of its own, for as long as the test runs. Gives its environment and a way to end it. */
 export async function display() {
@@ -68,9 +69,10 @@ function chance(seed) {
 
 /**
  * Starts the game `kills` times in one data folder and kills each run at a moment chosen by chance: while it starts,
- * while it plays, or while the pause that comes with hiding the window saves. Gives what was seen.
+ * while it plays, or while the pause that comes with hiding the window saves, `lifeMs` after its window is shown.
+ * Gives what was seen.
  */
-export async function killAgainAndAgain({ env, folder, kills, seed }) {
+export async function killAgainAndAgain({ env, folder, kills, seed, lifeMs: [shortest, longest] = [300, 6000] }) {
   const between = chance(seed);
   const file = path.join(folder, 'settings.json');
   const xdotool = (...words) => execFileSync('xdotool', words.map(String), { env, encoding: 'utf8' }).trim();
@@ -110,15 +112,19 @@ export async function killAgainAndAgain({ env, folder, kills, seed }) {
       }
     })();
 
-    const lifeMs = between(300, 6000);
-    const started = Date.now();
+    // One life in five ends while the program starts; the others once its window is up, however long a loaded
+    // machine takes to show it.
+    const whileStarting = between(0, 1) < 0.2;
+    const lifeMs = whileStarting ? between(0, 1000) : between(shortest, longest);
+    let started = Date.now();
     let window = '';
     while (Date.now() - started < lifeMs) {
       if (!window) {
         try {
           window = xdotool('search', '--pid', child.pid, '--name', 'Ravelnor').split('\n')[0];
+          if (!whileStarting) started = Date.now();
         } catch {
-          // not shown yet
+          assert.ok(Date.now() - started < WINDOW_PATIENCE_MS, `${where}: no window`);
         }
       } else if (between(0, 1) < 0.3) {
         // Hidden and shown again: the pause saves, and the kill may come in the middle of it.
