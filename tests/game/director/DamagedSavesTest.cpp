@@ -377,7 +377,19 @@ TEST_F(DamagedCloudSavesTest, AFreshDeviceTakesOrRefusesADamagedCloudSaveAndPlay
     loadOnAFreshDevice(original);
     ASSERT_GT(StageNow(), 1) << "the undamaged save is taken";
 
+    // A party whose members all lost their places empties the running party; the owned heroes take the field.
+    Json document = Json::parse(original);
+    Json world = Json::parse(document["d"][1].get<std::string>());
+    for (Json& member : world["5"]["1"])
+        member["2"] = nullptr;
+    document["d"][1] = world.dump();
+    loadOnAFreshDevice(document.dump());
+    EXPECT_EQ(unsound(Director()), "") << "a cloud party without places";
+
+    const char* only = std::getenv("RAVELNOR_DAMAGED_CASE");
     for (int i = 0, count = std::max(4, damagedSaves() / 6); i < count; ++i) {
+        if (only && *only && std::strtoul(only, nullptr, 10) != firstSeed(300000) + i)
+            continue;
         Damage damage(firstSeed(300000) + i);
         const std::string damaged = damage.Apply(original);
         const std::string name = "cloud case " + std::to_string(firstSeed(300000) + i) + ": " + damage.Done;

@@ -53,6 +53,7 @@ void GameManager::applyCloudSave() {
     if (MainWorldLevel().CurrentLevel < currentStageAfterOfflineGainScreen)
         MainWorldLevel().SetLevel(currentStageAfterOfflineGainScreen, true, true);
 
+    fillEmptyHeroParty();
     fixHeroHp();
     setHeroMaxLevels();
     DirectorScreens& screens = DirectorScreens::Current();
