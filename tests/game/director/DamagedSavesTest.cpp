@@ -385,6 +385,12 @@ TEST_F(DamagedCloudSavesTest, AFreshDeviceTakesOrRefusesADamagedCloudSaveAndPlay
     document["d"][1] = world.dump();
     loadOnAFreshDevice(document.dump());
     EXPECT_EQ(unsound(Director()), "") << "a cloud party without places";
+    // A main world whose stage was dropped plays from the first.
+    world = Json::parse(Json::parse(original)["d"][1].get<std::string>());
+    world["3"][0].erase("0");
+    document["d"][1] = world.dump();
+    loadOnAFreshDevice(document.dump());
+    EXPECT_EQ(unsound(Director()), "") << "a cloud world without its stage";
 
     const char* only = std::getenv("RAVELNOR_DAMAGED_CASE");
     for (int i = 0, count = std::max(4, damagedSaves() / 6); i < count; ++i) {
