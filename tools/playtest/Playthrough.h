@@ -39,6 +39,9 @@ public:
     /// It is closed for so long.
     void Restart(double seconds);
 
+    /// The calendar jumps, and no time passes for the game.
+    void MoveClock(double seconds) { calendar.Advance(seconds); }
+
     void SaveScreenshot(const std::string& file);
 
     /// Throws what has escaped into the engine since the last call, if anything.

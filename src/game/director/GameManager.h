@@ -187,6 +187,7 @@ private:
     void registerRecords();
     void loadSave();
     void activateFirstHeroes();
+    void fillEmptyHeroParty();
     Stat& sessionsPlayed() const;
     void countSession();
     void welcomeNewPlayer();

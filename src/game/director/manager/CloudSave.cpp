@@ -52,7 +52,10 @@ void GameManager::applyCloudSave() {
         gold.SetValue(currentGoldAfterOfflineGainScreen, false, false);
     if (MainWorldLevel().CurrentLevel < currentStageAfterOfflineGainScreen)
         MainWorldLevel().SetLevel(currentStageAfterOfflineGainScreen, true, true);
+    if (MainWorldLevel().CurrentLevel < 1) // a stage record that damage emptied
+        MainWorldLevel().SetLevel(1, true, true);
 
+    fillEmptyHeroParty();
     fixHeroHp();
     setHeroMaxLevels();
     DirectorScreens& screens = DirectorScreens::Current();

@@ -149,6 +149,10 @@ void GameManager::LoadFromPersistedData(const PersistableData* data, std::string
 void GameManager::readProgress(const Record& record) {
     checkPresent(record.GameStats, "stats");
     LoadById(record.GameStats, GameStats);
+    // A balance below nothing, which only damage can bring, would swallow all that the player earns: it loads as none.
+    for (const Ref<Stat>& currency : Currencies)
+        if (currency->Value() < 0)
+            currency->SetValue(0, false, true);
     LoadById(record.OwedStats, owedStats);
 
     checkPresent(record.GlobalLevelers, "levelers");

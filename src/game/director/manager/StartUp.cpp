@@ -169,6 +169,16 @@ void GameManager::activateFirstHeroes() {
     if (HeroesActive->Count() == 0 && Contains(HeroesActive->ReferenceName, "test"))
         for (int i = 1; i < std::min(Count(Heroes), ConstantsManager::MaximumHeroPartySize); ++i)
             At(Heroes, i)->SetActive(true);
+    fillEmptyHeroParty();
+}
+
+// A party record that was lost to damage leaves the heroes that the player owns with no one to fight: they take the
+// field again, in the order of the roster.
+void GameManager::fillEmptyHeroParty() {
+    if (HeroesActive->Count() == 0)
+        for (const Ref<Leveler>& hero : Heroes)
+            if (hero->IsActive && HeroesActive->Count() < ConstantsManager::MaximumHeroPartySize)
+                heroActivated(*hero);
 }
 
 Stat& GameManager::sessionsPlayed() const {

@@ -15,8 +15,13 @@ std::string WorldManager::GetCurrentChallengeDungeon(bool reset, bool resetChall
         CurrentChallengeDungeonExpires = {};
 
     CurrentGame::World* old = FindById(ChallengeDungeons, CurrentChallengeDungeonId);
-    if (old && Time::LocalNow() <= CurrentChallengeDungeonExpires)
+    if (old && Time::LocalNow() <= CurrentChallengeDungeonExpires) {
+        // A clock set back would otherwise keep the same challenge for as many days: it still ends at the next
+        // midnight.
+        CurrentChallengeDungeonExpires =
+            std::min(CurrentChallengeDungeonExpires, ChallengeDungeonExpiry(Time::LocalNow()));
         return CurrentChallengeDungeonId;
+    }
     if (ChallengeDungeons.empty())
         return {};
 

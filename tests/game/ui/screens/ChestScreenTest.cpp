@@ -206,16 +206,20 @@ TEST_F(ChestScreenTest, TheListShowsTheSevenChestsInOrderAndTheHeldOnesOpenFromT
 
 TEST_F(ChestScreenTest, TheDailyChestIsTheLowestKindAndComesBackAtTheNextLocalMidnight) {
     struct Case {
-        int Hour, Minute, Second;
+        int Month, Day, Hour, Minute, Second;
         double Seconds;
     };
-    // The one taken just before midnight comes last, so that its timer can be seen to run out.
-    const Case cases[] = {{0, 0, 1, 86399}, {23, 59, 30, 30}};
-    // Two hours ahead of universal time.
-    Calendar.Zone = [](DateTime) { return 7200; };
+    // Taken on the nights when the clocks go forward and back, the next midnight is 22.5 and 24.5 hours away. The one
+    // taken just before midnight comes last, so that its timer can be seen to run out.
+    const Case cases[] = {
+        {3, 4, 0, 0, 1, 86399}, {3, 29, 0, 30, 0, 81000}, {10, 25, 0, 30, 0, 88200}, {3, 4, 23, 59, 30, 30}};
+    // One hour ahead of universal time in winter and two in summer, changing at 01:00 universal time.
+    Calendar.Zone = [](DateTime utc) {
+        return utc >= DateTime::From(2026, 3, 29, 1) && utc < DateTime::From(2026, 10, 25, 1) ? 7200 : 3600;
+    };
     for (const Case& each : cases) {
         daily().KillTimer(false);
-        Calendar.Now = DateTime::From(2026, 3, 4, each.Hour, each.Minute, each.Second).AddSeconds(-7200);
+        Calendar.Now = Time::ToUtc(DateTime::From(2026, each.Month, each.Day, each.Hour, each.Minute, each.Second));
         hold(ChestId::Stars0, 0);
         itemsLeft(ChestId::Stars0).SetValue(0, false, true);
         chests().ChestViewType = ChestViewType::Main;
@@ -229,7 +233,7 @@ TEST_F(ChestScreenTest, TheDailyChestIsTheLowestKindAndComesBackAtTheNextLocalMi
         EXPECT_EQ(chest(ChestId::Stars0).CurrentLevel, 1);
         EXPECT_EQ(chests().ChestViewType, ChestViewType::Open);
         EXPECT_EQ(text("Opening/Items Left"), "5 items left!");
-        EXPECT_NEAR(daily().TimeLeft(), each.Seconds, 1.0) << each.Hour;
+        EXPECT_NEAR(daily().TimeLeft(), each.Seconds, 1.0) << each.Month << "-" << each.Day << " " << each.Hour;
 
         chests().ClickBtnClose();
         Play(AnimationsDone);

@@ -264,8 +264,9 @@ void UIModalChestView::ClickBtnDailyChest() {
         return;
     daily->LevelUp(true);
     // The next one comes at the next local midnight, however late in the day this one was taken.
-    const DateTime midnight = Time::LocalNow().Date().AddDays(1);
-    TimerDailyChest->StartTimer(static_cast<float>(midnight.SecondsSince(Time::LocalNow())));
+    // Counted in universal time: a day on which the clocks change is an hour shorter or longer.
+    TimerDailyChest->StartTimer(
+        static_cast<float>(Time::ToUtc(Time::NextLocalMidnight()).SecondsSince(Time::UtcNow())));
     SwitchToOpenMode(*daily);
 }
 

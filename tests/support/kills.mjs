@@ -1,0 +1,154 @@
+// The game in its window, killed again and again at moments chosen by chance, each start on what the last one left.
+//
+// The last completed save is what the data folder's settings file holds once the killed program is gone: the game
+// writes a draft beside it and renames the draft over it, so at any moment the file is a whole save. Each kill is
+// checked against that save:
+// - the file is always a whole save document with a right checksum, never a cut one;
+// - it never goes back: its time stamp and its progress are at least those of every save seen before;
+// - the next start has it: the first save of the next run counts one session more than it, has got at least as far,
+//   and keeps its first session.
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import { once } from 'node:events';
+import fs from 'node:fs';
+import path from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { built } from './programs.mjs';
+
+const SAVE_KEY = '__pm_gameData';
+const POLL_MS = 5;
+const WINDOW_PATIENCE_MS = 60_000;
+
+/** A display of its own, for as long as the test runs. Gives its environment and a way to end it. */
+export async function display() {
+  const server = spawn('Xvfb', ['-displayfd', '1', '-screen', '0', '1280x800x24', '-noreset'], {
+    stdio: ['ignore', 'pipe', 'ignore'],
+  });
+  const [number] = await once(server.stdout, 'data');
+  const env = {
+    ...process.env,
+    DISPLAY: `:${String(number).trim()}`,
+    SDL_VIDEODRIVER: 'x11',
+    ALSOFT_DRIVERS: 'null',
+    ASAN_OPTIONS: 'detect_leaks=0', // a killed program leaves no report anyway
+  };
+  return { env, end: () => server.kill() };
+}
+
+/** The save in a settings file, as its members: sessions, progress, first session and time stamp. */
+function saveIn(file) {
+  let text;
+  try {
+    text = fs.readFileSync(file, 'utf8');
+  } catch {
+    return null;
+  }
+  const settings = JSON.parse(text); // a settings file cut short would fail here
+  if (!settings[SAVE_KEY]) return null;
+  const document = JSON.parse(settings[SAVE_KEY]);
+  const director = JSON.parse(document.d[0]);
+  return {
+    text: settings[SAVE_KEY],
+    stamp: BigInt(document.ts),
+    progress: document.av,
+    sessions: director['30'] ?? 0,
+    firstSession: director['15'],
+  };
+}
+
+/** A random source that a seed repeats, so that a failing run can be played again. */
+function chance(seed) {
+  let state = seed >>> 0 || 1;
+  return (low, high) => {
+    state ^= state << 13;
+    state ^= state >>> 17;
+    state ^= state << 5;
+    return low + ((state >>> 0) / 2 ** 32) * (high - low);
+  };
+}
+
+/**
+ * Starts the game `kills` times in one data folder and kills each run at a moment chosen by chance: while it starts,
+ * while it plays, or while the pause that comes with hiding the window saves, `lifeMs` after its window is shown.
+ * Gives what was seen.
+ */
+export async function killAgainAndAgain({ env, folder, kills, seed, lifeMs: [shortest, longest] = [300, 6000] }) {
+  const between = chance(seed);
+  const file = path.join(folder, 'settings.json');
+  const xdotool = (...words) => execFileSync('xdotool', words.map(String), { env, encoding: 'utf8' }).trim();
+  let completed = null; // the last completed save
+  const seen = { saves: 0, killedWhileSaving: 0, runsWithoutSave: 0 };
+
+  for (let kill = 0; kill < kills; ++kill) {
+    const where = `kill ${kill + 1} of ${kills} (seed ${seed})`;
+    const child = spawn(built('ravelnor'), ['--data-dir', folder], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    let said = '';
+    child.stderr.on('data', (text) => (said += text));
+    const gone = once(child, 'close');
+
+    // Every save that this run writes is checked against the one before it while the run goes on.
+    let firstOfRun = true;
+    let lastText = completed?.text;
+    const check = () => {
+      const save = saveIn(file);
+      if (!save || save.text === lastText) return;
+      lastText = save.text;
+      ++seen.saves;
+      if (completed) {
+        assert.ok(save.stamp > completed.stamp, `${where}: a save goes back in time`);
+        assert.ok(save.progress >= completed.progress, `${where}: a save has lost progress`);
+        assert.equal(save.firstSession, completed.firstSession, `${where}: the first session changed`);
+        const sessions = firstOfRun ? completed.sessions + 1 : completed.sessions;
+        assert.equal(save.sessions, sessions, `${where}: the start did not take the last save`);
+      }
+      firstOfRun = false;
+      completed = save;
+    };
+    let watching = true;
+    const watcher = (async () => {
+      while (watching) {
+        check();
+        await sleep(POLL_MS);
+      }
+    })();
+
+    // One life in five ends while the program starts; the others once its window is up, however long a loaded
+    // machine takes to show it.
+    const whileStarting = between(0, 1) < 0.2;
+    const lifeMs = whileStarting ? between(0, 1000) : between(shortest, longest);
+    let started = Date.now();
+    let window = '';
+    while (Date.now() - started < lifeMs) {
+      if (!window) {
+        try {
+          window = xdotool('search', '--pid', child.pid, '--name', 'Ravelnor').split('\n')[0];
+          if (!whileStarting) started = Date.now();
+        } catch {
+          assert.ok(Date.now() - started < WINDOW_PATIENCE_MS, `${where}: no window`);
+        }
+      } else if (between(0, 1) < 0.3) {
+        // Hidden and shown again: the pause saves, and the kill may come in the middle of it.
+        xdotool('windowunmap', window);
+        await sleep(between(0, 150));
+        if (Date.now() - started >= lifeMs) {
+          ++seen.killedWhileSaving;
+          break;
+        }
+        xdotool('windowmap', window);
+      }
+      await sleep(between(20, 400));
+    }
+    const before = seen.saves;
+    child.kill('SIGKILL');
+    await gone;
+    watching = false;
+    await watcher;
+    check();
+    if (seen.saves === before && firstOfRun) ++seen.runsWithoutSave;
+
+    assert.doesNotMatch(said, /damaged|already running/, `${where}: ${said}`);
+    const left = saveIn(file);
+    assert.equal(left?.text, completed?.text, `${where}: the file holds another save than the last one seen`);
+  }
+  return seen;
+}
