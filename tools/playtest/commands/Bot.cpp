@@ -55,10 +55,13 @@ void botDays(Playthrough& game, const Arguments& arguments) {
         const auto dayStart = std::chrono::steady_clock::now();
         player.Play(sitting, day);
         speeds.push_back(std::round(sitting / secondsSince(dayStart)));
+        // A report file is written after every day, so that a long run that is stopped still shows the days it
+        // played; a printed report comes once, at the end.
+        if (arguments.size() > 2 || day == days)
+            writeReport(diary, arguments, 2, secondsSince(start), speeds);
         if (day < days)
             game.Restart(DaySeconds - sitting);
     }
-    writeReport(diary, arguments, 2, secondsSince(start), speeds);
 }
 
 } // namespace
