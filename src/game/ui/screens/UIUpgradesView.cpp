@@ -164,6 +164,24 @@ void UIUpgradesView::Refresh() {
     setUpgradesViewTypeButtons();
 }
 
+bool UIUpgradesView::PrepareRows(int count) {
+    std::vector<Ref<Unlockable>> missing;
+    for (const Ref<Unlockable>& upgrade : getUnlockables(true))
+        if (!rowFor(*upgrade))
+            missing.push_back(upgrade);
+    orderByUnlockLevel(missing);
+    const bool isMore = Count(missing) > count;
+    missing.resize(std::min(missing.size(), static_cast<std::size_t>(std::max(count, 0))));
+    const std::size_t made = InfoBars->size();
+    followAndMakeRows(missing);
+    for (std::size_t i = made; i < InfoBars->size(); ++i) {
+        UIGenericInfoBarPartial& row = *(*InfoBars)[i];
+        row.SubViewVisible = false;
+        row.Owner().SetActive(false);
+    }
+    return isMore;
+}
+
 void UIUpgradesView::followAndMakeRows(const std::vector<Ref<Unlockable>>& available) {
     std::vector<Ref<Unlockable>> ordered = available;
     orderByUnlockLevel(ordered);

@@ -51,6 +51,12 @@ public:
     void Refresh() override;
     void Initialize() override;
 
+    /// Makes rows, at most `count` of them, for available upgrades that have none yet, cheapest level first, and
+    /// leaves them out of the list until a refresh shows them. Says whether any are still to make. A late game has many
+    /// upgrades for sale, and building their rows a few at a time while the game plays keeps them from all being built
+    /// in the frame that first opens the view.
+    bool PrepareRows(int count);
+
     /// The filter buttons' handler, with the number of the filter.
     void btnClickChangeUpgradesViewType(int upgradesViewTypeInt);
 

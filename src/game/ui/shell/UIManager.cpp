@@ -449,6 +449,18 @@ void UIManager::OnStart() {
     checkedIsLandscape = true;
     checkIsLandscape();
     ShowMainView(MainView::Heroes, false);
+    StartRoutine(prepareUpgradeRows());
+}
+
+// Once the saved game is in and plays, the upgrades view builds the rows of what is for sale a few a frame, while it
+// is hidden. Opened before they are all made, it makes the rest itself.
+Routine UIManager::prepareUpgradeRows() {
+    constexpr int RowsPerFrame = 6;
+    do
+        co_await WaitForNextFrame();
+    while (!isInitialized);
+    while (!upgradesView->IsVisible() && upgradesView->PrepareRows(RowsPerFrame))
+        co_await WaitForNextFrame();
 }
 
 } // namespace Ravelnor::CurrentGame

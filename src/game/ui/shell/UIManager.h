@@ -234,6 +234,7 @@ private:
     void changeMainOptionsViewButtonForIPhoneX();
     void tallScreenBlock(bool blockA);
     Routine checkIsLandscapeDelay();
+    Routine prepareUpgradeRows();
 
     // Main views
     Routine showMainView(int view, float delay);

@@ -218,6 +218,23 @@ TEST_F(UpgradesViewTest, RowsAreMadeOnceAndSharedWithTheHeroDetail) {
     EXPECT_EQ(view().InfoBars, hub().HeroInfoView()->InfoBars);
 }
 
+TEST_F(UpgradesViewTest, RowsMadeAheadWhileHiddenStayOutOfSightAndAreTheOnesTheListShows) {
+    GameManager::MainWorldLevel().SetLevel(BannerStage, false, false);
+    const std::size_t before = view().InfoBars->size();
+    EXPECT_TRUE(view().PrepareRows(4)) << "two more are still to make";
+    EXPECT_EQ(view().InfoBars->size(), before + 4);
+    EXPECT_FALSE(view().PrepareRows(4));
+    ASSERT_EQ(view().InfoBars->size(), before + 6);
+    for (std::size_t i = before; i < view().InfoBars->size(); ++i)
+        EXPECT_FALSE((*view().InfoBars)[i]->Owner().IsActiveSelf());
+    EXPECT_FALSE(view().PrepareRows(4));
+    EXPECT_EQ(view().InfoBars->size(), before + 6);
+
+    show();
+    EXPECT_EQ(listed(), (std::vector<std::string>{"w01", "w02", "w03", "w04", "w05", "w06"}));
+    EXPECT_EQ(view().InfoBars->size(), before + 6) << "no row made twice";
+}
+
 TEST_F(UpgradesViewTest, TheHubRefreshesItWhenCachedValuesGoStale) {
     show();
     GameManager::MainWorldLevel().SetLevel(BannerStage, false, false);
