@@ -411,12 +411,14 @@ void Player::usePortals() {
     for (const ShownElement* card : sight.Pressable("Portal/Container/Scroll/Cards"))
         if (hasWord(card->Text, "Exit"))
             exit = *card;
+    if (isAway && !exit)
+        cameBack(); // the area was left without the bot, at its end or by the game
     isAway = exit.has_value();
     if (isAway) {
         if (away.IsStalled(played) && press(*exit)) {
             for (int i = 0; i < MostDialogPresses && leaveDialog(); ++i) {
             }
-            isAway = false;
+            cameBack();
         }
         return;
     }
@@ -427,6 +429,12 @@ void Player::usePortals() {
         if (!hasWord(card->Text, "Renewal") && !isUnder(*card, "Coins") && !isUnder(*card, "True Death") &&
             !hasWord(card->Text, "Unlocks at") && enterBattle(card->Object->Path()))
             return;
+}
+
+// Time spent in a dungeon, raid or challenge is no time that the stages stood still.
+void Player::cameBack() {
+    isAway = false;
+    stages.At += played - away.Since;
 }
 
 bool Player::renew() {
@@ -505,7 +513,7 @@ bool Player::enterBattle(const std::string& cardPath) {
             rest(3);
             diary.Entered(played, today, kind);
             isAway = true;
-            away = {.Best = 0, .At = played};
+            away = {.Best = 0, .At = played, .Since = played};
             return true;
         }
     goTo("Portal");

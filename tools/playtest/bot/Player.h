@@ -49,6 +49,7 @@ private:
     void chooseAll();
 
     /// Through the portal of true death when it is open, else that of renewal. Returns whether the party went.
+    void cameBack();
     bool renew();
     bool due(const char* task, double every);
 
@@ -63,6 +64,7 @@ private:
     struct Progress {
         int Best = 0;
         double At = 0;
+        double Since = 0; ///< when the party went in
         bool IsStalled(double now) const;
     };
     Progress stages;
