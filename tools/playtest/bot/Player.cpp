@@ -23,6 +23,7 @@ constexpr double QuickestLook = 1;
 constexpr double SlowestLook = 10;
 constexpr double LooksSlowAfter = 2 * 3600;
 constexpr double SettleSeconds = 0.25;
+constexpr double EvolutionSeconds = 4;
 
 // How often the screens other than the heroes' are looked into, in seconds of play.
 constexpr double UpgradesEvery = 5;
@@ -388,9 +389,12 @@ void Player::tendHeroes() {
         if (const std::optional<ShownElement> tab = Sight::Now().Showing("Evolve", "Tabs");
             tab && tab->IsInteractable) {
             press(*tab);
-            for (const ShownElement* control : Sight::Now().Pressable("Hero Info"))
-                if (control->Text == "Evolve" && !isUnder(*control, "Tabs"))
-                    press(*control);
+            // The button carries its price in dungeon coins; the evolution plays for a few seconds.
+            for (const ShownElement* control : Sight::Now().Pressable("Hero Info/Container/Scroll"))
+                if (control->Text.starts_with("Evolve") && !CostsMoney(*control) && press(*control)) {
+                    rest(EvolutionSeconds);
+                    break;
+                }
         }
         for (int i = 0; i < 3 && Sight::Now().Dialog(); ++i)
             leaveDialog();
@@ -422,6 +426,13 @@ void Player::usePortals() {
         }
         return;
     }
+    if (stages.IsStalled(played) && reshuffledAt != stages.Best) {
+        reshuffledAt = stages.Best;
+        if (reshuffle()) {
+            stages.At = played; // the new party has its own while to pass
+            return;
+        }
+    }
     if (stages.IsStalled(played) && renew())
         return;
     // A dungeon, raid or challenge is fought whenever the portal lets the party in.
@@ -429,6 +440,119 @@ void Player::usePortals() {
         if (!hasWord(card->Text, "Renewal") && !isUnder(*card, "Coins") && !isUnder(*card, "True Death") &&
             !hasWord(card->Text, "Unlocks at") && enterBattle(card->Object->Path()))
             return;
+}
+
+std::vector<Player::HeroRow> Player::heroRows(std::string_view tab) {
+    if (!goTo("Heroes"))
+        return {};
+    if (const std::optional<ShownElement> button = Sight::Now().Showing(tab, "Heroes/Container/Tabs");
+        button && button->IsInteractable)
+        press(*button);
+    std::map<const SceneObject*, HeroRow> rows;
+    const auto rowOf = [](const SceneObject& label, int up) {
+        const SceneObject* row = &label;
+        for (int i = 0; i < up && row; ++i)
+            row = row->Parent();
+        return row;
+    };
+    const Sight sight = Sight::Now();
+    for (const ShownElement& element : sight.Elements()) {
+        if (!isUnder(element, "Heroes/Container/Scroll/Content/"))
+            continue;
+        const std::string& name = element.Object->Name;
+        if (name == "DamageType") {
+            const std::string words = ReplaceAll(element.Text, " ", "");
+            for (const std::string_view word : Split(words, '/'))
+                rows[rowOf(*element.Object, 1)].Words.emplace_back(word);
+        } else if (name == "Dps")
+            rows[rowOf(*element.Object, 2)].Damage = ReadAmount(element.Text).value_or(0);
+    }
+    std::vector<HeroRow> found;
+    for (auto& [row, hero] : rows)
+        if (row && !hero.Words.empty()) {
+            hero.Path = row->Path();
+            found.push_back(std::move(hero));
+        }
+    return found;
+}
+
+// A party that stands still at a boss may be dealing what the boss is immune to, as the game's tip warns. The word of
+// the heroes' damage ("Physical / Melee / Light") that carries most of the party's damage is the likeliest immunity,
+// so up to three of the heroes that carry it give their places to heroes in reserve without it, strongest first.
+// Returns whether the party changed.
+bool Player::reshuffle() {
+    constexpr int MostSwaps = 3;
+    const std::vector<HeroRow> active = heroRows("Active");
+    if (active.size() < 2)
+        return false;
+    std::map<std::string, double, std::less<>> carried;
+    double total = 0;
+    for (const HeroRow& hero : active) {
+        total += hero.Damage;
+        for (const std::string& word : hero.Words)
+            carried[word] += hero.Damage;
+    }
+    const auto likeliest = std::max_element(carried.begin(), carried.end(),
+                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+    if (likeliest == carried.end() || total <= 0)
+        return false;
+    const std::string word = likeliest->first;
+    const auto carries = [&word](const HeroRow& hero) {
+        return std::find(hero.Words.begin(), hero.Words.end(), word) != hero.Words.end();
+    };
+
+    std::vector<HeroRow> reserve = heroRows("Reserve");
+    std::erase_if(reserve, carries);
+    std::sort(reserve.begin(), reserve.end(), [](const HeroRow& a, const HeroRow& b) { return a.Damage > b.Damage; });
+    std::vector<HeroRow> leaving = active;
+    std::erase_if(leaving, [&carries](const HeroRow& hero) { return !carries(hero); });
+    std::sort(leaving.begin(), leaving.end(), [](const HeroRow& a, const HeroRow& b) { return a.Damage < b.Damage; });
+    const std::size_t swaps = std::min({reserve.size(), leaving.size(), static_cast<std::size_t>(MostSwaps)});
+    if (isTracing)
+        std::cerr << Format("{:>8.1f} stalled at {}: {} active, \"{}\" carries {:.0f}%, {} in reserve without it\n",
+                            played, stages.Best, active.size(), word, 100 * likeliest->second / total, reserve.size());
+    if (swaps == 0 || swaps == active.size())
+        return false;
+
+    std::size_t swapped = 0;
+    for (std::size_t i = 0; i < swaps; ++i) {
+        heroRows("Active");
+        const std::vector<Sight::Icon> faces = Sight::Icons(leaving[i].Path);
+        if (faces.empty())
+            continue;
+        ScrollIntoView(*faces.front().Object);
+        const std::optional<Vec2> point = PointToPress(*faces.front().Object);
+        if (!point)
+            continue;
+        Tap(game, *point);
+        rest(SettleSeconds);
+        bool reserved = false;
+        for (const ShownElement* control : Sight::Now().Pressable("Hero Info"))
+            if (control->Text.starts_with("Reclaim & Reserve") && !CostsMoney(*control)) {
+                reserved = press(*control);
+                break;
+            }
+        for (int j = 0; j < MostDialogPresses && leaveDialog(); ++j) {
+        }
+        goTo("Heroes");
+        if (!reserved)
+            continue;
+        heroRows("Reserve");
+        for (const ShownElement* control : Sight::Now().Pressable(reserve[i].Path + "/"))
+            if (hasWord(control->Text, "Active") && press(*control)) {
+                ++swapped;
+                break;
+            }
+        for (int j = 0; j < MostDialogPresses && leaveDialog(); ++j) {
+        }
+    }
+    if (swapped > 0)
+        tendHeroes(); // the shards given back rank the newcomers
+    heroRows("Active");
+    if (isTracing)
+        std::cerr << Format("{:>8.1f} stalled at {}: {} heroes without \"{}\" take the field\n", played, stages.Best,
+                            swapped, word);
+    return swapped > 0;
 }
 
 // Time spent in a dungeon, raid or challenge is no time that the stages stood still.
@@ -455,6 +579,7 @@ bool Player::renew() {
                 rest(3);
                 diary.Renewed(played, card == "True Death", today);
                 stages = {.Best = 0, .At = played};
+                reshuffledAt = 0;
                 for (int j = 0; j < MostDialogPresses && leaveDialog(); ++j) {
                 }
                 return true;

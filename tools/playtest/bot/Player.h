@@ -48,8 +48,17 @@ private:
     /// In a list that picks heroes or items for the party, picks each that it may, and is done.
     void chooseAll();
 
-    /// Through the portal of true death when it is open, else that of renewal. Returns whether the party went.
+    /// A hero in a list of the heroes screen: where its row is, the words of its damage and the damage it deals.
+    struct HeroRow {
+        std::string Path;
+        std::vector<std::string> Words;
+        double Damage = 0;
+    };
+    std::vector<HeroRow> heroRows(std::string_view tab);
+    bool reshuffle();
+
     void cameBack();
+    /// Through the portal of true death when it is open, else that of renewal. Returns whether the party went.
     bool renew();
     bool due(const char* task, double every);
 
@@ -70,6 +79,7 @@ private:
     Progress stages;
     Progress away;
     bool isAway = false;
+    int reshuffledAt = 0; ///< the best of the run when its party last changed for a stall
     double savingUntil = -1e9;
     double lastProgress = 0;
     int buyCountPresses = 0;
