@@ -4,12 +4,15 @@
 #include "framework/gamesystems/Ids.h"
 #include "game/battle/party/Party.h"
 #include "game/battle/party/PartyMember.h"
+#include "game/ui/heroes/UISelectLoadoutView.h"
 #include "game/ui/portals/UIPortalInfoBattleView.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "game/world/Area.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/World.h"
+#include "game/world/templates/TemplateBoss.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <tuple>
@@ -169,6 +172,102 @@ TEST_F(PortalInfoBattleTest, AChallengeNeverEnteredOffersAnEarlierChallengesLoad
         places.insert(icon->Owner().Parent());
     }
     EXPECT_EQ(places.size(), 5u);
+}
+
+TEST_F(PortalInfoBattleTest, EveryIconStandsOnThePlaceOfItsBattleSlot) {
+    // A kept loadout puts each hero on the place it was kept for, whatever the order of the list.
+    const std::vector<Ref<Leveler>> five = fiveHeroes();
+    SavedLoadout kept;
+    kept.Id = std::string(ConstantsManager::Dungeons::One_DeathAbyss);
+    const int keptSlots[] = {200, 300, 500, 600, 700};
+    for (std::size_t i = 0; i < five.size(); ++i)
+        kept.HeroInfo.push_back({five[i]->Id, 0, keptSlots[i]});
+    director().AddSavedLoadout(kept);
+    open(ConstantsManager::Dungeons::One_DeathAbyss, PortalInfoBattleViewType::Dungeon);
+    const auto placeOf = [](const Ref<UIGenericIconPartial>& icon) {
+        return icon->Owner().IsActive() && icon->Owner().Parent() ? icon->Owner().Parent()->Name : std::string();
+    };
+    ASSERT_EQ(screen().IconsHeroes().size(), five.size());
+    for (std::size_t i = 0; i < five.size(); ++i)
+        EXPECT_EQ(placeOf(screen().IconsHeroes()[i]), "Slot" + std::to_string(keptSlots[i])) << i;
+    const auto& places = mine("Description/Content/Yours/Heroes").Children();
+    ASSERT_EQ(places.size(), 5u);
+    EXPECT_EQ(places.front()->Name, "Slot600");
+    EXPECT_EQ(places.back()->Name, "Slot300");
+
+    // Without one, heroes who all want the back line take their first choice, then their second, then what is left
+    // in the order 700, 600, 500, 300, 200.
+    std::vector<Ref<Leveler>> ranged = heroesOf(AttributeValue::ClassType_Hunter, 3);
+    for (const Ref<Leveler>& mage : heroesOf(AttributeValue::ClassType_Mage, 2))
+        ranged.push_back(mage);
+    choose(ranged);
+    const char* const wanted[] = {"Slot500", "Slot700", "Slot600", "Slot300", "Slot200"};
+    ASSERT_EQ(screen().IconsHeroes().size(), std::size(wanted));
+    for (std::size_t i = 0; i < std::size(wanted); ++i)
+        EXPECT_EQ(placeOf(screen().IconsHeroes()[i]), wanted[i]) << i;
+
+    // The challenge's team stands in the free places but the boss's, which is the boss's own.
+    World& today = challenge();
+    today.Level->SetLevel(1, true, false);
+    open(today.Id, PortalInfoBattleViewType::Challenge);
+    const std::vector<AreaLevelBosses>& entries = today.Areas.front()->AreaLevelBosses;
+    // The first level has no entry of its own and meets the team that serves every level.
+    const auto entry = std::find_if(entries.begin(), entries.end(), [](const AreaLevelBosses& each) {
+        return each.Level == AreaLevelBosses::EveryLevel && each.TemplateBoss && each.MiniBosses.size() == 4;
+    });
+    ASSERT_NE(entry, entries.end()) << "the content's challenge has a team of four and a boss for every level";
+    const std::vector<Ref<UIGenericIconPartial>>& enemies = screen().ClonedSlotIconsEnemyHeroes();
+    ASSERT_GE(enemies.size(), 5u);
+    const char* const teamPlaces[] = {"Slot700", "Slot600", "Slot500", "Slot200"};
+    for (std::size_t i = 0; i < std::size(teamPlaces); ++i) {
+        ASSERT_TRUE(entry->MiniBosses[i]->IsNormalEnemy) << i;
+        EXPECT_EQ(enemies[i]->TemplateBoss, entry->MiniBosses[i]) << i;
+        EXPECT_EQ(placeOf(enemies[i]), teamPlaces[i]) << i;
+        EXPECT_EQ(enemies[i]->Owner().Parent()->Parent(), &mine("Description/Content/Enemies/Heroes")) << i;
+    }
+    EXPECT_EQ(enemies[4]->TemplateBoss, entry->TemplateBoss);
+    EXPECT_EQ(placeOf(enemies[4]), "Slot300");
+    EXPECT_EQ(label("Description/Content/Enemies/Name"), "Enemy Loadout:");
+    EXPECT_FALSE(shownPart("Description/Content/Yours/Guardian")) << "no guardian fights in the challenge";
+}
+
+TEST_F(PortalInfoBattleTest, TheSelectionOpensWithTheChoiceAndHandsItBack) {
+    // Nothing kept and nothing chosen: the places are empty, and the guardian who goes along shows beside them.
+    Party& guardians = *director().GuardiansActive;
+    guardians.RemoveAll(false, false, false);
+    Leveler& guardian = Require(FindById(director().Guardians, "gu1"));
+    guardians.Add(guardian, 800, false, false);
+    open(ConstantsManager::Dungeons::One_DeathAbyss, PortalInfoBattleViewType::Dungeon);
+    EXPECT_TRUE(screen().IconsHeroes().empty());
+    EXPECT_TRUE(shownPart("Description/Content/Yours/Guardian"));
+    EXPECT_EQ(Require(mine("Description/Content/Yours/Guardian").Get<Image>()).Picture, guardian.AssetsUI().Icon);
+    EXPECT_EQ(label("Description/Content/Yours/Name"), "Your Loadout:");
+
+    const std::vector<Ref<Leveler>> five = fiveHeroes();
+    for (const Ref<Leveler>& hero : five)
+        hero->IsActive = true;
+    choose(five);
+    screen().ClickBtnChooseHeroes();
+    Play(AnimationsDone);
+    UISelectLoadoutView& selection = *hub().SelectLoadoutView();
+    EXPECT_TRUE(selection.IsVisible());
+    EXPECT_EQ(selection.SelectModeType, SelectModeType::Heroes);
+    EXPECT_EQ(selection.LevelersSelected(), five);
+    for (const Ref<Leveler>& offered : selection.Levelers)
+        EXPECT_TRUE(offered->IsActive) << offered->Id << " is offered without being owned";
+
+    // What comes back is copied: the selection may change its own list afterwards.
+    std::vector<Ref<Leveler>> fewer(five.begin(), five.begin() + 3);
+    screen().SetLevelersSelected(fewer, SelectModeType::Heroes);
+    fewer.clear();
+    EXPECT_EQ(screen().LevelersSelectedHeroes().size(), 3u);
+    EXPECT_EQ(screen().IconsHeroes().size(), 3u);
+
+    // Clearing forgets the choice and takes its icons off the places; the selection keeps its own.
+    screen().ClearLevelersSelected();
+    EXPECT_TRUE(screen().LevelersSelectedHeroes().empty());
+    for (const Ref<UIGenericIconPartial>& icon : screen().IconsHeroes())
+        EXPECT_FALSE(icon->Owner().IsActive());
 }
 
 TEST_F(PortalInfoBattleTest, TheChallengesLevelDecidesItsStarsEnemyGearAndBoss) {

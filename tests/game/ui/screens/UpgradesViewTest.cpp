@@ -282,6 +282,14 @@ TEST_P(UpgradesLayoutTest, EveryFilterFitsFromTopToFoot) {
             EXPECT_EQ(UI::LayoutReport(), "") << filter << " at " << offset;
         }
     }
+
+    // The totals have room for the widest short numbers: three figures and the broadest suffix.
+    for (const char* widest : {"99.9ww", "999mm"}) {
+        Require(part("Container/Totals/Dps").Get<Label>()).SetText(widest);
+        Require(part("Container/Totals/HP").Get<Label>()).SetText(widest);
+        Canvas::UpdateLayouts();
+        EXPECT_EQ(UI::LayoutReport(), "") << widest;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, UpgradesLayoutTest,

@@ -266,6 +266,8 @@ void UIPortalInfoBattleView::placeHeroIcons(const std::vector<Ref<UIGenericIconP
         } else if (icon->TemplateBoss->IsNormalEnemy) {
             slot = takeFirstFree(free, BossSlot);
         } else {
+            // When a team member that is no ordinary enemy already stands on the boss's place, the boss takes another
+            // one rather than stay wherever its icon was last.
             slot = takeSlot(free, BossSlot) ? BossSlot : takeFirstFree(free);
         }
 
