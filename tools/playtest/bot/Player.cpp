@@ -25,6 +25,10 @@ constexpr double LooksSlowAfter = 2 * 3600;
 constexpr double SettleSeconds = 0.25;
 constexpr double EvolutionSeconds = 4;
 
+// How often the bot glances at the battle, and what a hit on a foe that is immune to it raises there.
+constexpr double WatchEvery = 0.5;
+constexpr std::string_view ImmuneWord = "\nimmune!";
+
 // How often the screens other than the heroes' are looked into, in seconds of play.
 constexpr double UpgradesEvery = 5;
 
@@ -191,8 +195,16 @@ bool Player::press(const ShownElement& control) {
 }
 
 void Player::rest(double seconds) {
-    game.Play(seconds);
-    played += seconds;
+    // Played in short steps, between which the bot watches the battle for the words that its hits raise.
+    while (seconds > 0) {
+        const double step = std::min(seconds, WatchEvery);
+        game.Play(step);
+        played += step;
+        seconds -= step;
+        for (const std::string& word : Sight::BattleWords())
+            if (const std::size_t end = word.find(ImmuneWord); end != std::string::npos && end > 0)
+                immunitiesSeen[ToLower(word.substr(0, end))] = played;
+    }
 }
 
 int Player::buyCheapest(std::string_view within, bool keepsGoal) {
@@ -476,42 +488,39 @@ std::vector<Player::HeroRow> Player::heroRows(std::string_view tab) {
     return found;
 }
 
-// A party that stands still at a boss may be dealing what the boss is immune to, as the game's tip warns. The word of
-// the heroes' damage ("Physical / Melee / Light") that carries most of the party's damage is the likeliest immunity,
-// so up to three of the heroes that carry it give their places to heroes in reserve without it, strongest first.
+// A party that stands still at a boss may be dealing what the boss is immune to, as the game's tip warns, and the hits
+// say so over the boss ("fire immune!"). The heroes whose damage carries a word the bot saw there lately
+// ("Physical / Melee / Fire") give their places to the strongest heroes in reserve whose damage carries none.
 // Returns whether the party changed.
 bool Player::reshuffle() {
-    constexpr int MostSwaps = 3;
-    const std::vector<HeroRow> active = heroRows("Active");
-    if (active.size() < 2)
+    std::vector<std::string> immune;
+    for (const auto& [word, seen] : immunitiesSeen)
+        if (played - seen <= StallSeconds)
+            immune.push_back(word);
+    if (immune.empty())
         return false;
-    std::map<std::string, double, std::less<>> carried;
-    double total = 0;
-    for (const HeroRow& hero : active) {
-        total += hero.Damage;
-        for (const std::string& word : hero.Words)
-            carried[word] += hero.Damage;
-    }
-    const auto likeliest = std::max_element(carried.begin(), carried.end(),
-                                            [](const auto& a, const auto& b) { return a.second < b.second; });
-    if (likeliest == carried.end() || total <= 0)
-        return false;
-    const std::string word = likeliest->first;
-    const auto carries = [&word](const HeroRow& hero) {
-        return std::find(hero.Words.begin(), hero.Words.end(), word) != hero.Words.end();
+    const auto carries = [&immune](const HeroRow& hero) {
+        return std::any_of(hero.Words.begin(), hero.Words.end(), [&immune](const std::string& word) {
+            const std::string lower = ToLower(word);
+            return std::any_of(immune.begin(), immune.end(),
+                               [&lower](const std::string& each) { return lower.starts_with(each); });
+        });
     };
-
+    std::vector<HeroRow> leaving = heroRows("Active");
+    std::erase_if(leaving, [&carries](const HeroRow& hero) { return !carries(hero); });
+    std::sort(leaving.begin(), leaving.end(), [](const HeroRow& a, const HeroRow& b) { return a.Damage < b.Damage; });
     std::vector<HeroRow> reserve = heroRows("Reserve");
     std::erase_if(reserve, carries);
     std::sort(reserve.begin(), reserve.end(), [](const HeroRow& a, const HeroRow& b) { return a.Damage > b.Damage; });
-    std::vector<HeroRow> leaving = active;
-    std::erase_if(leaving, [&carries](const HeroRow& hero) { return !carries(hero); });
-    std::sort(leaving.begin(), leaving.end(), [](const HeroRow& a, const HeroRow& b) { return a.Damage < b.Damage; });
-    const std::size_t swaps = std::min({reserve.size(), leaving.size(), static_cast<std::size_t>(MostSwaps)});
-    if (isTracing)
-        std::cerr << Format("{:>8.1f} stalled at {}: {} active, \"{}\" carries {:.0f}%, {} in reserve without it\n",
-                            played, stages.Best, active.size(), word, 100 * likeliest->second / total, reserve.size());
-    if (swaps == 0 || swaps == active.size())
+    const std::size_t swaps = std::min(reserve.size(), leaving.size());
+    if (isTracing) {
+        std::string words;
+        for (const std::string& word : immune)
+            words += (words.empty() ? "" : ", ") + word;
+        std::cerr << Format("{:>8.1f} stalled at {}: immune to {}; {} in the party carry it, {} in reserve do not\n",
+                            played, stages.Best, words, leaving.size(), reserve.size());
+    }
+    if (swaps == 0)
         return false;
 
     std::size_t swapped = 0;
@@ -550,8 +559,7 @@ bool Player::reshuffle() {
         tendHeroes(); // the shards given back rank the newcomers
     heroRows("Active");
     if (isTracing)
-        std::cerr << Format("{:>8.1f} stalled at {}: {} heroes without \"{}\" take the field\n", played, stages.Best,
-                            swapped, word);
+        std::cerr << Format("{:>8.1f} {} heroes from the reserve take the field\n", played, swapped);
     return swapped > 0;
 }
 

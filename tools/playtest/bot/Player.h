@@ -79,6 +79,7 @@ private:
     Progress stages;
     Progress away;
     bool isAway = false;
+    std::map<std::string, double, std::less<>> immunitiesSeen; ///< each word that a foe was immune to, and when last
     int reshuffledAt = 0; ///< the best of the run when its party last changed for a stall
     double savingUntil = -1e9;
     double lastProgress = 0;

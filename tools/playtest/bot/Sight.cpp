@@ -2,9 +2,11 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/core/Strings.h"
+#include "engine/graphics/Drawing.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/WorldLabel.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
 #include "playtest/OnScreen.h"
 
@@ -57,6 +59,15 @@ Sight Sight::Now() {
     Sight sight;
     sight.elements = OnScreen::Visible();
     return sight;
+}
+
+std::vector<std::string> Sight::BattleWords() {
+    std::vector<std::string> words;
+    for (const Ref<Renderer>& renderer : Drawing::Current().Renderers.All())
+        if (const auto* label = dynamic_cast<const WorldLabel*>(renderer.Get());
+            label && label->IsActive() && label->Tint.A > 0 && !label->Text().empty())
+            words.push_back(label->Text());
+    return words;
 }
 
 Controls::Controls(std::vector<ShownElement> seen) : owned(std::move(seen)) {

@@ -48,6 +48,10 @@ public:
     /// The main view in front ("Heroes", "Portal", ...), or the full-screen view over it.
     std::string View() const;
 
+    /// The words that stand in the battle itself rather than on the interface: names over foes, and what rises from
+    /// their hits, such as "fire\nimmune!".
+    static std::vector<std::string> BattleWords();
+
     /// The number in the stage bar.
     std::optional<int> StageShown() const;
 
