@@ -28,6 +28,7 @@ constexpr double EvolutionSeconds = 4;
 // How often the bot glances at the battle, and what a hit on a foe that is immune to it raises there.
 constexpr double WatchEvery = 0.5;
 constexpr std::string_view ImmuneWord = "\nimmune!";
+constexpr double MostDamageLost = 0.5;
 
 // How often the screens other than the heroes' are looked into, in seconds of play.
 constexpr double UpgradesEvery = 5;
@@ -490,7 +491,8 @@ std::vector<Player::HeroRow> Player::heroRows(std::string_view tab) {
 
 // A party that stands still at a boss may be dealing what the boss is immune to, as the game's tip warns, and the hits
 // say so over the boss ("fire immune!"). The heroes whose damage carries a word the bot saw there lately
-// ("Physical / Melee / Fire") give their places to the strongest heroes in reserve whose damage carries none.
+// ("Physical / Melee / Fire") give their places to the strongest heroes in reserve whose damage carries none, when
+// together they deal most of the party's damage.
 // Returns whether the party changed.
 bool Player::reshuffle() {
     std::vector<std::string> immune;
@@ -507,6 +509,11 @@ bool Player::reshuffle() {
         });
     };
     std::vector<HeroRow> leaving = heroRows("Active");
+    double total = 0, carried = 0;
+    for (const HeroRow& hero : leaving) {
+        total += hero.Damage;
+        carried += carries(hero) ? hero.Damage : 0;
+    }
     std::erase_if(leaving, [&carries](const HeroRow& hero) { return !carries(hero); });
     std::sort(leaving.begin(), leaving.end(), [](const HeroRow& a, const HeroRow& b) { return a.Damage < b.Damage; });
     std::vector<HeroRow> reserve = heroRows("Reserve");
@@ -517,10 +524,14 @@ bool Player::reshuffle() {
         std::string words;
         for (const std::string& word : immune)
             words += (words.empty() ? "" : ", ") + word;
-        std::cerr << Format("{:>8.1f} stalled at {}: immune to {}; {} in the party carry it, {} in reserve do not\n",
-                            played, stages.Best, words, leaving.size(), reserve.size());
+        std::cerr << Format(
+            "{:>8.1f} stalled at {}: immune to {}; {} in the party carry it ({:.0f}% of the damage), {} "
+            "in reserve do not\n",
+            played, stages.Best, words, leaving.size(), total > 0 ? 100 * carried / total : 0, reserve.size());
     }
-    if (swaps == 0)
+    // Heroes who are new to the party come without their upgrades and ranks, so the party changes only when the
+    // immunity takes away most of its damage.
+    if (swaps == 0 || carried < MostDamageLost * total)
         return false;
 
     std::size_t swapped = 0;
