@@ -51,6 +51,7 @@ private:
     /// A hero in a list of the heroes screen: where its row is, the words of its damage and the damage it deals.
     struct HeroRow {
         std::string Path;
+        std::string Name;
         std::vector<std::string> Words;
         double Damage = 0;
     };
