@@ -28,7 +28,7 @@ constexpr double EvolutionSeconds = 4;
 // How often the bot glances at the battle, and what a hit on a foe that is immune to it raises there.
 constexpr double WatchEvery = 0.5;
 constexpr std::string_view ImmuneWord = "\nimmune!";
-constexpr double BetterPartyShare = 2;
+constexpr double FairLevelShare = 0.75;
 constexpr double MostDamageLost = 0.5;
 
 // How often the screens other than the heroes' are looked into, in seconds of play.
@@ -480,6 +480,8 @@ std::vector<Player::HeroRow> Player::heroRows(std::string_view tab) {
                 rows[rowOf(*element.Object, 1)].Words.emplace_back(word);
         } else if (name == "Dps") {
             rows[rowOf(*element.Object, 2)].Damage = ReadAmount(element.Text).value_or(0);
+        } else if (name == "Level") {
+            rows[rowOf(*element.Object, 3)].Level = static_cast<int>(ReadAmount(element.Text).value_or(0));
         } else if (name == "Name") {
             rows[rowOf(*element.Object, 1)].Name = element.Text;
         }
@@ -494,10 +496,10 @@ std::vector<Player::HeroRow> Player::heroRows(std::string_view tab) {
 }
 
 // A party that stands still at a boss may be dealing what the boss is immune to, as the game's tip warns, and the hits
-// say so over the boss ("fire immune!"). The party the bot would rather field is then the strongest five, active or in
-// reserve, whose damage carries no word it saw there lately ("Physical / Melee / Fire"); heroes change places when
-// that party would deal clearly more than what the present one still lands, or when the immunity takes most of the
-// present one's damage. Returns whether the party changed.
+// say so over the boss ("fire immune!"). The heroes whose damage carries a word the bot saw there lately
+// ("Physical / Melee / Fire") then give their places to heroes in reserve whose damage carries none, highest level
+// first: each to one of about its own level, since the shards it gives back rank the newcomer as high, or to anyone
+// when the immunity takes most of the party's damage. Returns whether the party changed.
 bool Player::reshuffle() {
     std::vector<std::string> immune;
     for (const auto& [word, seen] : immunitiesSeen)
@@ -512,44 +514,37 @@ bool Player::reshuffle() {
                                [&lower](const std::string& each) { return lower.starts_with(each); });
         });
     };
-    const auto strongestFirst = [](const HeroRow& a, const HeroRow& b) { return a.Damage > b.Damage; };
-    const auto isIn = [](const std::vector<HeroRow>& heroes, const HeroRow& hero) {
-        return std::any_of(heroes.begin(), heroes.end(),
-                           [&hero](const HeroRow& each) { return each.Name == hero.Name; });
-    };
-    const std::vector<HeroRow> active = heroRows("Active");
-    std::vector<HeroRow> wanted = heroRows("Reserve");
-    wanted.insert(wanted.end(), active.begin(), active.end());
-    std::erase_if(wanted, carries);
-    std::sort(wanted.begin(), wanted.end(), strongestFirst);
-    wanted.resize(std::min(wanted.size(), active.size()));
-
-    double landing = 0, better = 0;
-    for (const HeroRow& hero : active)
+    std::vector<HeroRow> leaving = heroRows("Active");
+    double total = 0, landing = 0;
+    for (const HeroRow& hero : leaving) {
+        total += hero.Damage;
         landing += carries(hero) ? 0 : hero.Damage;
-    for (const HeroRow& hero : wanted)
-        better += hero.Damage;
-    std::vector<HeroRow> leaving = active;
-    std::erase_if(leaving, [&](const HeroRow& hero) { return isIn(wanted, hero); });
-    std::sort(leaving.begin(), leaving.end(), [](const HeroRow& a, const HeroRow& b) { return a.Damage < b.Damage; });
-    std::vector<HeroRow> reserve = wanted;
-    std::erase_if(reserve, [&](const HeroRow& hero) { return isIn(active, hero); });
-    const std::size_t swaps = std::min(reserve.size(), leaving.size());
+    }
+    std::erase_if(leaving, [&carries](const HeroRow& hero) { return !carries(hero); });
+    std::sort(leaving.begin(), leaving.end(), [](const HeroRow& a, const HeroRow& b) { return a.Level < b.Level; });
+    std::vector<HeroRow> joining = heroRows("Reserve");
+    std::erase_if(joining, carries);
+    std::sort(joining.begin(), joining.end(), [](const HeroRow& a, const HeroRow& b) {
+        return a.Level != b.Level ? a.Level > b.Level : a.Damage > b.Damage;
+    });
+    const bool isCrippled = landing < MostDamageLost * total;
+    std::size_t swaps = 0;
+    while (swaps < std::min(leaving.size(), joining.size()) &&
+           (isCrippled || joining[swaps].Level >= FairLevelShare * leaving[swaps].Level))
+        ++swaps;
     if (isTracing) {
         std::string words;
         for (const std::string& word : immune)
             words += (words.empty() ? "" : ", ") + word;
-        std::cerr << Format(
-            "{:>8.1f} stalled at {}: immune to {}; the party lands {:.3g}, {} changes would land {:.3g}\n", played,
-            stages.Best, words, landing, swaps, better);
+        std::cerr << Format("{:>8.1f} stalled at {}: immune to {}; {} of the party carry it and land {:.0f}% of the "
+                            "damage; {} changes\n",
+                            played, stages.Best, words, leaving.size(), total > 0 ? 100 * landing / total : 0, swaps);
     }
-    // Newcomers from the reserve show little until they are levelled and ranked, so the party also changes whenever
-    // the immunity takes most of its damage.
-    double total = 0;
-    for (const HeroRow& hero : active)
-        total += hero.Damage;
-    if (swaps == 0 || (better < BetterPartyShare * landing && landing > MostDamageLost * total))
+    if (swaps == 0)
         return false;
+    leaving.resize(swaps);
+    joining.resize(swaps);
+    const std::vector<HeroRow>& reserve = joining;
 
     std::size_t swapped = 0;
     for (std::size_t i = 0; i < swaps; ++i) {

@@ -54,6 +54,7 @@ private:
         std::string Name;
         std::vector<std::string> Words;
         double Damage = 0;
+        int Level = 0;
     };
     std::vector<HeroRow> heroRows(std::string_view tab);
     bool reshuffle();
