@@ -326,6 +326,8 @@ private:
     void reportItemsFound(const Leveler& item);
     void reportChestGained(const Leveler& chest);
     void reportQuestsCompleted();
+    /// One figure to the backend while logged in; a refusal is only logged.
+    void sendStatistic(const char* name, int value);
     void subscribeToCloud();
     void nimbrelOnLoginResult(const std::string& playerId);
     void nimbrelOnError(const Services::ServiceError& error);

@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace Ravelnor::CurrentGame {
 
@@ -208,12 +207,7 @@ void GameManager::analyticsPurchaseSuccessful(const IAPProduct& product) {
         amount = browserDollars(product.Id);
         Analytics::Current().Transaction(product.Id, amount, acronym, product.Receipt);
     }
-    if (!backend.IsLoggedIn())
-        return;
-    const auto onError = [](const ServiceError& error) {
-        Log::LogException(error.Report(), std::runtime_error(error.Report()));
-    };
-    backend.UpdatePlayerStatistics({{MoneySpent, SaturatingCast<int>(std::ceil(amount))}}, {*this, [] {}, onError});
+    sendStatistic(MoneySpent, SaturatingCast<int>(std::ceil(amount)));
 }
 
 void GameManager::analyticsRewardVideoWatched(const std::string& placementId) {

@@ -63,17 +63,17 @@ void reportScore(GamePlatform platform, const Score& score, int count, const Mil
     }
 }
 
-void sendStatistic(const Object& owner, const char* name, int value) {
+} // namespace
+
+void GameManager::sendStatistic(const char* name, int value) {
     Services::CloudBackend& backend = Services::CloudBackend::Current();
     if (!backend.IsLoggedIn())
         return;
     const auto onError = [](const Services::ServiceError& error) {
         Log::LogException(error.Report(), std::runtime_error(error.Report()));
     };
-    backend.UpdatePlayerStatistics({{name, value}}, {owner, [] {}, onError});
+    backend.UpdatePlayerStatistics({{name, value}}, {*this, [] {}, onError});
 }
-
-} // namespace
 
 void GameManager::reportItemsFound(const Leveler& item) {
     const auto isOwned = [](const Ref<Leveler>& each) { return each->IsActive; };
@@ -81,18 +81,18 @@ void GameManager::reportItemsFound(const Leveler& item) {
     reportScore(GamePlatform,
                 {Portal::StatItemsFound, IOS::LeaderboardTotalItemsFound, Android::LeaderboardTotalItemsFound}, found,
                 ItemMilestones);
-    sendStatistic(*this, StatisticItemsFound, found);
+    sendStatistic(StatisticItemsFound, found);
     if (HasValue(item.Attributes, AttributeValue::ObjectType_Special)) {
         const int unique = static_cast<int>(std::count_if(Gear.begin(), Gear.end(), [](const Ref<Leveler>& each) {
             return each->IsActive && HasValue(each->Attributes, AttributeValue::ObjectType_Special);
         }));
-        sendStatistic(*this, StatisticUniqueItemsFound, unique);
+        sendStatistic(StatisticUniqueItemsFound, unique);
     }
 }
 
 void GameManager::reportChestGained(const Leveler& chest) {
     if (std::find(std::begin(ChestId::Premium), std::end(ChestId::Premium), chest.Id) != std::end(ChestId::Premium))
-        sendStatistic(*this, StatisticChestsBought, 1);
+        sendStatistic(StatisticChestsBought, 1);
 }
 
 void GameManager::reportQuestsCompleted() {
@@ -106,7 +106,7 @@ void GameManager::reportQuestsCompleted() {
     const int total = static_cast<int>(std::count_if(AllQuests.begin(), AllQuests.end(), [](const Ref<Quest>& quest) {
         return quest->IsComplete && !quest->HiddenOnComplete;
     }));
-    sendStatistic(*this, StatisticTotalQuests, total);
+    sendStatistic(StatisticTotalQuests, total);
 }
 
 } // namespace Ravelnor::CurrentGame
