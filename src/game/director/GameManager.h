@@ -319,7 +319,7 @@ private:
     void subscribeToEventsForBadgesBoosts();
     void setAnalytics();
     void uploadAnalytic(const Stat& stat, double newValue);
-    void onHighestStageRaised(double reached);
+    void onHighestStageRaised(const Stat& highest, double reached);
     void analyticsBoostUsed(const Unlockable& unlockable, InUseType inUseType);
     void analyticsPurchaseSuccessful(const IAPProduct& product);
     void analyticsRewardVideoWatched(const std::string& placementId);

@@ -41,15 +41,6 @@ void reportHighestStage(double stage) {
     ScoreReports::ReportAchievements(PlatformUtility::GetPlatform(), StageAchievements, stage);
 }
 
-/// The untagged one; that with a tag is the record of bosses.
-Stat& highestLevelOf(const World& world) {
-    const StatList& stats = world.Level->GameStats;
-    const auto found = std::find_if(stats.begin(), stats.end(), [](const Ref<Stat>& stat) {
-        return stat->Code() == StatCode::HighestLevelReached && stat->Attributes.empty();
-    });
-    return *At(stats, found - stats.begin());
-}
-
 /// Gives the statistic, or null when the list has none with the tag.
 Stat* countOne(const StatList& stats, AttributeValue tag) {
     Stat* total = FindStat(stats, StatCode::Total, tag);
@@ -69,7 +60,7 @@ void countClear(const StatList& gameStats, const Party& heroes, AttributeValue t
 
 void DoVictoryStats(const StatList& gameStats, World& world, AreaType areaType, const Party& heroes) {
     const double level = world.Level->CurrentLevel;
-    if (Stat& highest = highestLevelOf(world); highest.Value() <= level) {
+    if (Stat& highest = world.HighestLevel(); highest.Value() <= level) {
         highest.SetValue(level + 1, true, false);
         if (areaType == AreaType::Stage)
             reportHighestStage(highest.Value());

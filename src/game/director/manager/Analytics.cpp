@@ -79,18 +79,11 @@ double browserDollars(const std::string& productId) {
     return 0;
 }
 
-Stat* untaggedHighestLevel(const StatList& stats) {
-    const auto found = std::find_if(stats.begin(), stats.end(), [](const Ref<Stat>& stat) {
-        return stat->Code() == StatCode::HighestLevelReached && stat->Attributes.empty();
-    });
-    return found == stats.end() ? nullptr : found->Get();
-}
-
 } // namespace
 
 void GameManager::setAnalytics() {
-    if (Stat* highest = untaggedHighestLevel(MainWorldLevel().GameStats))
-        highest->OnValueIncreased.Add(*this, [this](Stat&, double, double reached) { onHighestStageRaised(reached); });
+    WorldManager::Instance()->World->HighestLevel().OnValueIncreased.Add(
+        *this, [this](Stat& highest, double, double reached) { onHighestStageRaised(highest, reached); });
     if (Stat* renewals = FindStat(GameStats, StatCode::Total, AttributeValue::ObjectType_Special))
         renewals->OnValueIncreased.Add(
             *this, [this](Stat& stat, double, double) { uploadAnalytic(stat, stat.CulmulativeValue()); });
@@ -126,13 +119,10 @@ void GameManager::setAnalytics() {
         *this, [this](const std::string& placement) { analyticsRewardVideoWatched(placement); });
 }
 
-void GameManager::onHighestStageRaised(double reached) {
+void GameManager::onHighestStageRaised(const Stat& highest, double reached) {
     if (statHighestStage && reached < statHighestStage->Value())
         return;
-    const Stat* highest = untaggedHighestLevel(MainWorldLevel().GameStats);
-    if (!highest)
-        return;
-    uploadAnalytic(*highest, reached);
+    uploadAnalytic(highest, reached);
     for (const int milestone : StageMilestones)
         if (reached == milestone)
             namedEvent(StageMilestonePrefix + Format("{:03}", milestone));
