@@ -319,13 +319,15 @@ private:
     void subscribeToEventsForBadgesBoosts();
     void setAnalytics();
     void uploadAnalytic(const Stat& stat, double newValue);
-    void onHighestStageRaised(double reached);
+    void onHighestStageRaised(const Stat& highest, double reached);
     void analyticsBoostUsed(const Unlockable& unlockable, InUseType inUseType);
     void analyticsPurchaseSuccessful(const IAPProduct& product);
     void analyticsRewardVideoWatched(const std::string& placementId);
     void reportItemsFound(const Leveler& item);
     void reportChestGained(const Leveler& chest);
     void reportQuestsCompleted();
+    /// One figure to the backend while logged in; a refusal is only logged.
+    void sendStatistic(const char* name, int value);
     void subscribeToCloud();
     void nimbrelOnLoginResult(const std::string& playerId);
     void nimbrelOnError(const Services::ServiceError& error);

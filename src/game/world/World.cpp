@@ -55,6 +55,15 @@ Leveler& World::Rank() const {
     return *At(Level->PrestigeLevelers, 0);
 }
 
+Stat& World::HighestLevel() const {
+    // The untagged one: the tagged one is the record of bosses.
+    const StatList& stats = Level->GameStats;
+    const auto found = std::find_if(stats.begin(), stats.end(), [](const Ref<Stat>& stat) {
+        return stat->Code() == StatCode::HighestLevelReached && stat->Attributes.empty();
+    });
+    return *At(stats, found - stats.begin());
+}
+
 Stat& World::HighestBossLevel() const {
     return Require(FindStat(Level->GameStats, StatCode::HighestLevelReached, AttributeValue::ObjectType_Boss));
 }

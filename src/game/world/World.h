@@ -48,6 +48,8 @@ public:
     Leveler& Rank() const;
 
     // The world's own statistics. Asking for one that the content does not give it throws.
+    /// The highest level reached: the stage of the main world, or the level of a dungeon, raid or challenge.
+    Stat& HighestLevel() const;
     Stat& HighestBossLevel() const;
     Stat& Kills() const;
     Stat& TimesDrawn() const;

@@ -3,9 +3,13 @@
 #include "framework/gamesystems/Ids.h"
 #include "framework/gamesystems/quests/Quest.h"
 #include "framework/utilities/Timer.h"
+#include "game/battle/flow/BattleStatistics.h"
+#include "game/battle/party/Party.h"
 #include "game/director/ServicesTest.h"
 #include "game/director/screens/DirectorScreens.h"
 #include "game/world/ConstantsManager.h"
+#include "game/world/World.h"
+#include "game/world/WorldManager.h"
 #include "game/world/constants/GameIdentifiers.h"
 #include "services/PortalPage.h"
 #include "services/local/LocalGamesService.h"
@@ -231,6 +235,29 @@ TEST_F(StoreAndReportsTest, ItemsFoundReachTheGamesServiceAndTheBackend) {
     Require(FindById(Director().Chests, "chest_11")).SetLevel(1, true, true);
     Play(1);
     EXPECT_EQ(Cloud().Statistics().at("Chests Bought"), 1);
+}
+
+TEST_F(StoreAndReportsTest, TheHighestStageAndARenewalEarnTheirAchievementsOnceSignedIn) {
+    auto& games = Game().Use<Services::LocalGamesService>();
+    Play(2);
+    CurrentGame::World& road = *WorldManager::Instance()->World;
+    road.Level->SetLevel(199, true, false);
+    BattleStatistics::DoVictoryStats(Director().GameStats, road, AreaType::Stage, *Director().HeroesActive);
+    EXPECT_TRUE(games.Achievements().empty()) << "nothing is kept for a player not signed in";
+
+    LogIn();
+    ASSERT_TRUE(games.IsAuthenticated());
+    road.Level->SetLevel(200, true, false);
+    BattleStatistics::DoVictoryStats(Director().GameStats, road, AreaType::Stage, *Director().HeroesActive);
+    EXPECT_TRUE(games.Achievements().contains("stage_100"));
+    EXPECT_TRUE(games.Achievements().contains("stage_200"));
+    EXPECT_FALSE(games.Achievements().contains("stage_300"));
+    EXPECT_EQ(games.Scores().at("highest_stage"), 201);
+
+    EXPECT_FALSE(games.Achievements().contains("renewal"));
+    Director().Reset(false, false, false);
+    Play(5);
+    EXPECT_TRUE(games.Achievements().contains("renewal"));
 }
 
 TEST_F(StoreAndReportsTest, QuestsCompletedReachTheGamesServiceOfTheEditionThePortalAndTheBackend) {

@@ -5,8 +5,7 @@
 #include "game/battle/party/Party.h"
 #include "game/world/World.h"
 #include "game/world/constants/GameIdentifiers.h"
-#include "services/GamesService.h"
-#include "services/PortalPage.h"
+#include "game/world/constants/ScoreReports.h"
 
 #include <algorithm>
 
@@ -16,7 +15,6 @@ namespace {
 
 using Android = GameIdentifiers::AndroidConstants;
 using IOS = GameIdentifiers::IOSConstants;
-using Identifier = GameIdentifiers::Id (*)();
 using Portal = GameIdentifiers::Brastovane;
 
 // These counts borrow tags that mean something else on a unit.
@@ -24,57 +22,23 @@ constexpr AttributeValue ChallengeLevelsTag = AttributeValue::Faction_13;
 constexpr AttributeValue GameRageTag = AttributeValue::Faction_5;
 constexpr AttributeValue HeroRageTag = AttributeValue::ObjectType_Misc2;
 
-/// What each platform calls one score.
-struct Leaderboard {
-    const char* OnPortal;
-    Identifier OnIOS;
-    Identifier OnAndroid;
-};
-constexpr Leaderboard HighestStage{Portal::StatHighestStageReached, IOS::LeaderboardHighestStageReached,
-                                   Android::LeaderboardHighestStageReached};
-constexpr Leaderboard ChallengeLevels{Portal::StatChallengeLevels, IOS::LeaderboardChallengeLevels,
-                                      Android::LeaderboardChallengeLevels};
-
-struct StageAchievement {
-    int Stage;
-    Identifier Id;
-};
-constexpr StageAchievement StageAchievements[] = {
+constexpr ScoreReports::Leaderboard HighestStage{Portal::StatHighestStageReached, IOS::LeaderboardHighestStageReached,
+                                                 Android::LeaderboardHighestStageReached};
+constexpr ScoreReports::Leaderboard ChallengeLevels{Portal::StatChallengeLevels, IOS::LeaderboardChallengeLevels,
+                                                    Android::LeaderboardChallengeLevels};
+constexpr ScoreReports::Achievement StageAchievements[] = {
     {100, Android::AchievementStage100},   {200, Android::AchievementStage200},   {300, Android::AchievementStage300},
     {400, Android::AchievementStage400},   {500, Android::AchievementStage500},   {1000, Android::AchievementStage1000},
     {1500, Android::AchievementStage1500}, {2000, Android::AchievementStage2000},
 };
-constexpr double Complete = 100;
 
-bool isSignedInOn(GamePlatform platform) {
-    return PlatformUtility::GetPlatform() == platform && Services::GamesService::Current().IsAuthenticated();
-}
-
-void report(const Leaderboard& leaderboard, double value) {
-    const auto score = SaturatingCast<std::int64_t>(value);
-    if (PlatformUtility::GetPlatform() == GamePlatform::Brastovane)
-        Services::PortalPage::Current().SubmitStatistic(leaderboard.OnPortal, score);
-    else if (isSignedInOn(GamePlatform::IOS))
-        Services::GamesService::Current().ReportScore(score, leaderboard.OnIOS());
-    else if (isSignedInOn(GamePlatform::Android))
-        Services::GamesService::Current().ReportScore(score, leaderboard.OnAndroid());
+void report(const ScoreReports::Leaderboard& leaderboard, double value) {
+    ScoreReports::ReportScore(PlatformUtility::GetPlatform(), leaderboard, SaturatingCast<std::int64_t>(value));
 }
 
 void reportHighestStage(double stage) {
     report(HighestStage, stage);
-    if (isSignedInOn(GamePlatform::Android))
-        for (const StageAchievement& achievement : StageAchievements)
-            if (stage >= achievement.Stage)
-                Services::GamesService::Current().ReportProgress(achievement.Id(), Complete);
-}
-
-/// The untagged one; that with a tag is the record of bosses.
-Stat& highestLevelOf(const World& world) {
-    const StatList& stats = world.Level->GameStats;
-    const auto found = std::find_if(stats.begin(), stats.end(), [](const Ref<Stat>& stat) {
-        return stat->Code() == StatCode::HighestLevelReached && stat->Attributes.empty();
-    });
-    return *At(stats, found - stats.begin());
+    ScoreReports::ReportAchievements(PlatformUtility::GetPlatform(), StageAchievements, stage);
 }
 
 /// Gives the statistic, or null when the list has none with the tag.
@@ -96,7 +60,7 @@ void countClear(const StatList& gameStats, const Party& heroes, AttributeValue t
 
 void DoVictoryStats(const StatList& gameStats, World& world, AreaType areaType, const Party& heroes) {
     const double level = world.Level->CurrentLevel;
-    if (Stat& highest = highestLevelOf(world); highest.Value() <= level) {
+    if (Stat& highest = world.HighestLevel(); highest.Value() <= level) {
         highest.SetValue(level + 1, true, false);
         if (areaType == AreaType::Stage)
             reportHighestStage(highest.Value());

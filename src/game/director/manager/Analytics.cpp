@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace Ravelnor::CurrentGame {
 
@@ -80,18 +79,11 @@ double browserDollars(const std::string& productId) {
     return 0;
 }
 
-Stat* untaggedHighestLevel(const StatList& stats) {
-    const auto found = std::find_if(stats.begin(), stats.end(), [](const Ref<Stat>& stat) {
-        return stat->Code() == StatCode::HighestLevelReached && stat->Attributes.empty();
-    });
-    return found == stats.end() ? nullptr : found->Get();
-}
-
 } // namespace
 
 void GameManager::setAnalytics() {
-    if (Stat* highest = untaggedHighestLevel(MainWorldLevel().GameStats))
-        highest->OnValueIncreased.Add(*this, [this](Stat&, double, double reached) { onHighestStageRaised(reached); });
+    WorldManager::Instance()->World->HighestLevel().OnValueIncreased.Add(
+        *this, [this](Stat& highest, double, double reached) { onHighestStageRaised(highest, reached); });
     if (Stat* renewals = FindStat(GameStats, StatCode::Total, AttributeValue::ObjectType_Special))
         renewals->OnValueIncreased.Add(
             *this, [this](Stat& stat, double, double) { uploadAnalytic(stat, stat.CulmulativeValue()); });
@@ -127,13 +119,10 @@ void GameManager::setAnalytics() {
         *this, [this](const std::string& placement) { analyticsRewardVideoWatched(placement); });
 }
 
-void GameManager::onHighestStageRaised(double reached) {
+void GameManager::onHighestStageRaised(const Stat& highest, double reached) {
     if (statHighestStage && reached < statHighestStage->Value())
         return;
-    const Stat* highest = untaggedHighestLevel(MainWorldLevel().GameStats);
-    if (!highest)
-        return;
-    uploadAnalytic(*highest, reached);
+    uploadAnalytic(highest, reached);
     for (const int milestone : StageMilestones)
         if (reached == milestone)
             namedEvent(StageMilestonePrefix + Format("{:03}", milestone));
@@ -208,12 +197,7 @@ void GameManager::analyticsPurchaseSuccessful(const IAPProduct& product) {
         amount = browserDollars(product.Id);
         Analytics::Current().Transaction(product.Id, amount, acronym, product.Receipt);
     }
-    if (!backend.IsLoggedIn())
-        return;
-    const auto onError = [](const ServiceError& error) {
-        Log::LogException(error.Report(), std::runtime_error(error.Report()));
-    };
-    backend.UpdatePlayerStatistics({{MoneySpent, SaturatingCast<int>(std::ceil(amount))}}, {*this, [] {}, onError});
+    sendStatistic(MoneySpent, SaturatingCast<int>(std::ceil(amount)));
 }
 
 void GameManager::analyticsRewardVideoWatched(const std::string& placementId) {

@@ -1,6 +1,7 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/quests/Quest.h"
 #include "game/director/GameManager.h"
+#include "game/director/screens/BadgeIds.h"
 #include "game/director/screens/DirectorScreens.h"
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
@@ -20,15 +21,6 @@ constexpr PortalMilestone PortalMilestones[] = {{50, "prestige"},   {125, "dunge
 
 void addBadge(BadgeType type, const std::string& id) {
     DirectorScreens::Current().AddBadge(type, id);
-}
-
-std::string upgradeId(const Unlockable& upgrade) {
-    const Ref<Leveler> root = upgrade.RootLeveler();
-    return (root ? root->Id : std::string()) + upgrade.Id;
-}
-
-std::string questId(const Quest& quest) {
-    return (quest.ParentLeveler ? quest.ParentLeveler->Id : std::string()) + quest.Id;
 }
 
 const Attribute* firstFaction(const AttributeList& attributes) {
@@ -62,7 +54,7 @@ void GameManager::subscribeToEventsForBadges() {
             if (!upgrade->UseForDisplay && !upgrade->AutoUnlock)
                 upgrade->OnIsUnlockable.Add(*this, [this](Unlockable& unlockable) {
                     if (!currentlyChangingRankOnlyMode)
-                        addBadge(BadgeType::Upgrade, upgradeId(unlockable));
+                        addBadge(BadgeType::Upgrade, BadgeIds::ForUpgrade(unlockable));
                 });
     }
 
@@ -82,7 +74,7 @@ void GameManager::subscribeToEventsForBadges() {
         quest->OnQuestComplete.Add(*this, [this](Quest& done) {
             if (done.HiddenOnComplete)
                 return;
-            addBadge(BadgeType::Quest, questId(done));
+            addBadge(BadgeType::Quest, BadgeIds::ForQuest(done));
             reportQuestsCompleted();
         });
 
@@ -91,7 +83,7 @@ void GameManager::subscribeToEventsForBadges() {
             if (!upgrade->Unlocked)
                 upgrade->OnIsUnlockable.Add(*this, [leveler](Unlockable& unlockable) {
                     if (!isShadowed(unlockable, *leveler))
-                        addBadge(BadgeType::Upgrade, upgradeId(unlockable));
+                        addBadge(BadgeType::Upgrade, BadgeIds::ForUpgrade(unlockable));
                 });
     };
     for (const Ref<Leveler>& guardian : Guardians) {

@@ -7,6 +7,7 @@
 #include "framework/gamesystems/quests/QuestLevel.h"
 #include "game/director/GameManager.h"
 #include "game/world/ConstantsManager.h"
+#include "game/world/World.h"
 #include "game/world/WorldManager.h"
 
 #include <span>
@@ -282,12 +283,7 @@ void GameManager::fixPostLaunchQuests() {
         catchUpHeroQuest(*hero, "T53", AttributeValue::ObjectType_Raid);
 
     Leveler& mainLevel = MainWorldLevel();
-    const Stat* highest = nullptr;
-    for (const Ref<Stat>& stat : mainLevel.GameStats)
-        if (stat->Code() == StatCode::HighestLevelReached && stat->Attributes.empty()) {
-            highest = stat.Get();
-            break;
-        }
+    const Stat* highest = &WorldManager::Instance()->World->HighestLevel();
     setProgress(FindById(mainLevel.GameQuests, "H23"), "H23", highest);
     setProgress(FindById(mainLevel.GameQuests, "H24"), "H24", highest);
     for (const char* id : {"M007", "M008", "M009"})

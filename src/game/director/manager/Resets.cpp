@@ -6,7 +6,7 @@
 #include "game/director/screens/DirectorScreens.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/WorldManager.h"
-#include "services/GamesService.h"
+#include "game/world/constants/ScoreReports.h"
 
 namespace Ravelnor::CurrentGame {
 
@@ -30,6 +30,9 @@ constexpr double LongestRechargeDays = 5;
 constexpr double FirstStageWithGuardian = 100;
 constexpr float SettleSeconds = 1.4f;
 constexpr float DialogDelaySeconds = 0.5f;
+// Earned by the first renewal, and reported again by every one after it.
+constexpr ScoreReports::Achievement RenewalAchievement[] = {
+    {1, ConstantsManager::AndroidConstants::AchievementRenewal}};
 
 void resetHero(Leveler& hero, bool trueDeath) {
     hero.EndTemporaryUnlockables();
@@ -171,9 +174,7 @@ void GameManager::countReset(bool trueDeath) {
         Total(Renewals).SetValue(0, false, false);
     } else {
         Total(Renewals).Add(1, true);
-        Services::GamesService& games = Services::GamesService::Current();
-        if (GamePlatform == Utilities::GamePlatform::Android && games.IsAuthenticated())
-            games.ReportProgress(ConstantsManager::AndroidConstants::AchievementRenewal(), 100);
+        ScoreReports::ReportAchievements(GamePlatform, RenewalAchievement, 1);
     }
 
     for (const AttributeValue tag : RunTotals)

@@ -14,6 +14,7 @@
 #include "framework/utilities/MonoFactoryManager.h"
 #include "framework/utilities/NumberText.h"
 #include "game/battle/BattleController.h"
+#include "game/director/screens/BadgeIds.h"
 #include "game/ui/heroes/HeroScreenParts.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/screens/UIGearInfoView.h"
@@ -69,7 +70,7 @@ void UIQuestInfoView::OfferActions(Actions& actions) {
 }
 
 std::string UIQuestInfoView::BadgeId(const Quest& quest) {
-    return quest.ParentLeveler ? quest.ParentLeveler->Id + quest.Id : quest.Id;
+    return BadgeIds::ForQuest(quest);
 }
 
 void UIQuestInfoView::Initialize() {

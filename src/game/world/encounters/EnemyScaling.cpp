@@ -105,16 +105,9 @@ void applyLocationFactors(Leveler& enemy, const EncounterSite& site) {
     }
 }
 
-int highestLevelOf(const World& world) {
-    for (const Ref<Stat>& stat : world.Level->GameStats)
-        if (stat->Code() == StatCode::HighestLevelReached && stat->Attributes.empty())
-            return ToInt(stat->Value());
-    return 0;
-}
-
 void applyBossFactors(Leveler& boss, const EncounterSite& site) {
     const int beaten = site.Kind == AreaType::Stage ? ToInt(site.ThisWorld.HighestBossLevel().Value()) : 0;
-    if (highestLevelOf(site.MainWorld) > LastStageWithoutWalls && beaten < site.Level)
+    if (ToInt(site.MainWorld.HighestLevel().Value()) > LastStageWithoutWalls && beaten < site.Level)
         MultiplyBaseValue(boss, StatCode::HP, BossHpFactor(site.Kind, site.Level));
     MultiplyBaseValue(boss, StatCode::Damage, BossDamageFactor);
 }

@@ -2,6 +2,7 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/quests/Quest.h"
 #include "game/battle/visuals/RenderManager.h"
+#include "game/director/screens/BadgeIds.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/portals/UIPortalView.h"
@@ -18,11 +19,6 @@ namespace Ravelnor::CurrentGame {
 using WidgetParts::SetShown;
 
 namespace {
-
-/// A quest is known by its hero and its own id, or by its id alone when it belongs to the game.
-std::string questKey(const Quest& quest) {
-    return quest.ParentLeveler ? quest.ParentLeveler->Id + quest.Id : quest.Id;
-}
 
 /// A row's own icon; the template's, before the row has copied it, is never lit.
 UIGenericIconPartial* iconOf(const UIGenericInfoBarPartial& row) {
@@ -104,8 +100,9 @@ void UIManager::ShowBadges(BadgeType badgeType) {
     case BadgeType::Quest:
         showBadge(badgeQuests, false);
         for (const std::string& id : ids)
-            lightFirstIcon(questIcons,
-                           [&](const UIGenericIconPartial& icon) { return icon.Quest && questKey(*icon.Quest) == id; });
+            lightFirstIcon(questIcons, [&](const UIGenericIconPartial& icon) {
+                return icon.Quest && BadgeIds::ForQuest(*icon.Quest) == id;
+            });
         break;
     case BadgeType::Shop:
         showBadge(badgeShop, true);
