@@ -196,6 +196,16 @@ bool Player::press(const ShownElement& control) {
     return true;
 }
 
+bool Player::openIcon(SceneObject& icon) {
+    ScrollIntoView(icon);
+    const std::optional<Vec2> point = PointToPress(icon);
+    if (!point)
+        return false;
+    Tap(game, *point);
+    rest(SettleSeconds);
+    return true;
+}
+
 void Player::rest(double seconds) {
     // Played in short steps, between which the bot watches the battle for the words that its hits raise.
     while (seconds > 0) {
@@ -322,12 +332,8 @@ void Player::claimQuests() {
         std::erase_if(icons, [](const Sight::Icon& icon) { return !icon.HasBadge; });
         if (icons.empty())
             return;
-        ScrollIntoView(*icons.front().Object);
-        const std::optional<Vec2> point = PointToPress(*icons.front().Object);
-        if (!point)
+        if (!openIcon(*icons.front().Object))
             return;
-        Tap(game, *point);
-        rest(SettleSeconds);
         const Sight detail = Sight::Now();
         std::optional<ShownElement> claim;
         for (const ShownElement* control : detail.Pressable())
@@ -385,12 +391,8 @@ void Player::tendHeroes() {
         return;
     const std::vector<Sight::Icon> faces = Sight::Icons("Heroes/Container/Scroll");
     for (const Sight::Icon& face : faces) {
-        ScrollIntoView(*face.Object);
-        const std::optional<Vec2> point = PointToPress(*face.Object);
-        if (!point)
+        if (!openIcon(*face.Object))
             continue;
-        Tap(game, *point);
-        rest(SettleSeconds);
         for (int i = 0; i < MostPressesAtOnce; ++i) {
             const Sight detail = Sight::Now();
             const Controls controls = detail.Pressable("Hero Info");
@@ -550,14 +552,8 @@ bool Player::reshuffle() {
     for (std::size_t i = 0; i < swaps; ++i) {
         heroRows("Active");
         const std::vector<Sight::Icon> faces = Sight::Icons(leaving[i].Path);
-        if (faces.empty())
+        if (faces.empty() || !openIcon(*faces.front().Object))
             continue;
-        ScrollIntoView(*faces.front().Object);
-        const std::optional<Vec2> point = PointToPress(*faces.front().Object);
-        if (!point)
-            continue;
-        Tap(game, *point);
-        rest(SettleSeconds);
         bool reserved = false;
         for (const ShownElement* control : Sight::Now().Pressable("Hero Info"))
             if (control->Text.starts_with("Reclaim & Reserve") && !CostsMoney(*control)) {

@@ -28,6 +28,9 @@ private:
     bool leaveDialog();
     bool goTo(std::string_view view);
     bool press(const ShownElement& control);
+    /// Taps a picture that opens what it shows (a hero's face, a quest), scrolled into view first, and lets the
+    /// screen settle. Returns whether a press could reach it.
+    bool openIcon(SceneObject& icon);
     void rest(double seconds);
 
     /// Presses the cheapest purchase on the screen again and again while one can be made. Returns how many it made.
