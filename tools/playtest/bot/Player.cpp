@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <set>
 #include <stdexcept>
 
 namespace Ravelnor::Playtest {
@@ -24,11 +25,12 @@ constexpr double SlowestLook = 10;
 constexpr double LooksSlowAfter = 2 * 3600;
 constexpr double SettleSeconds = 0.25;
 constexpr double EvolutionSeconds = 4;
+constexpr double MostWaitForWindow = 10;
 
 // How often the bot glances at the battle, and what a hit on a foe that is immune to it raises there.
 constexpr double WatchEvery = 0.5;
 constexpr std::string_view ImmuneWord = "\nimmune!";
-constexpr double FairLevelShare = 0.75;
+constexpr double FairWorthShare = 0.5;
 constexpr double MostDamageLost = 0.5;
 
 // How often the screens other than the heroes' are looked into, in seconds of play.
@@ -56,6 +58,7 @@ constexpr const char* TraceVariable = "RAVELNOR_BOT_TRACE";
 constexpr int MostPressesAtOnce = 80;
 constexpr int MostDialogPresses = 12;
 constexpr int MostBuysAtOneCount = 20;
+constexpr std::ptrdiff_t LoadoutSize = 5;
 
 // What a player presses in a window that lies over the game, best first; anything else, such as a rating or an
 // offer, is closed or declined.
@@ -307,8 +310,11 @@ void Player::recruit() {
         return;
     const Sight sight = Sight::Now();
     const std::optional<ShownElement> tab = sight.Showing("Recruit", "Tabs");
-    if (!tab || !tab->IsInteractable || !press(*tab))
+    if (!tab || !tab->IsInteractable)
         return;
+    // A hero for hire shows what it deals at level 1 with no rank: what it is worth against the others.
+    for (const HeroRow& hero : heroRows("Recruit"))
+        worth.try_emplace(hero.Name, hero.Damage);
     buyCheapest("Heroes/Container/Scroll", true);
     if (const std::optional<ShownElement> active = Sight::Now().Showing("Active", "Tabs"))
         press(*active);
@@ -355,7 +361,7 @@ void Player::equipGear() {
     const Sight sight = Sight::Now();
     for (const ShownElement* control : sight.Pressable("Gear/Container"))
         if (control->Text == "Equip" && press(*control))
-            return chooseAll();
+            return chooseAll(true);
 }
 
 void Player::openChests() {
@@ -442,14 +448,15 @@ void Player::usePortals() {
         }
         return;
     }
-    if (stages.IsStalled(played) && reshuffledAt != stages.Best) {
+    const bool isStalled = stages.IsStalled(played);
+    if (isStalled && reshuffledAt != stages.Best) {
         reshuffledAt = stages.Best;
         if (reshuffle()) {
             stages.At = played; // the new party has its own while to pass
             return;
         }
     }
-    if (stages.IsStalled(played) && renew())
+    if (isStalled && renew())
         return;
     // A dungeon, raid or challenge is fought whenever the portal lets the party in.
     for (const ShownElement* card : sight.Pressable("Portal/Container/Scroll/Cards"))
@@ -499,9 +506,10 @@ std::vector<Player::HeroRow> Player::heroRows(std::string_view tab) {
 
 // A party that stands still at a boss may be dealing what the boss is immune to, as the game's tip warns, and the hits
 // say so over the boss ("fire immune!"). The heroes whose damage carries a word the bot saw there lately
-// ("Physical / Melee / Fire") then give their places to heroes in reserve whose damage carries none, highest level
-// first: each to one of about its own level, since the shards it gives back rank the newcomer as high, or to anyone
-// when the immunity takes most of the party's damage. Returns whether the party changed.
+// ("Physical / Melee / Fire") then give their places to heroes in reserve whose damage carries none, the worthiest
+// first (a hero's worth is what it deals at level 1 with no rank, as the reserve and the recruits show it): each to
+// one worth at least half as much, since the boss takes nothing from the hero who leaves and gold soon levels the
+// newcomer, or to anyone when the immunity takes most of the party's damage. Returns whether the party changed.
 bool Player::reshuffle() {
     std::vector<std::string> immune;
     for (const auto& [word, seen] : immunitiesSeen)
@@ -523,16 +531,23 @@ bool Player::reshuffle() {
         landing += carries(hero) ? 0 : hero.Damage;
     }
     std::erase_if(leaving, [&carries](const HeroRow& hero) { return !carries(hero); });
-    std::sort(leaving.begin(), leaving.end(), [](const HeroRow& a, const HeroRow& b) { return a.Level < b.Level; });
     std::vector<HeroRow> joining = heroRows("Reserve");
     std::erase_if(joining, carries);
-    std::sort(joining.begin(), joining.end(), [](const HeroRow& a, const HeroRow& b) {
-        return a.Level != b.Level ? a.Level > b.Level : a.Damage > b.Damage;
-    });
+    // In the reserve a hero stands at level 1 with no rank, so what it shows there is its worth.
+    for (const HeroRow& hero : joining)
+        worth[hero.Name] = hero.Damage;
+    const auto worthOf = [this](const HeroRow& hero) {
+        const auto known = worth.find(hero.Name);
+        return known != worth.end() ? known->second : 0.0;
+    };
+    std::sort(leaving.begin(), leaving.end(),
+              [&worthOf](const HeroRow& a, const HeroRow& b) { return worthOf(a) < worthOf(b); });
+    std::sort(joining.begin(), joining.end(),
+              [](const HeroRow& a, const HeroRow& b) { return a.Damage > b.Damage; });
     const bool isCrippled = landing < MostDamageLost * total;
     std::size_t swaps = 0;
     while (swaps < std::min(leaving.size(), joining.size()) &&
-           (isCrippled || joining[swaps].Level >= FairLevelShare * leaving[swaps].Level))
+           (isCrippled || joining[swaps].Damage >= FairWorthShare * worthOf(leaving[swaps])))
         ++swaps;
     if (isTracing) {
         std::string words;
@@ -575,11 +590,67 @@ bool Player::reshuffle() {
         }
     }
     if (swapped > 0)
-        tendHeroes(); // the shards given back rank the newcomers
+        rankEvenly(); // the shards given back rank the newcomers
     heroRows("Active");
     if (isTracing)
         std::cerr << Format("{:>8.1f} {} heroes from the reserve take the field\n", played, swapped);
     return swapped > 0;
+}
+
+// A new run starts every hero at level 1, which is when heroes are best compared: the whole party goes to the
+// reserve, taking back the shards on its ranks (for nothing while no hero holds much of them), where every hero shows
+// what it deals with no rank. The worthiest take the field, and the shards rank them evenly.
+void Player::chooseParty() {
+    const std::size_t size = heroRows("Active").size();
+    std::optional<ShownElement> reserveAll;
+    for (const ShownElement* control : Sight::Now().Pressable("Heroes/Container"))
+        if (control->Text.starts_with("Move All to Reserve") && !CostsMoney(*control))
+            reserveAll = *control;
+    if (size == 0 || !reserveAll || !press(*reserveAll))
+        return;
+    for (int i = 0; i < MostDialogPresses && leaveDialog(); ++i) {
+    }
+    std::vector<HeroRow> reserve = heroRows("Reserve");
+    if (isTracing && reserve.size() < size)
+        std::cerr << Format("{:>8.1f} only {} heroes in reserve\n", played, reserve.size());
+    for (const HeroRow& hero : reserve)
+        worth[hero.Name] = hero.Damage;
+    std::sort(reserve.begin(), reserve.end(), [](const HeroRow& a, const HeroRow& b) { return a.Damage > b.Damage; });
+    reserve.resize(std::min(reserve.size(), size));
+    int chosen = 0;
+    for (const HeroRow& hero : reserve) {
+        // The rows move up as heroes leave the reserve: each is found again by its name.
+        for (const HeroRow& row : heroRows("Reserve"))
+            if (row.Name == hero.Name) {
+                for (const ShownElement* control : Sight::Now().Pressable(row.Path + "/"))
+                    if (hasWord(control->Text, "Active") && press(*control)) {
+                        ++chosen;
+                        break;
+                    }
+                break;
+            }
+        for (int i = 0; i < MostDialogPresses && leaveDialog(); ++i) {
+        }
+    }
+    rankEvenly();
+    if (isTracing) {
+        std::string names;
+        for (const HeroRow& hero : reserve)
+            names += (names.empty() ? "" : ", ") + hero.Name;
+        std::cerr << Format("{:>8.1f} the new run's party: {} of {} ({})\n", played, chosen, size, names);
+    }
+}
+
+// Spread over the whole party, the shards buy the most; and no hero then holds so many that taking them back costs.
+void Player::rankEvenly() {
+    heroRows("Active");
+    for (const ShownElement* control : Sight::Now().Pressable("Heroes/Container"))
+        if (control->Text == "Auto Rank") {
+            press(*control);
+            break;
+        }
+    for (int i = 0; i < MostDialogPresses && leaveDialog(); ++i) {
+    }
 }
 
 // Time spent in a dungeon, raid or challenge is no time that the stages stood still.
@@ -603,12 +674,17 @@ bool Player::renew() {
         for (const ShownElement* control : Sight::Now().Pressable())
             if (control->Text.starts_with("Use Portal") && !CostsMoney(*control)) {
                 press(*control);
+                // The new run opens with a window of what the portal gave, once the stages have come back.
                 rest(3);
+                for (double waited = 0; waited < MostWaitForWindow && !Sight::Now().Dialog(); waited += 0.5)
+                    rest(0.5);
                 diary.Renewed(played, card == "True Death", today);
                 stages = {.Best = 0, .At = played};
                 reshuffledAt = 0;
                 for (int j = 0; j < MostDialogPresses && leaveDialog(); ++j) {
                 }
+                chooseParty();
+                stages.At = played;
                 return true;
             }
         goTo("Heroes");
@@ -616,12 +692,28 @@ bool Player::renew() {
     return false;
 }
 
-void Player::chooseAll() {
+void Player::chooseAll(bool isAfresh) {
+    if (isAfresh)
+        for (const ShownElement* control : Sight::Now().Pressable("Select Loadout"))
+            if (control->Text == "Clear All") {
+                press(*control);
+                break;
+            }
+    // A row refuses a tap once five are chosen, and still reads "Select": each row is tried once.
+    std::set<const SceneObject*> tried;
     for (int i = 0; i < MostPressesAtOnce; ++i) {
         const Controls controls = Sight::Now().Pressable("Select Loadout");
-        const auto select = std::find_if(controls.begin(), controls.end(),
-                                         [](const ShownElement* control) { return control->Text == "Select"; });
-        if (select == controls.end() || !press(**select))
+        if (std::count_if(controls.begin(), controls.end(), [](const ShownElement* control) {
+                return control->Text == "Remove";
+            }) >= LoadoutSize)
+            break;
+        const auto select = std::find_if(controls.begin(), controls.end(), [&tried](const ShownElement* control) {
+            return control->Text == "Select" && !tried.contains(control->Object.Get());
+        });
+        if (select == controls.end())
+            break;
+        tried.insert((*select)->Object.Get());
+        if (!press(**select))
             break;
     }
     for (const ShownElement* control : Sight::Now().Pressable("Select Loadout"))
@@ -655,7 +747,7 @@ bool Player::enterBattle(const std::string& cardPath) {
     for (const std::string_view choice : {"Heroes", "Items"}) {
         for (const ShownElement* control : Sight::Now().Pressable("Buttons"))
             if (control->Text.starts_with(choice) && press(*control)) {
-                chooseAll();
+                chooseAll(choice == "Items");
                 break;
             }
     }

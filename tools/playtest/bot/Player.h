@@ -48,8 +48,9 @@ private:
     void usePortals();
     bool enterBattle(const std::string& cardPath);
 
-    /// In a list that picks heroes or items for the party, picks each that it may, and is done.
-    void chooseAll();
+    /// In a list that picks heroes or items for the party, picks from the top while it may, and is done. The list puts
+    /// the items of most stars first, so items are picked afresh; the heroes chosen before are kept.
+    void chooseAll(bool isAfresh);
 
     /// A hero in a list of the heroes screen: where its row is, the words of its damage and the damage it deals.
     struct HeroRow {
@@ -61,6 +62,9 @@ private:
     };
     std::vector<HeroRow> heroRows(std::string_view tab);
     bool reshuffle();
+    /// At the start of a run: the heroes worth most take the field, ranked evenly.
+    void chooseParty();
+    void rankEvenly();
 
     void cameBack();
     /// Through the portal of true death when it is open, else that of renewal. Returns whether the party went.
@@ -86,6 +90,7 @@ private:
     bool isAway = false;
     std::map<std::string, double, std::less<>> immunitiesSeen; ///< each word that a foe was immune to, and when last
     int reshuffledAt = 0; ///< the best of the run when its party last changed for a stall
+    std::map<std::string, double, std::less<>> worth; ///< what each hero deals at level 1 with no rank, last seen
     double savingUntil = -1e9;
     double lastProgress = 0;
     int buyCountPresses = 0;
