@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -32,6 +33,7 @@ constexpr double WatchEvery = 0.5;
 constexpr std::string_view ImmuneWord = "\nimmune!";
 constexpr double FairWorthShare = 0.5;
 constexpr double MostDamageLost = 0.5;
+constexpr double Unmeasured = std::numeric_limits<double>::infinity();
 
 // How often the screens other than the heroes' are looked into, in seconds of play.
 constexpr double UpgradesEvery = 5;
@@ -314,7 +316,10 @@ void Player::recruit() {
         return;
     // A hero for hire shows what it deals at level 1 with no rank: what it is worth against the others.
     for (const HeroRow& hero : heroRows("Recruit"))
-        worth.try_emplace(hero.Name, hero.Damage);
+        noteWorth(hero);
+    if (const std::optional<ShownElement> chosen = Sight::Now().Showing("Recruit", "Tabs");
+        !chosen || chosen->IsInteractable)
+        return; // the tab did not open
     buyCheapest("Heroes/Container/Scroll", true);
     if (const std::optional<ShownElement> active = Sight::Now().Showing("Active", "Tabs"))
         press(*active);
@@ -533,21 +538,21 @@ bool Player::reshuffle() {
     std::erase_if(leaving, [&carries](const HeroRow& hero) { return !carries(hero); });
     std::vector<HeroRow> joining = heroRows("Reserve");
     std::erase_if(joining, carries);
-    // In the reserve a hero stands at level 1 with no rank, so what it shows there is its worth.
     for (const HeroRow& hero : joining)
-        worth[hero.Name] = hero.Damage;
-    const auto worthOf = [this](const HeroRow& hero) {
-        const auto known = worth.find(hero.Name);
-        return known != worth.end() ? known->second : 0.0;
-    };
-    std::sort(leaving.begin(), leaving.end(),
-              [&worthOf](const HeroRow& a, const HeroRow& b) { return worthOf(a) < worthOf(b); });
-    std::sort(joining.begin(), joining.end(),
-              [](const HeroRow& a, const HeroRow& b) { return a.Damage > b.Damage; });
+        noteWorth(hero);
+    // A hero never seen at level 1 (such as the first, who is never for hire) is the last newcomer to be taken, and
+    // is let go only when the immunity cripples the party.
+    std::sort(leaving.begin(), leaving.end(), [this](const HeroRow& a, const HeroRow& b) {
+        return worthOf(a).value_or(Unmeasured) < worthOf(b).value_or(Unmeasured);
+    });
+    std::sort(joining.begin(), joining.end(), [this](const HeroRow& a, const HeroRow& b) {
+        return worthOf(a).value_or(0) > worthOf(b).value_or(0);
+    });
     const bool isCrippled = landing < MostDamageLost * total;
     std::size_t swaps = 0;
     while (swaps < std::min(leaving.size(), joining.size()) &&
-           (isCrippled || joining[swaps].Damage >= FairWorthShare * worthOf(leaving[swaps])))
+           (isCrippled || worthOf(joining[swaps]).value_or(0) >=
+                              FairWorthShare * worthOf(leaving[swaps]).value_or(Unmeasured)))
         ++swaps;
     if (isTracing) {
         std::string words;
@@ -581,16 +586,11 @@ bool Player::reshuffle() {
         if (!reserved)
             continue;
         heroRows("Reserve");
-        for (const ShownElement* control : Sight::Now().Pressable(reserve[i].Path + "/"))
-            if (hasWord(control->Text, "Active") && press(*control)) {
-                ++swapped;
-                break;
-            }
-        for (int j = 0; j < MostDialogPresses && leaveDialog(); ++j) {
-        }
+        if (makeActive(reserve[i]))
+            ++swapped;
     }
     if (swapped > 0)
-        rankEvenly(); // the shards given back rank the newcomers
+        tendHeroes(); // the shards given back rank the newcomers
     heroRows("Active");
     if (isTracing)
         std::cerr << Format("{:>8.1f} {} heroes from the reserve take the field\n", played, swapped);
@@ -598,59 +598,78 @@ bool Player::reshuffle() {
 }
 
 // A new run starts every hero at level 1, which is when heroes are best compared: the whole party goes to the
-// reserve, taking back the shards on its ranks (for nothing while no hero holds much of them), where every hero shows
-// what it deals with no rank. The worthiest take the field, and the shards rank them evenly.
+// reserve, taking back the shards on its ranks (the game asks gems for that only of a hero who holds much of them),
+// and there every hero shows what it deals with no rank. The worthiest take the field, and the shards rank them evenly.
 void Player::chooseParty() {
     const std::size_t size = heroRows("Active").size();
     std::optional<ShownElement> reserveAll;
     for (const ShownElement* control : Sight::Now().Pressable("Heroes/Container"))
         if (control->Text.starts_with("Move All to Reserve") && !CostsMoney(*control))
             reserveAll = *control;
-    if (size == 0 || !reserveAll || !press(*reserveAll))
+    if (size == 0 || !reserveAll || !press(*reserveAll)) {
+        if (isTracing)
+            std::cerr << Format("{:>8.1f} the party of {} stays: it cannot all go to the reserve\n", played, size);
         return;
-    for (int i = 0; i < MostDialogPresses && leaveDialog(); ++i) {
     }
+    leaveDialogs();
     std::vector<HeroRow> reserve = heroRows("Reserve");
-    if (isTracing && reserve.size() < size)
-        std::cerr << Format("{:>8.1f} only {} heroes in reserve\n", played, reserve.size());
     for (const HeroRow& hero : reserve)
-        worth[hero.Name] = hero.Damage;
-    std::sort(reserve.begin(), reserve.end(), [](const HeroRow& a, const HeroRow& b) { return a.Damage > b.Damage; });
-    reserve.resize(std::min(reserve.size(), size));
-    int chosen = 0;
+        noteWorth(hero);
+    std::sort(reserve.begin(), reserve.end(),
+              [this](const HeroRow& a, const HeroRow& b) { return worthOf(a) > worthOf(b); });
+    // Down the list until the party is whole again, past any hero that will not come.
+    std::string names;
+    std::size_t chosen = 0;
     for (const HeroRow& hero : reserve) {
-        // The rows move up as heroes leave the reserve: each is found again by its name.
-        for (const HeroRow& row : heroRows("Reserve"))
-            if (row.Name == hero.Name) {
-                for (const ShownElement* control : Sight::Now().Pressable(row.Path + "/"))
-                    if (hasWord(control->Text, "Active") && press(*control)) {
-                        ++chosen;
-                        break;
-                    }
-                break;
-            }
-        for (int i = 0; i < MostDialogPresses && leaveDialog(); ++i) {
+        if (chosen == size)
+            break;
+        heroRows("Reserve");
+        if (makeActive(hero)) {
+            ++chosen;
+            names += (names.empty() ? "" : ", ") + hero.Name;
         }
     }
     rankEvenly();
-    if (isTracing) {
-        std::string names;
-        for (const HeroRow& hero : reserve)
-            names += (names.empty() ? "" : ", ") + hero.Name;
+    if (isTracing)
         std::cerr << Format("{:>8.1f} the new run's party: {} of {} ({})\n", played, chosen, size, names);
-    }
 }
 
-// Spread over the whole party, the shards buy the most; and no hero then holds so many that taking them back costs.
+bool Player::makeActive(const HeroRow& hero) {
+    bool made = false;
+    for (const ShownElement* control : Sight::Now().Pressable(hero.Path + "/"))
+        if (hasWord(control->Text, "Active") && press(*control)) {
+            made = true;
+            break;
+        }
+    leaveDialogs();
+    return made;
+}
+
+// Spread over the whole party, the shards buy the most, and no hero then holds so many that taking them back costs
+// gems. The game ranks the party evenly only when it has four heroes or more; a smaller one is ranked hero by hero.
 void Player::rankEvenly() {
     heroRows("Active");
     for (const ShownElement* control : Sight::Now().Pressable("Heroes/Container"))
-        if (control->Text == "Auto Rank") {
-            press(*control);
-            break;
+        if (control->Text == "Auto Rank" && press(*control)) {
+            leaveDialogs();
+            return;
         }
+    tendHeroes();
+}
+
+void Player::leaveDialogs() {
     for (int i = 0; i < MostDialogPresses && leaveDialog(); ++i) {
     }
+}
+
+void Player::noteWorth(const HeroRow& hero) {
+    if (hero.Level <= 1)
+        worth[hero.Name] = hero.Damage;
+}
+
+std::optional<double> Player::worthOf(const HeroRow& hero) const {
+    const auto known = worth.find(hero.Name);
+    return known != worth.end() ? std::optional(known->second) : std::nullopt;
 }
 
 // Time spent in a dungeon, raid or challenge is no time that the stages stood still.

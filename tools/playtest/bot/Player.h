@@ -64,7 +64,14 @@ private:
     bool reshuffle();
     /// At the start of a run: the heroes worth most take the field, ranked evenly.
     void chooseParty();
+    /// Presses a reserve row's "Make Active"; returns whether it could.
+    bool makeActive(const HeroRow& hero);
+    /// Spends the shards in hand on the party's ranks.
     void rankEvenly();
+    void leaveDialogs();
+    /// A hero's worth is what it deals at level 1 with no rank: what the Recruit tab and the reserve show at level 1.
+    void noteWorth(const HeroRow& hero);
+    std::optional<double> worthOf(const HeroRow& hero) const;
 
     void cameBack();
     /// Through the portal of true death when it is open, else that of renewal. Returns whether the party went.
