@@ -545,14 +545,13 @@ bool Player::reshuffle() {
     std::sort(leaving.begin(), leaving.end(), [this](const HeroRow& a, const HeroRow& b) {
         return worthOf(a).value_or(Unmeasured) < worthOf(b).value_or(Unmeasured);
     });
-    std::sort(joining.begin(), joining.end(), [this](const HeroRow& a, const HeroRow& b) {
-        return worthOf(a).value_or(0) > worthOf(b).value_or(0);
-    });
+    std::sort(joining.begin(), joining.end(),
+              [this](const HeroRow& a, const HeroRow& b) { return worthOf(a).value_or(0) > worthOf(b).value_or(0); });
     const bool isCrippled = landing < MostDamageLost * total;
     std::size_t swaps = 0;
     while (swaps < std::min(leaving.size(), joining.size()) &&
-           (isCrippled || worthOf(joining[swaps]).value_or(0) >=
-                              FairWorthShare * worthOf(leaving[swaps]).value_or(Unmeasured)))
+           (isCrippled ||
+            worthOf(joining[swaps]).value_or(0) >= FairWorthShare * worthOf(leaving[swaps]).value_or(Unmeasured)))
         ++swaps;
     if (isTracing) {
         std::string words;
@@ -722,9 +721,8 @@ void Player::chooseAll(bool isAfresh) {
     std::set<const SceneObject*> tried;
     for (int i = 0; i < MostPressesAtOnce; ++i) {
         const Controls controls = Sight::Now().Pressable("Select Loadout");
-        if (std::count_if(controls.begin(), controls.end(), [](const ShownElement* control) {
-                return control->Text == "Remove";
-            }) >= LoadoutSize)
+        if (std::count_if(controls.begin(), controls.end(),
+                          [](const ShownElement* control) { return control->Text == "Remove"; }) >= LoadoutSize)
             break;
         const auto select = std::find_if(controls.begin(), controls.end(), [&tried](const ShownElement* control) {
             return control->Text == "Select" && !tried.contains(control->Object.Get());
