@@ -4,8 +4,10 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CoversWorldOverlay.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/Label.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/ScrollView.h"
+#include "engine/core/Host.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/DrawList.h"
@@ -50,6 +52,8 @@ void enlist(std::vector<Ref<T>>& members, T& member) {
 CanvasSystem::CanvasSystem() {
     Drawing::Current().OnDrawOverlay.Add(*this, &CanvasSystem::draw);
 }
+
+CanvasSystem::~CanvasSystem() = default;
 
 CanvasSystem& CanvasSystem::Current() {
     return Runtime::Current().Use<CanvasSystem>();
@@ -96,7 +100,24 @@ void CanvasSystem::Run(Phase phase) {
             view->Advance(Time::UnscaledDelta());
 }
 
+void CanvasSystem::Rehearse(std::span<const Ref<Label>> labels) {
+    UpdateLayouts();
+    if (!rehearsal)
+        rehearsal = std::make_unique<DrawList>();
+    for (const Ref<Label>& label : labels) {
+        if (!label || label->Text().empty())
+            continue;
+        rehearsal->Reset(Screen::Current().Size());
+        rehearsal->Magnification = drawnMagnification.value_or(1);
+        if (HasDrawn())
+            label->Draw(*rehearsal, {});
+        else
+            label->LaidOut();
+    }
+}
+
 void CanvasSystem::draw(DrawList& list) {
+    drawnMagnification = list.Magnification;
     UpdateLayouts();
     for (const Canvas* canvas : ActiveCanvases())
         drawElement(list, canvas->Transform(), {}, covers);

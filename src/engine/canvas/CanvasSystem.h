@@ -3,6 +3,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 
+#include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace Ravelnor::Engine {
@@ -10,6 +13,7 @@ namespace Ravelnor::Engine {
 class Canvas;
 class CoversWorldOverlay;
 class DrawList;
+class Label;
 class Layout;
 class ScrollView;
 
@@ -18,6 +22,7 @@ class ScrollView;
 class CanvasSystem : public System {
 public:
     CanvasSystem();
+    ~CanvasSystem() override;
 
     static CanvasSystem& Current();
 
@@ -33,12 +38,22 @@ public:
     void UpdateLayouts();
     void Run(Phase phase) override;
 
+    /// Whether the host has drawn a frame, which fixes the pixels that text is painted for.
+    bool HasDrawn() const { return drawnMagnification.has_value(); }
+
+    /// Lays out labels that are not shown, and paints their glyphs for the screen of the last frame drawn, into a
+    /// picture that nobody sees, so that a screen full of text costs hardly more the first time it opens than the next.
+    /// Before the first frame has been drawn they are only laid out.
+    void Rehearse(std::span<const Ref<Label>> labels);
+
 private:
     void draw(DrawList& list);
 
     std::vector<Ref<Canvas>> canvases;
     std::vector<Ref<ScrollView>> scrollViews;
     std::vector<Ref<CoversWorldOverlay>> covers;
+    std::unique_ptr<DrawList> rehearsal;
+    std::optional<float> drawnMagnification;
 };
 
 } // namespace Ravelnor::Engine

@@ -1,4 +1,5 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Label.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawList.h"
@@ -128,6 +129,26 @@ TEST_F(TextTest, APulsingLabelAddsFewGlyphsAndIsCrispAgainAtRest) {
     EXPECT_LE(GlyphAtlas::Current().GlyphCount(), 4 * 9);
     DrawNextFrame();
     EXPECT_TRUE(IsCrisp());
+}
+
+TEST_F(TextTest, AHiddenLabelRehearsedIsShownWithoutPaintingAGlyph) {
+    Label& label = MakeLabel("Economic");
+    label.Style.Outline = 0.1f;
+    label.Owner().SetActive(false);
+    const std::vector<Ref<Label>> hidden{label};
+    CanvasSystem::Current().Rehearse(hidden);
+    EXPECT_EQ(GlyphAtlas::Current().GlyphCount(), 0) << "no frame has told the pixels yet";
+
+    list.Magnification = 2;
+    DrawNextFrame();
+    CanvasSystem::Current().Rehearse(hidden);
+    const int painted = GlyphAtlas::Current().GlyphCount();
+    EXPECT_EQ(painted, 2 * 6); // letters and their outlines, "c" and "o" once each
+
+    label.Owner().SetActive(true);
+    DrawNextFrame();
+    EXPECT_EQ(GlyphAtlas::Current().GlyphCount(), painted) << "painted for the pixels of the frame drawn";
+    EXPECT_FALSE(list.Vertices().empty());
 }
 
 TEST_F(TextTest, AFullAtlasStartsAfreshWithoutLosingALetter) {

@@ -5,7 +5,9 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -453,14 +455,26 @@ void UIManager::OnStart() {
 }
 
 // Once the saved game is in and plays, the upgrades view builds the rows of what is for sale a few a frame, while it
-// is hidden. Opened before they are all made, it makes the rest itself.
+// is hidden. Opened before they are all made, it makes the rest itself. Then, once the screen has been drawn, its texts
+// are laid out and their letters painted a few a frame, so that the frame which first opens it is no slower than those
+// that open it again.
 Routine UIManager::prepareUpgradeRows() {
     constexpr int RowsPerFrame = 6;
+    constexpr std::size_t LabelsPerFrame = 12;
     do
         co_await WaitForNextFrame();
     while (!isInitialized);
     while (!upgradesView->IsVisible() && upgradesView->PrepareRows(RowsPerFrame))
         co_await WaitForNextFrame();
+
+    while (!CanvasSystem::Current().HasDrawn())
+        co_await WaitForNextFrame();
+    const std::vector<Ref<Label>> labels = upgradesView->Owner().GetAllInChildren<Label>(Search::IncludeInactive);
+    for (std::size_t next = 0; next < labels.size() && !upgradesView->IsVisible(); next += LabelsPerFrame) {
+        CanvasSystem::Current().Rehearse(
+            std::span(labels).subspan(next, std::min(LabelsPerFrame, labels.size() - next)));
+        co_await WaitForNextFrame();
+    }
 }
 
 } // namespace Ravelnor::CurrentGame
