@@ -13,9 +13,14 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Drawing.h"
 
+#include <limits>
+
 namespace Ravelnor::Engine {
 
 namespace {
+
+constexpr float Far = std::numeric_limits<float>::max();
+constexpr Rect Everywhere{{-Far, -Far}, {Far, Far}};
 
 /// Each pass carries a change one layout further up or down. Layouts that never agree go on in the next frame.
 constexpr int MostLayoutPasses = 8;
@@ -100,20 +105,17 @@ void CanvasSystem::Run(Phase phase) {
             view->Advance(Time::UnscaledDelta());
 }
 
-void CanvasSystem::Rehearse(std::span<const Ref<Label>> labels) {
+void CanvasSystem::Rehearse(Label& label) {
+    if (!HasDrawn() || !label.Enabled || !(label.Tint.A > 0))
+        return;
     UpdateLayouts();
     if (!rehearsal)
         rehearsal = std::make_unique<DrawList>();
-    for (const Ref<Label>& label : labels) {
-        if (!label || label->Text().empty())
-            continue;
-        rehearsal->Reset(Screen::Current().Size());
-        rehearsal->Magnification = drawnMagnification.value_or(1);
-        if (HasDrawn())
-            label->Draw(*rehearsal, {});
-        else
-            label->LaidOut();
-    }
+    rehearsal->Reset(Screen::Current().Size());
+    rehearsal->Magnification = *drawnMagnification;
+    // A hidden screen may wait outside the screen, where drawing would pass its texts by.
+    rehearsal->Clip = Everywhere;
+    label.Draw(*rehearsal, {});
 }
 
 void CanvasSystem::draw(DrawList& list) {

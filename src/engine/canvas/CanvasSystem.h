@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace Ravelnor::Engine {
@@ -18,7 +17,8 @@ class Layout;
 class ScrollView;
 
 /// Looks after the running game's canvases: at the end of each frame it arranges the layouts that have changed and
-/// moves the scroll views, and when the host draws, it adds the canvases over the world.
+/// moves the scroll views, and when the host draws, it adds the canvases over the world. It can also draw the text of a
+/// screen that is still hidden where nobody sees it, to make the screen's first showing cheaper.
 class CanvasSystem : public System {
 public:
     CanvasSystem();
@@ -41,10 +41,10 @@ public:
     /// Whether the host has drawn a frame, which fixes the pixels that text is painted for.
     bool HasDrawn() const { return drawnMagnification.has_value(); }
 
-    /// Lays out labels that are not shown, and paints their glyphs for the screen of the last frame drawn, into a
-    /// picture that nobody sees, so that a screen full of text costs hardly more the first time it opens than the next.
-    /// Before the first frame has been drawn they are only laid out.
-    void Rehearse(std::span<const Ref<Label>> labels);
+    /// Lays out a label that is not shown yet and paints its glyphs for the screen of the last frame drawn, into a
+    /// picture that nobody sees, so that the frame which first shows it has less to do. Before a frame has been drawn
+    /// there is no knowing what pixels the text will have, and nothing is done.
+    void Rehearse(Label& label);
 
 private:
     void draw(DrawList& list);

@@ -455,12 +455,12 @@ void UIManager::OnStart() {
 }
 
 // Once the saved game is in and plays, the upgrades view builds the rows of what is for sale a few a frame, while it
-// is hidden. Opened before they are all made, it makes the rest itself. Then, once the screen has been drawn, its texts
-// are laid out and their letters painted a few a frame, so that the frame which first opens it is no slower than those
-// that open it again.
+// is hidden. Opened before they are all made, it makes the rest itself. Then, once the host has drawn a frame, the
+// view's own texts (its filter tabs and totals) are laid out and their letters painted, one label a frame, since
+// painting outlined letters for the first time is what made the first opening slow. The rows' texts are written only
+// when the view opens, and are left to that frame.
 Routine UIManager::prepareUpgradeRows() {
     constexpr int RowsPerFrame = 6;
-    constexpr std::size_t LabelsPerFrame = 12;
     do
         co_await WaitForNextFrame();
     while (!isInitialized);
@@ -469,10 +469,12 @@ Routine UIManager::prepareUpgradeRows() {
 
     while (!CanvasSystem::Current().HasDrawn())
         co_await WaitForNextFrame();
-    const std::vector<Ref<Label>> labels = upgradesView->Owner().GetAllInChildren<Label>(Search::IncludeInactive);
-    for (std::size_t next = 0; next < labels.size() && !upgradesView->IsVisible(); next += LabelsPerFrame) {
-        CanvasSystem::Current().Rehearse(
-            std::span(labels).subspan(next, std::min(LabelsPerFrame, labels.size() - next)));
+    // Those that show when the view does: rows that wait switched off are passed over.
+    for (const Ref<Label>& label : upgradesView->Owner().GetAllInChildren<Label>()) {
+        if (upgradesView->IsVisible())
+            break;
+        if (label)
+            CanvasSystem::Current().Rehearse(*label);
         co_await WaitForNextFrame();
     }
 }
