@@ -150,6 +150,7 @@ TEST_F(TextTest, AHiddenLabelRehearsedIsShownWithoutPaintingAGlyph) {
     label.Owner().SetActive(true);
     DrawNextFrame();
     EXPECT_FALSE(list.Vertices().empty());
+    DrawNextFrame(); // at rest, the glyphs are those of the size shown
     EXPECT_EQ(GlyphAtlas::Current().GlyphCount(), painted) << "painted for the pixels of the frame drawn";
 }
 

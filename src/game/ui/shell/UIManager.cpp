@@ -456,9 +456,10 @@ void UIManager::OnStart() {
 
 // Once the saved game is in and plays, the upgrades view builds the rows of what is for sale a few a frame, while it
 // is hidden. Opened before they are all made, it makes the rest itself. Then, once the host has drawn a frame, the
-// view's own texts (its filter tabs and totals) are laid out and their letters painted, one label a frame, since
-// painting outlined letters for the first time is what made the first opening slow. The rows' texts are written only
-// when the view opens, and are left to that frame.
+// view's labels that already have their text (the filter tabs' captions and the note for an empty list) are laid out
+// and their letters painted, one label a frame, since painting outlined letters for the first time is what made the
+// first opening slow. The rows and the totals are written only when the view opens, and are left to that frame; once it
+// has opened, there is nothing left to prepare.
 Routine UIManager::prepareUpgradeRows() {
     constexpr int RowsPerFrame = 6;
     do
@@ -467,8 +468,11 @@ Routine UIManager::prepareUpgradeRows() {
     while (!upgradesView->IsVisible() && upgradesView->PrepareRows(RowsPerFrame))
         co_await WaitForNextFrame();
 
-    while (!CanvasSystem::Current().HasDrawn())
+    while (!CanvasSystem::Current().HasDrawn()) {
+        if (upgradesView->IsVisible())
+            co_return;
         co_await WaitForNextFrame();
+    }
     // Those that show when the view does: rows that wait switched off are passed over.
     for (const Ref<Label>& label : upgradesView->Owner().GetAllInChildren<Label>()) {
         if (upgradesView->IsVisible())
