@@ -1,6 +1,7 @@
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "game/battle/party/PartyMember.h"
 #include "game/director/DirectorTest.h"
+#include "game/world/ConstantsManager.h"
 
 namespace Ravelnor::CurrentGame {
 namespace {
@@ -28,29 +29,85 @@ protected:
     }
 };
 
-TEST_F(LoadoutTest, ASavedLoadoutBringsItsHeroesBackAndAnUnknownOneChangesNothing) {
+TEST_F(LoadoutTest, ASavedLoadoutBringsItsHeroesBackAndAnUnknownOneEmptiesTheParty) {
+    Director().LoadLoadout(SavedLoadout::ManualId);
+    EXPECT_EQ(Members(), (std::vector<std::string>{"HU3"})) << "with no loadout kept, nothing changes";
+
     Recruit();
     ASSERT_EQ(Members(), (std::vector<std::string>{"HU3", "HU1"}));
     Director().SaveLoadout();
 
     Heroes().Remove(Hero("HU1"), false, true);
-    Director().LoadLoadout("elsewhere");
-    EXPECT_EQ(Members(), (std::vector<std::string>{"HU3"}));
-
     Director().LoadLoadout(SavedLoadout::ManualId);
     EXPECT_EQ(Members(), (std::vector<std::string>{"HU3", "HU1"}));
+
+    Director().LoadLoadout("elsewhere");
+    EXPECT_TRUE(Members().empty());
+    Play(30);
+    EXPECT_TRUE(TakeFailures().empty()) << "the game plays on with an empty party";
 }
 
-TEST_F(LoadoutTest, LeavingTheChallengeTakesItsFreeRanksBackEvenWithoutAStagingLoadout) {
-    Leveler& hero = Hero("HU3");
-    Rank(hero).SetLevel(40, true, false);
-    Director().CurrentLoadoutAreaType = AreaType::Challenge;
+TEST_F(LoadoutTest, AnItemThatIsNoLongerOwnedIsNotWornAgainByALoadout) {
+    std::vector<Leveler*> items;
+    for (const Ref<Leveler>& item : Director().Gear)
+        if (items.size() < 2 && !GetItemEquipUnlockable(*item).empty()) {
+            item->SetLevel(1, true, true);
+            ConstantsManager::EquipItem(*item, true);
+            items.push_back(item.Get());
+        }
+    ASSERT_EQ(items.size(), 2u);
+    Director().SaveLoadout();
+    // A true death takes the item away; the gear screen lists only what is owned, so a worn one could not come off.
+    ConstantsManager::EquipItem(*items[1], true);
+    items[1]->SetLevel(0, true, true);
+    items[1]->SetActive(false);
 
+    Director().LoadLoadout(SavedLoadout::ManualId);
+    EXPECT_TRUE(ConstantsManager::IsItemEquipped(*items[0]));
+    EXPECT_FALSE(ConstantsManager::IsItemEquipped(*items[1]));
+    EXPECT_FALSE(HasValue(items[1]->Attributes, AttributeValue::ObjectType_Equipped));
+}
+
+TEST_F(LoadoutTest, WithoutAStagingLoadoutOnlyTheChallengesLentRanksAreTakenBack) {
+    Leveler& hero = Hero("HU3");
+    Stat& shards = Director().Balance(StatCode::ExtraCurrency1);
+
+    // Ranks bought in a dungeon were paid for, and stay.
+    Rank(hero).SetLevel(40, true, false);
+    Director().CurrentLoadoutAreaType = AreaType::Dungeon;
+    Director().SetToStagingLoadout();
+    EXPECT_EQ(Rank(hero).CurrentLevel, 40);
+    EXPECT_EQ(Director().CurrentLoadoutAreaType, AreaType::Dungeon);
+
+    // The challenge sets ranks that nobody paid for. Kept on the stages, a reclaim would turn them into shards.
+    Rank(hero).SetLevel(200, true, false);
+    Director().CurrentLoadoutAreaType = AreaType::Challenge;
     Director().SetToStagingLoadout();
     EXPECT_EQ(Rank(hero).CurrentLevel, 0);
-    EXPECT_EQ(Director().Balance(StatCode::ExtraCurrency1).Value(), 0) << "nothing to refund";
-    EXPECT_EQ(Director().CurrentLoadoutAreaType, AreaType::Stage);
+    EXPECT_EQ(Director().CurrentLoadoutAreaType, AreaType::Challenge);
     EXPECT_EQ(Members(), (std::vector<std::string>{"HU3"}));
+    ConstantsManager::ReclaimAllShards(Heroes(), Director().Currencies, false);
+    EXPECT_EQ(shards.Value(), 0) << "nothing to refund";
+}
+
+TEST_F(LoadoutTest, TheReturnToTheStagesBringsTheStagingPartyBack) {
+    Leveler& other = Recruit();
+    Director().SaveLoadout();
+    SavedLoadout staging;
+    staging.Id = SavedLoadout::StagingId;
+    staging.HeroInfo = {{"HU1", 0, 0}};
+    Director().AddSavedLoadout(staging);
+    Rank(other).SetLevel(200, true, false);
+
+    Director().CurrentLoadoutAreaType = AreaType::Stage;
+    Director().SetToStagingLoadout();
+    EXPECT_EQ(Members(), (std::vector<std::string>{"HU3", "HU1"})) << "already on the stages";
+
+    Director().CurrentLoadoutAreaType = AreaType::Challenge;
+    Director().SetToStagingLoadout();
+    EXPECT_EQ(Members(), (std::vector<std::string>{"HU1"}));
+    EXPECT_EQ(Rank(other).CurrentLevel, 0);
+    EXPECT_EQ(Director().CurrentLoadoutAreaType, AreaType::Stage);
 }
 
 TEST_F(LoadoutTest, RankOnlyModeStandsEachHeroAtItsRankAndGivesItsLevelBackAfterwards) {

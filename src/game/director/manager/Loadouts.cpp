@@ -77,12 +77,15 @@ std::optional<SavedLoadout> GameManager::GetSavedLoadout(std::string_view id, bo
     return std::nullopt;
 }
 
-// Looked up before anything changes: an unknown id leaves the party as it is.
+// The party is cleared once any loadout is kept, so that an id that names none loads as an empty party; with no
+// loadouts at all it stays as it is.
 void GameManager::LoadLoadout(std::string_view id) {
+    if (!savedLoadouts || savedLoadouts->empty())
+        return;
+    HeroesActive->RemoveAll(false, false, false);
     const std::optional<SavedLoadout> loadout = GetSavedLoadout(id, false);
     if (!loadout)
         return;
-    HeroesActive->RemoveAll(false, false, false);
 
     for (const SavedLoadoutHeroInfo& info : loadout->HeroInfo) {
         Leveler* hero = FindById(Heroes, info.HeroId);
@@ -100,7 +103,8 @@ void GameManager::LoadLoadout(std::string_view id) {
         for (const Ref<Leveler>& item : Gear)
             if (isEquipped(*item))
                 ConstantsManager::EquipItem(*item, true);
-        // An item that a true death took away is no longer the player's to wear.
+        // An item that a true death took away is not worn again: the gear screen lists only what is owned, so it
+        // would hold one of the five places with no way to take it off.
         for (const std::string& itemId : *loadout->EquippedItemIds)
             if (Leveler* item = FindById(Gear, itemId); item && item->IsActive)
                 ConstantsManager::EquipItem(*item, true);
@@ -108,26 +112,26 @@ void GameManager::LoadLoadout(std::string_view id) {
     recalculate(*HeroesActive);
 }
 
-// Every return from a place where only ranks count ends on the stages, with or without a party saved for them, so
-// the challenge's free ranks never stay behind.
 void GameManager::SetToStagingLoadout() {
     const bool hasStaging = GetSavedLoadout(SavedLoadout::StagingId, false).has_value();
     switch (CurrentLoadoutAreaType) {
     case AreaType::Dungeon:
     case AreaType::Raid:
-        if (hasStaging) {
-            ConstantsManager::ReclaimAllShards(*HeroesActive, Currencies, false);
-            LoadLoadout(SavedLoadout::StagingId);
-        }
+        if (!hasStaging)
+            return;
+        ConstantsManager::ReclaimAllShards(*HeroesActive, Currencies, false);
         break;
     case AreaType::PvP:
     case AreaType::Challenge:
+        // Also without a party to go back to: the challenge's ranks were lent, not bought, and heroes who kept them
+        // on the stages would fight far above what the player paid for, and a reclaim would pay out their shards.
         takeBackFreeRanks(*HeroesActive);
-        if (hasStaging)
-            LoadLoadout(SavedLoadout::StagingId);
+        if (!hasStaging)
+            return;
         break;
-    default: break;
+    default: return;
     }
+    LoadLoadout(SavedLoadout::StagingId);
     CurrentLoadoutAreaType = AreaType::Stage;
 }
 
