@@ -97,6 +97,39 @@ TEST_F(CloudTest, ACloudLoadInTheMiddleOfADungeonLeavesASoundGameInTheMainWorld)
     EXPECT_TRUE(TakeFailures().empty());
 }
 
+TEST_F(CloudTest, EveryItemThatTheCloudsSaveWearsIsWornAgainAndALocalLoadKeepsToFive) {
+    std::vector<std::string> worn;
+    for (const Ref<Leveler>& item : Director().Gear)
+        if (!GetItemEquipUnlockable(*item).empty() && worn.size() < 7) {
+            item->SetLevel(1, true, true);
+            ConstantsManager::EquipItem(*item, true); // the screens stop at five; a save made elsewhere need not
+            worn.push_back(item->Id);
+        }
+    ASSERT_EQ(worn.size(), 7u);
+    PlayAndSaveToCloud(5);
+    const auto wornNow = [&] {
+        int count = 0;
+        for (const std::string& id : worn) {
+            Leveler& item = Require(FindById(Director().Gear, id));
+            const auto tags = std::count_if(item.Attributes.begin(), item.Attributes.end(),
+                                            [](auto& a) { return a.Value == AttributeValue::ObjectType_Equipped; });
+            EXPECT_EQ(tags, ConstantsManager::IsItemEquipped(item) ? 1 : 0) << id;
+            count += ConstantsManager::IsItemEquipped(item) ? 1 : 0;
+        }
+        return count;
+    };
+
+    OpenDevice(GamePlatform::Android);
+    Play(1);
+    LogIn();
+    LoadFromCloud();
+    EXPECT_EQ(wornNow(), 7);
+
+    CloseAndReopen();
+    EXPECT_EQ(wornNow(), 5);
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
 TEST_F(CloudTest, ThisRunsOfflineGoldAndStageOutweighAPoorerCloudSaveAndStaleBadgesGo) {
     const int reached = PlayAndSaveToCloud(45);
     ASSERT_LT(reached, 150);

@@ -7,7 +7,7 @@
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
 
-#include <algorithm>
+#include <limits>
 
 namespace Ravelnor::CurrentGame {
 
@@ -16,27 +16,6 @@ namespace {
 // The badges that the cloud's record brought describe another game; those of chests still hold.
 constexpr BadgeType StaleBadges[] = {BadgeType::Hero,   BadgeType::Upgrade, BadgeType::Gear,
                                      BadgeType::Portal, BadgeType::Quest,   BadgeType::Shop};
-
-bool anyUnlocked(const UnlockableList& bonuses) {
-    return std::any_of(bonuses.begin(), bonuses.end(), [](const Ref<Unlockable>& bonus) { return bonus->Unlocked; });
-}
-
-void keepOneTag(AttributeList& tags, const Attribute& tag) {
-    bool seen = false;
-    std::erase_if(tags, [&](const Attribute& each) {
-        if (each.Name != tag.Name || each.Value != tag.Value)
-            return false;
-        return std::exchange(seen, true);
-    });
-}
-
-void takeOff(Leveler& item, const Attribute& tag) {
-    for (const Ref<Unlockable>& bonus : GetItemEquipUnlockable(item))
-        if (bonus->Unlocked)
-            bonus->Lock(true);
-    std::erase_if(item.Attributes,
-                  [&](const Attribute& each) { return each.Name == tag.Name && each.Value == tag.Value; });
-}
 
 } // namespace
 
@@ -75,29 +54,10 @@ void GameManager::applyCloudSave() {
     addChestBadgeIfWaiting();
 }
 
-// The items that the cloud's record has worn are worn again. An item that is no longer owned is taken off, no item
-// carries the tag twice, and only the first ones in gear order up to the limit stay on, as after a local load.
+// The items that the cloud's record has worn are worn again, all of them: the limit of five is kept by the screens,
+// and held again by the next local load.
 void GameManager::equipItemsOfCloudSave() {
-    const Attribute tag(AttributeName::ObjectType, AttributeValue::ObjectType_Equipped);
-    const int limit = ToInt(ConstantsManager::MaxEquippableItems);
-    int equipped = 0;
-    for (const Ref<Leveler>& item : Gear) {
-        const UnlockableList bonuses = GetItemEquipUnlockable(*item);
-        const bool isWorn = anyUnlocked(bonuses) || HasAttribute(item->Attributes, tag.Name, tag.Value);
-        if (!isWorn)
-            continue;
-        if (!item->IsActive || bonuses.empty() || !anyUnlocked(bonuses) || equipped >= limit) {
-            takeOff(*item, tag);
-            continue;
-        }
-        keepOneTag(item->Attributes, tag);
-        if (!HasAttribute(item->Attributes, tag.Name, tag.Value))
-            item->Attributes.push_back(tag);
-        for (const Ref<Unlockable>& bonus : bonuses)
-            if (!bonus->Unlocked)
-                bonus->Unlock(true);
-        ++equipped;
-    }
+    restoreEquippedItems(std::numeric_limits<int>::max());
 }
 
 } // namespace Ravelnor::CurrentGame
