@@ -193,6 +193,9 @@ const StageBarShape StageBarShapes[] = {
     {"TallAndroid", {540, 1170}, Utilities::GamePlatform::Android, 0, 0},
     {"PlainPhone", {540, 960}, Utilities::GamePlatform::IOS, 0, 0},
     {"Window", {960, 540}, Utilities::GamePlatform::Android, 0, UIStageView::LandscapeShift},
+    {"FullHd", {1920, 1080}, Utilities::GamePlatform::Android, 0, UIStageView::LandscapeShift},
+    {"WidePhoneOnItsSide", {2340, 1080}, Utilities::GamePlatform::Android, 0, UIStageView::LandscapeShift},
+    {"TabletOnItsSide", {2048, 1536}, Utilities::GamePlatform::IOS, 0, UIStageView::LandscapeShift},
 };
 
 class StageBarShapeTest : public ShellScene, public testing::WithParamInterface<StageBarShape> {
@@ -210,7 +213,10 @@ TEST_P(StageBarShapeTest, TheBarMovesOnceForTheScreensShape) {
     const Rect once = placed();
     EXPECT_NEAR(whole.Max.Y - once.Max.Y, shape.Drop, 0.01f);
     EXPECT_NEAR(once.Min.X - whole.Min.X, shape.Shift, 0.01f);
-    EXPECT_NEAR(once.Max.X, whole.Max.X, 0.01f) << "the chests button's end stays on screen";
+    EXPECT_NEAR(once.Max.X, whole.Max.X, 0.01f);
+    const Rect chests = RectTransform::Of(bar.BtnChests->Owner()).Box();
+    EXPECT_LE(chests.Max.X, whole.Max.X) << "the chests button, the only way to the chests, stays on screen";
+    EXPECT_GE(chests.Min.X, once.Min.X);
     Play(1);
     EXPECT_EQ(placed().Min, once.Min);
     EXPECT_EQ(placed().Max, once.Max);

@@ -104,7 +104,8 @@ void UIStageView::adjustForScreenShape() {
         PlatformUtility::GetPlatform() == Utilities::GamePlatform::IOS) {
         bar.SetAnchoredPosition(bar.AnchoredPosition() - Vec2{0, NotchDrop});
     } else if (ScreenUtility::IsLandscape()) {
-        // The bar stretches across the top: its right end stays on screen, so that the chests button does.
+        // Its left end moves and its right end stays. Moved whole, the bar would take the chests button, the only way
+        // to the chests, off the right edge of every landscape screen.
         const Rect box = bar.Box();
         bar.SetBox(box.Min + Vec2{LandscapeShift, 0}, box.Size() - Vec2{LandscapeShift, 0});
     }
