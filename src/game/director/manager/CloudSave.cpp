@@ -31,7 +31,7 @@ void GameManager::applyCloudSave() {
         gold.SetValue(currentGoldAfterOfflineGainScreen, false, false);
     if (MainWorldLevel().CurrentLevel < currentStageAfterOfflineGainScreen)
         MainWorldLevel().SetLevel(currentStageAfterOfflineGainScreen, true, true);
-    if (MainWorldLevel().CurrentLevel < 1) // a stage record that damage emptied
+    if (MainWorldLevel().CurrentLevel < 1) // a stage record that damage emptied: no area holds a stage below 1
         MainWorldLevel().SetLevel(1, true, true);
 
     fillEmptyHeroParty();

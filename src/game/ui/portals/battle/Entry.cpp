@@ -110,7 +110,8 @@ void UIPortalInfoBattleView::equipLoadoutItems(const SavedLoadout& loadout) {
     for (const Ref<Leveler>& item : *Gear)
         if (HasValue(item->Attributes, AttributeValue::ObjectType_Equipped))
             ConstantsManager::EquipItem(*item, true);
-    // An item that a true death took away is no longer the player's to wear.
+    // An item that a true death took away is not worn: the gear screen lists only what is owned, so it would hold
+    // one of the five places with no way to take it off.
     int equipped = 0;
     for (const std::string& id : *loadout.EquippedItemIds)
         if (Leveler* item = FindById(*Gear, id); item && item->CurrentLevel > 0 && equipped < MostItems) {
