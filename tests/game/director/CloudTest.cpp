@@ -1,4 +1,7 @@
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
+#include "framework/utilities/MD5Hash.h"
+#include "framework/utilities/PersistableDataContainer.h"
+#include "framework/utilities/RecordMembers.h"
 #include "game/director/ServicesTest.h"
 #include "game/director/screens/DirectorScreens.h"
 #include "game/world/ConstantsManager.h"
@@ -6,12 +9,16 @@
 #include "game/world/WorldManager.h"
 #include "services/local/LocalGamesService.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Ravelnor::CurrentGame {
 namespace {
 
 using Services::Request;
 using Services::ServiceError;
 using Utilities::GamePlatform;
+using Utilities::PersistManager;
+using Json = nlohmann::ordered_json;
 
 class CloudTest : public ServicesTest {
 protected:
@@ -125,8 +132,49 @@ TEST_F(CloudTest, EveryItemThatTheCloudsSaveWearsIsWornAgainAndALocalLoadKeepsTo
     LoadFromCloud();
     EXPECT_EQ(wornNow(), 7);
 
-    CloseAndReopen();
+    CloseAndReopenHere();
     EXPECT_EQ(wornNow(), 5);
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
+// The repair belongs to each document taken, not to each login: a second load under the same login, as the settings'
+// button makes, would otherwise leave the game half the loaded one and half the one before.
+TEST_F(CloudTest, ASecondCloudLoadUnderTheSameLoginIsRepairedToo) {
+    Leveler* worn = nullptr;
+    for (const Ref<Leveler>& item : Director().Gear)
+        if (!worn && !GetItemEquipUnlockable(*item).empty()) {
+            worn = item.Get();
+            worn->SetLevel(1, true, true);
+            ConstantsManager::EquipItem(*worn, true);
+        }
+    ASSERT_TRUE(worn);
+    const std::string id = worn->Id;
+    PlayAndSaveToCloud(45);
+    Json document = Json::parse(CloudSave());
+
+    OpenDevice(GamePlatform::Android);
+    Play(1);
+    LogIn();
+    LoadFromCloud();
+    Leveler& item = Require(FindById(Director().Gear, id));
+    ASSERT_TRUE(ConstantsManager::IsItemEquipped(item));
+    ConstantsManager::EquipItem(item, true); // taken off here, and worn in the cloud's newer save
+    ASSERT_FALSE(HasValue(item.Attributes, AttributeValue::ObjectType_Equipped));
+
+    document["av"] = document["av"].get<std::int64_t>() + 1000; // as if played on elsewhere meanwhile
+    Utilities::PersistableDataContainer container;
+    Utilities::RecordMembers::FromJson(document.dump(), container);
+    document["_h"] = Utilities::MD5Hash::GetSaltedHash(container.ChecksumText());
+    const Object writer;
+    Cloud().UpdatePlayerData(std::string(PersistManager::DocumentKey), document.dump(), {writer, [](auto&...) {}});
+    Play(0.1);
+    int applied = 0;
+    Persistence().OnLoadFromPersistedDataCloudCompleteNoNull.Add(writer, [&] { ++applied; });
+    LoadFromCloud();
+    ASSERT_EQ(applied, 1) << "the newer save is taken";
+    EXPECT_TRUE(ConstantsManager::IsItemEquipped(item));
+    EXPECT_TRUE(HasValue(item.Attributes, AttributeValue::ObjectType_Equipped))
+        << "worn without its tag, it is not counted against the five and the gear screen shows it as not worn";
     EXPECT_TRUE(TakeFailures().empty());
 }
 

@@ -101,8 +101,9 @@ void GameManager::nimbrelOnError(const ServiceError& error) {
         Services::PortalPage::Current().RequestLogin();
 }
 
-// Runs for each cloud document that is taken, and for no local one: a second cloud load is repaired as well as the
-// first, and two logins do not repair one load twice.
+// Runs for each cloud document that is taken, and for no local one. Tied to the login instead, a second cloud load
+// under the same login, as the settings' button makes, would go unrepaired: an item that it puts on would be worn
+// without its tag, not counted against the five and shown as not worn. Two logins before one load repair it once.
 void GameManager::prepareForCloudDocument() {
     if (BattleController* battle = WorldManager::Instance()->BattleController.Get())
         battle->AutoCollect(false);
