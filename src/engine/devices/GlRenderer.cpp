@@ -334,7 +334,9 @@ void GlRenderer::releaseUnused() {
         for (HeldTexture::Level& level : texture.Levels)
             if (!texture.Source || frame - level.LastDrawn > FramesKeptUnused)
                 release(level);
-    std::erase_if(held, [&](const HeldTexture& texture) { return std::ranges::none_of(texture.Levels, isHeld); });
+    std::erase_if(held, [&](const HeldTexture& texture) {
+        return std::none_of(texture.Levels.begin(), texture.Levels.end(), isHeld);
+    });
 }
 
 } // namespace Ravelnor::Engine
