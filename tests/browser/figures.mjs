@@ -173,12 +173,13 @@ const served = await serve(site, 0);
 const report = {};
 try {
   for (const screen of Object.keys(SCREENS)) {
-    const loads = [];
-    // Loads that count what WebGL is asked take turns with plain ones, which alone give the times.
-    for (let i = 0; i < LOADS; i++) loads.push(await load(browser, screen, save));
-    const watched = await load(browser, screen, save, { watch: true, hide: true });
-    const timed = Object.fromEntries(Object.keys(loads[0]).map((key) => [key, median(loads.map((figures) => figures[key]))]));
-    report[screen] = { ...timed, ...Object.fromEntries(Object.entries(watched).filter(([key]) => !(key in timed))) };
+    // Plain loads alone give the times; others count what WebGL is asked, and what a hidden tab costs. Each battle is
+    // a new roll of the dice, so each figure is a median.
+    const timed = [], watched = [];
+    for (let i = 0; i < LOADS; i++) timed.push(await load(browser, screen, save));
+    for (let i = 0; i < Math.ceil(LOADS / 2); i++) watched.push(await load(browser, screen, save, { watch: true, hide: true }));
+    const medians = (loads) => Object.fromEntries(Object.keys(loads[0]).map((key) => [key, median(loads.map((figures) => figures[key]))]));
+    report[screen] = { ...medians(watched), ...medians(timed) };
   }
 } finally {
   await browser.close();

@@ -19,6 +19,10 @@ using Vertex = DrawList::Vertex;
 /// Two minutes at full rate: the places that the party has left go, a screen that is opened now and then stays.
 constexpr std::int64_t FramesKeptUnused = 7200;
 
+/// Beyond this much, pictures that have not been drawn for a second go sooner, the longest unused first.
+constexpr std::size_t BytesKept = 48'000'000;
+constexpr std::int64_t FramesBeforeMakingRoom = 60;
+
 static_assert(DrawList::TexturesPerBatch == 8, "the shaders are written for eight");
 
 constexpr const char* VertexShader = R"(
@@ -306,7 +310,9 @@ void GlRenderer::upload(HeldTexture& texture, int level) {
     for (int halving = 0; halving < level; ++halving)
         bitmap = bitmap.Halved();
     At(texture.Levels, level) = {makeTexture(bitmap.Width, bitmap.Height, bitmap.Bytes.data()),
-                                 {1 / static_cast<float>(bitmap.Width), 1 / static_cast<float>(bitmap.Height)}};
+                                 {1 / static_cast<float>(bitmap.Width), 1 / static_cast<float>(bitmap.Height)},
+                                 0,
+                                 bitmap.Bytes.size()};
 }
 
 void GlRenderer::uploadChanges(const HeldTexture& texture) {
@@ -330,10 +336,24 @@ void GlRenderer::release(HeldTexture::Level& level) {
 
 void GlRenderer::releaseUnused() {
     const auto isHeld = [](const HeldTexture::Level& level) { return level.Name != 0; };
+    std::size_t bytes = 0;
+    std::vector<HeldTexture::Level*> idle;
     for (HeldTexture& texture : held)
         for (HeldTexture::Level& level : texture.Levels)
-            if (!texture.Source || frame - level.LastDrawn > FramesKeptUnused)
+            if (!texture.Source || frame - level.LastDrawn > FramesKeptUnused) {
                 release(level);
+            } else if (isHeld(level)) {
+                bytes += level.Bytes;
+                if (frame - level.LastDrawn > FramesBeforeMakingRoom)
+                    idle.push_back(&level);
+            }
+    if (bytes > BytesKept) {
+        std::stable_sort(idle.begin(), idle.end(), [](auto* a, auto* b) { return a->LastDrawn < b->LastDrawn; });
+        for (auto level = idle.begin(); level != idle.end() && bytes > BytesKept; ++level) {
+            bytes -= (*level)->Bytes;
+            release(**level);
+        }
+    }
     std::erase_if(held, [&](const HeldTexture& texture) {
         return std::none_of(texture.Levels.begin(), texture.Levels.end(), isHeld);
     });

@@ -15,7 +15,8 @@ struct Bitmap;
 /// Puts a DrawList on the screen with OpenGL ES 2, which in a browser is WebGL. No other code calls GL.
 ///
 /// The host makes the context, and keeps it current whenever this is used or destroyed. A texture goes to the device
-/// when it is first drawn and leaves it when it has long been unused, and so does each of its halvings.
+/// when it is first drawn and leaves it when it has long been unused, or sooner when the device holds much, and so
+/// does each of its halvings.
 class GlRenderer {
 public:
     GlRenderer() = default;
@@ -41,6 +42,7 @@ private:
             unsigned Name = 0; ///< 0 while it is not on the device
             Vec2 TexelSize;
             std::int64_t LastDrawn = 0;
+            std::size_t Bytes = 0;
         };
         Ref<const Texture> Source;
         std::vector<Level> Levels;
