@@ -19,7 +19,7 @@ constexpr std::size_t ChannelCount = 24;
 /// More than any effect lasts, so those start at once; music takes some frames instead of stalling one.
 constexpr int SecondsDecodedPerFrame = 4;
 
-using DeviceCall = void(ALC_APIENTRY*)(ALCdevice*);
+using DeviceCall = void (*)(ALCdevice*);
 
 /// One of the calls that stop and start the whole device, where it has them: a paused device does no work at all,
 /// where the browser's would otherwise keep feeding silence.
