@@ -43,7 +43,7 @@ TEST(BrowserBench, TheLateGameMidBattleInChromium) {
         const auto figure = [&](const char* member) { return page.at(member).get<double>(); };
         Report(Format("browser, late game mid-battle at {}: script time (median of {} loads)", name, Loads),
                figure("script"), 45, "ms a second");
-        Report("  main thread busy", figure("busy"), 1000, "ms a second");
+        Report("  main thread busy", figure("busy"), "ms a second");
         Report("  frames", figure("fps"), 60, "a second", Budget::Least);
         Report("  quads", figure("quads"), "a frame");
         Report("  their area", figure("screensOfQuads"), 1.5, "screens a frame");
