@@ -12,11 +12,25 @@ namespace Ravelnor::Bench {
 
 using Engine::Format;
 
-void Report(std::string_view figure, double value, double budget, std::string_view unit, Budget kind) {
-    constexpr std::string_view Row = "{:<84} {:>14} {:>16}  {}\n";
+namespace {
+
+constexpr std::string_view Row = "{:<84} {:>14} {:>16}  {}\n";
+
+void printHeadingOnce() {
     static bool hasHeading = false;
     if (!std::exchange(hasHeading, true))
         std::cout << Format(Row, "figure", "measured", "budget", "");
+}
+
+} // namespace
+
+void Report(std::string_view figure, double value, std::string_view unit) {
+    printHeadingOnce();
+    std::cout << Format(Row, figure, Format("{:.4g} {}", value, unit), "", "") << std::flush;
+}
+
+void Report(std::string_view figure, double value, double budget, std::string_view unit, Budget kind) {
+    printHeadingOnce();
     const bool fits = kind == Budget::Most ? value <= budget : value >= budget;
     const std::string limit = Format("{}{:g} {}", kind == Budget::Most ? "" : ">= ", budget, unit);
     std::cout << Format(Row, figure, Format("{:.4g} {}", value, unit), limit,

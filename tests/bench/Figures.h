@@ -15,6 +15,9 @@ enum class Budget { Most, Least };
 /// since how fast a machine is says nothing of whether the game is right.
 void Report(std::string_view figure, double value, double budget, std::string_view unit, Budget kind = Budget::Most);
 
+/// A row of a figure that has no budget of its own, and explains another.
+void Report(std::string_view figure, double value, std::string_view unit);
+
 /// The processor time of the work, which other programs on the machine hardly change.
 double CpuMilliseconds(const std::function<void()>& work);
 

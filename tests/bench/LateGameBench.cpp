@@ -112,7 +112,7 @@ Usage playScript(const std::string& script) {
 TEST(PlaytestBench, PlaysTheLateGameFastAndSmall) {
     const Usage brief = playScript("wait 1\n");
     const Usage longer = playScript(Format("wait {}\n", SpeedSeconds + 1));
-    Report("playtest speed, late game, nothing drawn", SpeedSeconds / (longer.CpuSeconds - brief.CpuSeconds), 300,
+    Report("playtest speed, late game, nothing drawn", SpeedSeconds / (longer.CpuSeconds - brief.CpuSeconds), 2000,
            "x real time", Budget::Least);
     Report("memory, late game, nothing drawn (peak of playtest)", longer.PeakMegabytes, 80, "MB");
 }
@@ -175,7 +175,7 @@ TEST_F(LateGameBench, TheBusiestBattleWithAFullListOpen) {
         }
     }
     Report(Format("busiest battle ({}), {} open: update and draw list, median", busiest, listName),
-           Percentile(busiestFrames, 0.5), 1, "ms");
+           Percentile(busiestFrames, 0.5), 0.15, "ms");
     Report("  99th percentile", Percentile(busiestFrames, 0.99), 4, "ms");
     Report("  draw calls", busiestCalls, 30, "");
 }

@@ -25,6 +25,30 @@ constexpr Rect Everywhere{{-Far, -Far}, {Far, Far}};
 /// Each pass carries a change one layout further up or down. Layouts that never agree go on in the next frame.
 constexpr int MostLayoutPasses = 8;
 
+/// Whether the walk would go through this element to its children when nothing can be seen: shown, and with no
+/// layout, whose children are drawn only where they can be seen.
+bool isPassedThrough(const RectTransform& rect) {
+    const float alpha = rect.Shade.A * (rect.Group() ? rect.Group()->Alpha : 1);
+    return alpha > 0 && rect.Owner().LocalScale().X != 0 && rect.Owner().LocalScale().Y != 0 && !rect.HasLayout();
+}
+
+/// A subtree in which nothing can be seen adds nothing to the list. A cover in it that the walk would have reached
+/// still puts the world's planes over the interface in at its place.
+void passUnseenSubtree(DrawList& list, const RectTransform& rect, const std::vector<Ref<CoversWorldOverlay>>& covers) {
+    if (rect.HasLayout())
+        return;
+    for (const Ref<CoversWorldOverlay>& cover : covers) {
+        if (!cover.Get() || !cover->Owner().IsActive())
+            continue;
+        const SceneObject* step = cover->Owner().Parent();
+        for (; step && step != &rect.Owner(); step = step->Parent())
+            if (const RectTransform* between = step->Get<RectTransform>(); !between || !isPassedThrough(*between))
+                break;
+        if (step == &rect.Owner())
+            Drawing::Current().DrawOverInterface(list);
+    }
+}
+
 void drawElement(DrawList& list, RectTransform& rect, Color shade, const std::vector<Ref<CoversWorldOverlay>>& covers) {
     for (const Ref<CoversWorldOverlay>& cover : covers)
         if (cover.Get() && &cover->Owner() == &rect.Owner())
@@ -40,9 +64,13 @@ void drawElement(DrawList& list, RectTransform& rect, Color shade, const std::ve
     const Rect outerClip = list.Clip;
     if (rect.ClipsChildren)
         list.Clip = outerClip.Intersection(rect.ScreenRect());
-    for (RectTransform* child : rect.Children())
-        if (child->Owner().IsActiveSelf() && (!rect.HasLayout() || list.IsInSight(Layout::ReachOf(*child))))
-            drawElement(list, *child, shade, covers);
+    // Such as the rows and icons that wait, clipped away, for a screen to show them.
+    if (list.Clip.IsEmpty())
+        passUnseenSubtree(list, rect, covers);
+    else
+        for (RectTransform* child : rect.Children())
+            if (child->Owner().IsActiveSelf() && (!rect.HasLayout() || list.IsInSight(Layout::ReachOf(*child))))
+                drawElement(list, *child, shade, covers);
     list.Clip = outerClip;
 }
 

@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,10 @@ using Vertex = DrawList::Vertex;
 
 /// Two minutes at full rate: the places that the party has left go, a screen that is opened now and then stays.
 constexpr std::int64_t FramesKeptUnused = 7200;
+
+/// Beyond this much, pictures that have not been drawn for a second go sooner, the longest unused first.
+constexpr std::size_t BytesKept = 48'000'000;
+constexpr std::int64_t FramesBeforeMakingRoom = 60;
 
 static_assert(DrawList::TexturesPerBatch == 8, "the shaders are written for eight");
 
@@ -160,10 +165,15 @@ GLuint makeTexture(int width, int height, const std::uint8_t* pixels) {
     return name;
 }
 
-void clearWithBars(const Rect& viewport, Color background) {
+void clearWithBars(const Rect& viewport, Vec2 surfaceSize, Color background) {
     const int x = ToInt(viewport.Min.X), y = ToInt(viewport.Min.Y);
     const int width = ToInt(viewport.Width()), height = ToInt(viewport.Height());
     glViewport(x, y, width, height);
+    if (x <= 0 && y <= 0 && x + width >= surfaceSize.X && y + height >= surfaceSize.Y) {
+        glClearColor(background.R, background.G, background.B, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_SCISSOR_TEST);
@@ -192,14 +202,14 @@ GlRenderer::~GlRenderer() {
 }
 
 void GlRenderer::Draw(const DrawList& list) {
-    Draw(list, {{}, list.ScreenSize()});
+    Draw(list, {{}, list.ScreenSize()}, list.ScreenSize());
 }
 
-void GlRenderer::Draw(const DrawList& list, const Rect& viewport) {
+void GlRenderer::Draw(const DrawList& list, const Rect& viewport, Vec2 surfaceSize) {
     if (!program && !setUp())
         return;
     ++frame;
-    clearWithBars(viewport, list.Background);
+    clearWithBars(viewport, surfaceSize, list.Background);
     if (!list.Batches().empty())
         drawBatches(list);
     releaseUnused();
@@ -264,7 +274,7 @@ void GlRenderer::drawBatches(const DrawList& list) {
         for (int slot = 0; batch.SheetCount > 0 && slot < DrawList::TexturesPerBatch; ++slot) {
             const DrawList::Sheet& sheet = At(batch.Sheets, std::min(slot, batch.SheetCount - 1));
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
-            const HeldTexture::Level level = At(hold(*sheet.Source).Levels, sheet.Level);
+            const HeldTexture::Level& level = hold(*sheet.Source, sheet.Level);
             glBindTexture(GL_TEXTURE_2D, level.Name);
             At(texelSizes, slot) = level.TexelSize;
         }
@@ -274,33 +284,38 @@ void GlRenderer::drawBatches(const DrawList& list) {
     }
 }
 
-const GlRenderer::HeldTexture& GlRenderer::hold(const Texture& texture) {
+const GlRenderer::HeldTexture::Level& GlRenderer::hold(const Texture& texture, int level) {
     auto found =
         std::find_if(held.begin(), held.end(), [&](const auto& each) { return each.Source.Get() == &texture; });
     if (found == held.end())
         found = held.insert(held.end(), HeldTexture{texture});
-    if (found->Height != texture.Height())
-        upload(*found);
-    else if (found->Revision != texture.Revision())
+    if (found->Height != texture.Height()) {
+        // What is uploaded from now on is read as the texture is now.
+        release(*found);
+        found->Levels.resize(static_cast<std::size_t>(texture.Levels()));
+        found->Height = texture.Height();
+    } else if (found->Revision != texture.Revision() && found->Levels.front().Name) {
         uploadChanges(*found);
-    found->Revision = texture.Revision();
-    found->LastDrawn = frame;
-    return *found;
-}
-
-void GlRenderer::upload(HeldTexture& texture) {
-    release(texture);
-    Bitmap bitmap = texture.Source->Read();
-    for (int level = 0; level < texture.Source->Levels(); ++level) {
-        if (level > 0)
-            bitmap = bitmap.Halved();
-        texture.Levels.push_back({makeTexture(bitmap.Width, bitmap.Height, bitmap.Bytes.data()),
-                                  {1 / static_cast<float>(bitmap.Width), 1 / static_cast<float>(bitmap.Height)}});
     }
-    texture.Height = texture.Source->Height();
+    found->Revision = texture.Revision();
+    HeldTexture::Level& wanted = At(found->Levels, level);
+    if (!wanted.Name)
+        upload(*found, level);
+    wanted.LastDrawn = frame;
+    return wanted;
 }
 
-void GlRenderer::uploadChanges(HeldTexture& texture) {
+void GlRenderer::upload(HeldTexture& texture, int level) {
+    Bitmap bitmap = texture.Source->Read();
+    for (int halving = 0; halving < level; ++halving)
+        bitmap = bitmap.Halved();
+    At(texture.Levels, level) = {makeTexture(bitmap.Width, bitmap.Height, bitmap.Bytes.data()),
+                                 {1 / static_cast<float>(bitmap.Width), 1 / static_cast<float>(bitmap.Height)},
+                                 0,
+                                 bitmap.Bytes.size()};
+}
+
+void GlRenderer::uploadChanges(const HeldTexture& texture) {
     const Texture::Rows rows = texture.Source->ChangedSince(texture.Revision);
     const Bitmap changed = texture.Source->ReadPainted(rows);
     glBindTexture(GL_TEXTURE_2D, texture.Levels.front().Name);
@@ -309,16 +324,39 @@ void GlRenderer::uploadChanges(HeldTexture& texture) {
 }
 
 void GlRenderer::release(HeldTexture& texture) {
-    for (const HeldTexture::Level& level : texture.Levels)
+    for (HeldTexture::Level& level : texture.Levels)
+        release(level);
+}
+
+void GlRenderer::release(HeldTexture::Level& level) {
+    if (level.Name)
         glDeleteTextures(1, &level.Name);
-    texture.Levels.clear();
+    level.Name = 0;
 }
 
 void GlRenderer::releaseUnused() {
+    const auto isHeld = [](const HeldTexture::Level& level) { return level.Name != 0; };
+    std::size_t bytes = 0;
+    std::vector<HeldTexture::Level*> idle;
     for (HeldTexture& texture : held)
-        if (!texture.Source || frame - texture.LastDrawn > FramesKeptUnused)
-            release(texture);
-    std::erase_if(held, [](const HeldTexture& texture) { return texture.Levels.empty(); });
+        for (HeldTexture::Level& level : texture.Levels)
+            if (!texture.Source || frame - level.LastDrawn > FramesKeptUnused) {
+                release(level);
+            } else if (isHeld(level)) {
+                bytes += level.Bytes;
+                if (frame - level.LastDrawn > FramesBeforeMakingRoom)
+                    idle.push_back(&level);
+            }
+    if (bytes > BytesKept) {
+        std::stable_sort(idle.begin(), idle.end(), [](auto* a, auto* b) { return a->LastDrawn < b->LastDrawn; });
+        for (auto level = idle.begin(); level != idle.end() && bytes > BytesKept; ++level) {
+            bytes -= (*level)->Bytes;
+            release(**level);
+        }
+    }
+    std::erase_if(held, [&](const HeldTexture& texture) {
+        return std::none_of(texture.Levels.begin(), texture.Levels.end(), isHeld);
+    });
 }
 
 } // namespace Ravelnor::Engine

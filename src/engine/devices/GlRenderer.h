@@ -15,7 +15,8 @@ struct Bitmap;
 /// Puts a DrawList on the screen with OpenGL ES 2, which in a browser is WebGL. No other code calls GL.
 ///
 /// The host makes the context, and keeps it current whenever this is used or destroyed. A texture goes to the device
-/// when it is first drawn and leaves it when it has long been unused.
+/// when it is first drawn and leaves it when it has long been unused, or sooner when the device holds much, and so
+/// does each of its halvings.
 class GlRenderer {
 public:
     GlRenderer() = default;
@@ -26,8 +27,8 @@ public:
     /// Into a surface of the list's own size.
     void Draw(const DrawList& list);
 
-    /// Into a part of the surface, in pixels from its bottom left. The rest becomes black bars.
-    void Draw(const DrawList& list, const Rect& viewport);
+    /// Into a part of a surface of that size, in pixels from its bottom left. The rest becomes black bars.
+    void Draw(const DrawList& list, const Rect& viewport, Vec2 surfaceSize);
 
     /// Into a buffer of its own instead of the surface, for a screenshot.
     Bitmap Capture(const DrawList& list);
@@ -38,22 +39,24 @@ public:
 private:
     struct HeldTexture {
         struct Level {
-            unsigned Name;
+            unsigned Name = 0; ///< 0 while it is not on the device
             Vec2 TexelSize;
+            std::int64_t LastDrawn = 0;
+            std::size_t Bytes = 0;
         };
         Ref<const Texture> Source;
         std::vector<Level> Levels;
         int Height = 0;
         int Revision = 0;
-        std::int64_t LastDrawn = 0;
     };
 
     bool setUp();
     void drawBatches(const DrawList& list);
-    const HeldTexture& hold(const Texture& texture);
-    static void upload(HeldTexture& texture);
-    static void uploadChanges(HeldTexture& texture);
+    const HeldTexture::Level& hold(const Texture& texture, int level);
+    static void upload(HeldTexture& texture, int level);
+    static void uploadChanges(const HeldTexture& texture);
     static void release(HeldTexture& texture);
+    static void release(HeldTexture::Level& level);
     void releaseUnused();
 
     unsigned program = 0;

@@ -19,9 +19,21 @@ constexpr std::size_t ChannelCount = 24;
 /// More than any effect lasts, so those start at once; music takes some frames instead of stalling one.
 constexpr int SecondsDecodedPerFrame = 4;
 
+using DeviceCall = void (*)(ALCdevice*);
+
+/// One of the calls that stop and start the whole device, where it has them: a paused device does no work at all,
+/// where the browser's would otherwise keep feeding silence.
+DeviceCall deviceCall(ALCdevice* device, const char* name) {
+    if (!alcIsExtensionPresent(device, "ALC_SOFT_pause_device"))
+        return nullptr;
+    return reinterpret_cast<DeviceCall>(alcGetProcAddress(device, name));
+}
+
 class OpenAlDevice : public AudioDevice {
 public:
-    OpenAlDevice(ALCdevice* opened, ALCcontext* made) : device(opened), context(made) {
+    OpenAlDevice(ALCdevice* opened, ALCcontext* made)
+        : device(opened), context(made), pauseDevice(deviceCall(opened, "alcDevicePauseSOFT")),
+          resumeDevice(deviceCall(opened, "alcDeviceResumeSOFT")) {
         alcMakeContextCurrent(context);
         for (Channel& channel : channels)
             alGenSources(1, &channel.Source);
@@ -71,13 +83,18 @@ public:
     }
 
     void SetSuspended(bool suspended) override {
+        const bool changes = suspended != isSuspended;
         isSuspended = suspended;
+        if (changes && !suspended && resumeDevice)
+            resumeDevice(device);
         for (Channel& channel : channels) {
             if (suspended && stateOf(channel) == AL_PLAYING)
                 alSourcePause(channel.Source);
             else if (!suspended && stateOf(channel) == AL_PAUSED)
                 alSourcePlay(channel.Source);
         }
+        if (changes && suspended && pauseDevice)
+            pauseDevice(device);
     }
 
 private:
@@ -143,6 +160,8 @@ private:
 
     ALCdevice* device;
     ALCcontext* context;
+    DeviceCall pauseDevice;
+    DeviceCall resumeDevice;
     std::array<Channel, ChannelCount> channels;
     std::map<const AudioClip*, Sound> sounds;
     Voice lastVoice = 0;

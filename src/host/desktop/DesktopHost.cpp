@@ -108,7 +108,7 @@ void DesktopHost::playFrame(double seconds) {
     const Letterbox fit = window.Fit();
     picture.Magnification = fit.Magnification();
     DrawFrame(picture);
-    renderer.Draw(picture, fit.Area);
+    renderer.Draw(picture, fit.Area, fit.SurfaceSize);
     window.ShowFrame();
     window.KeepDisplayAwake(application.Game().KeepScreenAwake);
 }

@@ -118,7 +118,7 @@ void BrowserHost::draw() {
     if (emscripten_is_webgl_context_lost(emscripten_webgl_get_current_context()))
         return;
     DrawFrame(picture);
-    renderer.Draw(picture, fit.Area);
+    renderer.Draw(picture, fit.Area, fit.SurfaceSize);
 }
 
 bool BrowserHost::onMouse(int type, const EmscriptenMouseEvent& event) {

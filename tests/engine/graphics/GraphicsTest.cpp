@@ -196,6 +196,18 @@ TEST_F(GraphicsTest, TheWorldOverTheInterfacePassesUnderTheElementThatCoversIt) 
 
     dialogs.SetActive(false);
     EXPECT_THAT(DrawnMarks(), ElementsAre(1, 2, 3)) << "with nothing to cover it, it lies over the interface";
+
+    // Where no part of it can be seen, nothing of it is drawn, but it still keeps the world under what follows it.
+    RectTransform& unseen = RectTransform::Of(canvas.AddChild("Unseen"));
+    unseen.SetSize({});
+    unseen.ClipsChildren = true;
+    RectTransform& holder = RectTransform::Of(unseen.Owner().AddChild("Holder"));
+    dialogs.SetParent(&holder.Owner(), Keep::LocalPlacement);
+    dialogs.SetActive(true);
+    panel(canvas, "Toast", 5);
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 2, 3, 5));
+    holder.Shade.A = 0;
+    EXPECT_THAT(DrawnMarks(), ElementsAre(1, 2, 5, 3)) << "unless a faded element hides it from the walk";
 }
 
 TEST_F(GraphicsTest, AnEndlessLayerCoversTheScreenWhereverItHasScrolledTo) {
