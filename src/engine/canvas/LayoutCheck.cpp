@@ -35,7 +35,7 @@ constexpr float OverlapTolerance = 1;
 constexpr float EdgePixels = 1; // in pixels: floating error at the edge of the screen
 
 /// In canvas units: the least room between a text and a picture beside it, such as an amount and its currency's icon.
-constexpr float PictureGap = 2;
+constexpr float PictureGap = 1;
 
 /// Labels are named by their text, up to this many bytes of it.
 constexpr std::size_t QuotedLength = 40;
@@ -281,13 +281,13 @@ private:
         const bool crosses = common.Width() > overlapTolerance && common.Height() > overlapTolerance;
         if (picture.Order > shown.Order)
             return crosses && !isWithin(box, picture.OnScreen, overlapTolerance) ? "runs under" : "";
-        if (picture.OnScreen.Contains(box.Center()))
-            return ""; // laid out over the picture
+        if (picture.Picture->Transform().ScreenRect().Contains(box.Center()))
+            return ""; // laid out over the picture, which may be partly scrolled away
         const float beside = separation(text.Min.Y, text.Max.Y, picture.OnScreen.Min.Y, picture.OnScreen.Max.Y);
         const float apart = separation(text.Min.X, text.Max.X, picture.OnScreen.Min.X, picture.OnScreen.Max.X);
         if (crosses)
             return "runs over";
-        return beside < 0 && apart < pictureGap ? "runs into" : "";
+        return beside < -overlapTolerance && apart < pictureGap ? "runs into" : "";
     }
 
     static std::string_view pictureKind(const SceneObject& object) {
