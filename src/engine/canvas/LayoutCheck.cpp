@@ -34,6 +34,9 @@ constexpr float LegibleSize = 7;
 constexpr float OverlapTolerance = 1;
 constexpr float EdgePixels = 1; // in pixels: floating error at the edge of the screen
 
+/// In canvas units: the least room between a text and a picture beside it, such as an amount and its currency's icon.
+constexpr float PictureGap = 1;
+
 /// Labels are named by their text, up to this many bytes of it.
 constexpr std::size_t QuotedLength = 40;
 
@@ -102,7 +105,29 @@ struct Placing {
 struct ShownLabel {
     Label* Text;
     Rect OnScreen;
+    int Order = 0; ///< in drawing order, among labels and pictures
 };
+
+/// A picture that is drawn, with what of it can be seen.
+struct ShownPicture {
+    Image* Picture;
+    Rect OnScreen;
+    int Order = 0;
+};
+
+/// What a label is drawn on: the nearest element around it that draws a picture, such as its row, its button or its
+/// panel. Null for none.
+const SceneObject* backingOf(const Label& label) {
+    for (const SceneObject* object = label.Owner().Parent(); object; object = object->Parent())
+        if (const Image* image = object->Get<Image>(); image && image->Enabled && !drawsNothing(*image))
+            return object;
+    return nullptr;
+}
+
+/// How far apart two ranges are; below zero where they overlap.
+float separation(float minA, float maxA, float minB, float maxB) {
+    return std::max(minB - maxA, minA - maxB);
+}
 
 /// Walks the canvases in drawing order, and checks the elements within the one that it was asked about.
 class LayoutWalk {
@@ -114,6 +139,7 @@ public:
         for (Canvas* canvas : CanvasSystem::Current().ActiveCanvases())
             visit(canvas->Transform(), {.UnitsPerPixel = 1 / canvas->ScaleFactor()}, within == nullptr);
         checkOverlaps();
+        checkTextsOverPictures();
         return std::move(faults);
     }
 
@@ -145,8 +171,10 @@ private:
     void checkGraphic(Graphic& graphic, const Placing& placing) {
         if (auto* label = dynamic_cast<Label*>(&graphic))
             checkLabel(*label, placing);
-        else if (auto* image = dynamic_cast<Image*>(&graphic))
+        else if (auto* image = dynamic_cast<Image*>(&graphic)) {
             checkImage(*image, placing);
+            notePicture(*image, placing);
+        }
     }
 
     void checkLabel(Label& label, const Placing& placing) {
@@ -175,8 +203,9 @@ private:
         if (const std::optional<RichCharacter> missing = missingCharacter(label))
             fail(object, Format("{} has \"{}\" (U+{:04X}), which its font lacks", name, missing->Bytes,
                                 static_cast<std::uint32_t>(missing->Code)));
-        labels.push_back({&label, onScreen});
+        labels.push_back({&label, onScreen, ++drawingOrder});
         overlapTolerance = OverlapTolerance / placing.UnitsPerPixel;
+        pictureGap = PictureGap / placing.UnitsPerPixel;
     }
 
     void checkControl(RectTransform& rect, const Placing& placing) {
@@ -216,12 +245,64 @@ private:
                                 quoted(labels[i].Text->Text()), labels[i].Text->Owner().Path()));
     }
 
+    void notePicture(Image& image, const Placing& placing) {
+        if (drawsNothing(image) || image.FillAmount <= 0)
+            return;
+        const Rect onScreen = image.Transform().ScreenRect().Intersection(placing.Clip).Intersection(screen);
+        if (!onScreen.IsEmpty())
+            pictures.push_back({&image, onScreen, ++drawingOrder});
+    }
+
+    /// A text must not run under a picture or a button that is drawn in front of it, nor run over or into one that it
+    /// is laid out beside, within what it is drawn on (its row or its panel). A text laid out over a picture on
+    /// purpose, as the level in a corner of an icon, or one drawn on a button or a frame, is no fault; nor is a picture
+    /// that veils all of it.
+    void checkTextsOverPictures() {
+        for (const ShownLabel& shown : labels) {
+            const SceneObject& owner = shown.Text->Owner();
+            const SceneObject* backing = backingOf(*shown.Text);
+            if (!backing)
+                continue;
+            const Rect box = shown.Text->Transform().ScreenRect();
+            for (const ShownPicture& picture : pictures) {
+                const SceneObject& other = picture.Picture->Owner();
+                if (!other.IsWithin(*backing) || owner.IsWithin(other) || other.IsWithin(owner))
+                    continue;
+                if (const std::string problem = pictureFault(shown, box, picture); !problem.empty())
+                    fail(shown.Text->Owner(), Format("label {} {} {} {}", quoted(shown.Text->Text()), problem,
+                                                     pictureKind(other), other.Path()));
+            }
+        }
+    }
+
+    std::string pictureFault(const ShownLabel& shown, const Rect& box, const ShownPicture& picture) const {
+        const Rect& text = shown.OnScreen;
+        const Rect common = text.Intersection(picture.OnScreen);
+        const bool crosses = common.Width() > overlapTolerance && common.Height() > overlapTolerance;
+        if (picture.Order > shown.Order)
+            return crosses && !isWithin(box, picture.OnScreen, overlapTolerance) ? "runs under" : "";
+        if (picture.Picture->Transform().ScreenRect().Contains(box.Center()))
+            return ""; // laid out over the picture, which may be partly scrolled away
+        const float beside = separation(text.Min.Y, text.Max.Y, picture.OnScreen.Min.Y, picture.OnScreen.Max.Y);
+        const float apart = separation(text.Min.X, text.Max.X, picture.OnScreen.Min.X, picture.OnScreen.Max.X);
+        if (crosses)
+            return "runs over";
+        return beside < -overlapTolerance && apart < pictureGap ? "runs into" : "";
+    }
+
+    static std::string_view pictureKind(const SceneObject& object) {
+        return object.Get<Toggle>() ? "toggle" : object.Get<Control>() ? "button" : "image";
+    }
+
     void fail(SceneObject& object, std::string problem) { faults.push_back({object, std::move(problem)}); }
 
     const SceneObject* within;
     Rect screen;
     std::vector<ShownLabel> labels;
+    std::vector<ShownPicture> pictures;
+    int drawingOrder = 0;
     float overlapTolerance = OverlapTolerance;
+    float pictureGap = PictureGap;
     std::vector<LayoutFault> faults;
 };
 

@@ -28,6 +28,9 @@ struct LayoutFault {
 /// It fails
 /// - a label whose text does not fit its rectangle even at its smallest size, that is drawn smaller than can be read,
 ///   that runs off the screen, that overlaps another label's text, or that has a character which its font lacks;
+/// - a label whose text, within what it is drawn on (its row, button or panel), runs under a picture or a button drawn
+///   in front of it, or runs over or comes closer than a small gap to one that it is laid out beside, as an amount that
+///   grows into its icon. A label laid out over a picture, with the middle of its rectangle on it, is meant to be;
 /// - a button or toggle that can be pressed and lies wholly or partly off the screen, or whose middle something else in
 ///   front of it would take a press on;
 /// - an image with neither a sprite nor a solid colour that draws nothing, holds nothing and takes no press: the slot

@@ -57,6 +57,10 @@ TEST_F(LayoutCheckTest, FailsEachFaultByItsPathAndPassesWhatOnlyLooksLikeOne) {
           "Canvas/ButtonOut/Away/Caption: label \"Away\" is off the screen"}},
         {"Covered", {"Canvas/Covered/Buy: button is covered by Canvas/Covered/Lid, which takes a press on its middle"}},
         {"NoSprite", {"Canvas/NoSprite/Frame/Picture: image has no sprite, and draws nothing"}},
+        {"UnderButton", {"Canvas/UnderButton/Row/HP: label \"6.79mm\" runs under button Canvas/UnderButton/Row/Buy"}},
+        {"IntoIcon",
+         {"Canvas/IntoIcon/Over/Amount: label \"123K\" runs over image Canvas/IntoIcon/Over/Icon",
+          "Canvas/IntoIcon/Into/Amount: label \"123K\" runs into image Canvas/IntoIcon/Into/Icon"}},
         {"NoGlyph", {"Canvas/NoGlyph/Words: label \"Gold 金\" has \"金\" (U+91D1), which its font lacks"}},
     };
     for (const auto& each : cases) {

@@ -1,3 +1,4 @@
+#include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/ScreenLayout.h"
@@ -5,6 +6,9 @@
 #include "game/ui/heroes/UIRagePartial.h"
 #include "game/ui/heroes/UIStatsInfoView.h"
 #include "game/ui/shell/ShellScene.h"
+#include "game/ui/shell/bars/UICurrencyBarView.h"
+#include "game/ui/shell/bars/UICurrencyPartial.h"
+#include "game/ui/widgets/UIGenericInfoBarPartial.h"
 
 namespace Ravelnor::CurrentGame {
 namespace {
@@ -47,6 +51,18 @@ TEST_P(HeroesLayoutTest, TheRageBarAndBothTabsOfTheStatisticsPassTheLayoutCheck)
     stats.btnClickChangeStatsInfoViewType(2);
     Play(0.5);
     EXPECT_EQ(UI::LayoutReport(UI::LayoutScope::WholeScreen), "") << "Records tab";
+}
+
+TEST_P(HeroesLayoutTest, TheWidestAmountsKeepClearOfTheirIconsAndOfTheBuyButtons) {
+    // As wide as the short form of a late game's numbers gets.
+    for (const Ref<UICurrencyPartial>& counter : hub().CurrencyBarView()->CurrencyPartials)
+        Require(counter->Owner().Find("Amount")).Get<Label>()->SetText("88.8mm");
+    for (const Ref<UIGenericInfoBarPartial>& row :
+         hub().HeroView()->Owner().GetAllInChildren<UIGenericInfoBarPartial>()) {
+        row->TxtDps->SetText("88.8mm");
+        row->TxtHP->SetText("6.79mm");
+    }
+    EXPECT_EQ(UI::LayoutReport(UI::LayoutScope::WholeScreen), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HeroesLayoutTest, testing::ValuesIn(Shapes),

@@ -9,6 +9,7 @@
 #include "framework/ui/UIView.h"
 #include "game/battle/party/BattleSlot.h"
 #include "game/battle/visuals/RenderManager.h"
+#include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIRageBarView.h"
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/bars/UICurrencyBarView.h"
@@ -20,27 +21,36 @@
 namespace Ravelnor::CurrentGame {
 namespace {
 
+using Utilities::ScreenUtility::AspectRatio;
+
 struct Shape {
     const char* Name;
     Screen Display;
+    AspectRatio Class;
     bool Landscape;
     float Scale;       ///< of the main container, 1 where it keeps its own
     float Height;      ///< of the main container
     float ButtonWidth; ///< of the portrait main options; 0 in landscape
     float FrameHeight; ///< of the heroes view's frame
+    float DetailList;  ///< the height of the hero detail's list
     bool Flourishes;
 };
 
+/// A row for each row of the table of shapes, and the two orientations of a window.
 const Shape Shapes[] = {
-    {"Phone916", {540, 960}, false, 1, 240, 56.2f, 240, false},
-    {"Phone1839", {540, 1170}, false, 0.82f, 280, 46.1f, 282, false},
-    {"Phone918", {540, 1080}, false, 0.86f, 280, 50, 272, false},
-    {"Tablet34", {720, 960}, false, 1, 240, 75, 240, true},
+    {"Phone916", {540, 960}, AspectRatio::Ratio_9_16, false, 1, 240, 56.2f, 240, 126, false},
+    {"Phone1016", {600, 960}, AspectRatio::Ratio_10_16, false, 1, 240, 62.5f, 240, 126, false},
+    {"Phone75128", {562, 960}, AspectRatio::Ratio_75_128, false, 1, 240, 58.5f, 240, 126, false},
+    {"PhoneOfNoClass", {640, 900}, AspectRatio::Unknown, false, 1, 240, 56.4f, 240, 126, false},
+    {"Phone1839", {540, 1170}, AspectRatio::Ratio_18_39, false, 0.82f, 280, 46.1f, 282, 152, false},
+    {"Phone1837", {540, 1110}, AspectRatio::Ratio_18_37, false, 0.86f, 280, 48.6f, 272, 146, false},
+    {"Phone918", {540, 1080}, AspectRatio::Ratio_9_18, false, 0.86f, 280, 50, 272, 146, false},
+    {"Tablet34", {720, 960}, AspectRatio::Ratio_3_4, false, 1, 240, 75, 240, 126, true},
     // Narrower than their shapes' widths allow: the six share the 311.5 and 295.4 units of the screen.
-    {"Phone919", {540, 1040}, false, 0.94f, 255, 311.538f / 6, 240, false},
-    {"NarrowPhone", {540, 1097}, false, 0.96f, 240, 295.351f / 6, 240, false},
-    {"Window43", {960, 720}, true, 0.93f, 435, 0, 435, false},
-    {"Window169", {960, 540}, true, 0.93f, 435, 0, 435, false},
+    {"Phone919", {540, 1040}, AspectRatio::Ratio_9_19, false, 0.94f, 255, 311.538f / 6, 240, 126, false},
+    {"NarrowPhone", {540, 1097}, AspectRatio::Narrow, false, 0.96f, 240, 295.351f / 6, 240, 126, false},
+    {"Window43", {960, 720}, AspectRatio::Ratio_4_3, true, 0.93f, 435, 0, 435, 310, false},
+    {"Window169", {960, 540}, AspectRatio::Unknown, true, 0.93f, 435, 0, 435, 310, false},
 };
 
 class LayoutTest : public ShellScene, public testing::WithParamInterface<Shape> {
@@ -54,6 +64,7 @@ protected:
 
 TEST_P(LayoutTest, SizesAndPlacesTheScreensForTheShape) {
     const Shape& shape = GetParam();
+    EXPECT_EQ(hub().AspectRatio(), shape.Class);
     EXPECT_EQ(hub().IsLandscape(), shape.Landscape);
     EXPECT_EQ(rect("Interface/Panel Left").Owner().IsActiveSelf(), shape.Landscape);
     EXPECT_EQ(rect("Interface/Panel Bottom").Owner().IsActiveSelf(), !shape.Landscape);
@@ -68,6 +79,8 @@ TEST_P(LayoutTest, SizesAndPlacesTheScreensForTheShape) {
 
     SceneObject& frame = *hub().HeroView()->Owner().Find("Container");
     EXPECT_FLOAT_EQ(RectTransform::Of(frame).Height(), shape.FrameHeight);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*hub().HeroInfoView()->Owner().Find("Container/Scroll")).Height(),
+                    shape.DetailList);
 
     // The frame stays on screen, and clear of the stage bar above and of the main options below.
     const Rect onScreen = RectTransform::Of(frame).ScreenRect();

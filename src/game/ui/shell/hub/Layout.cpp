@@ -232,7 +232,8 @@ void UIManager::tallScreenBlock(bool blockA) {
         }
     };
     frameAndScroll(heroView, Frame, scroll, 5);
-    frameAndScroll(heroInfoView, Frame, blockA ? 161.18f : 157.2f, blockA ? 5 : 2);
+    // The detail's list ends above its options row, which rises by 11 or 10.
+    frameAndScroll(heroInfoView, Frame, blockA ? 152 : 146, blockA ? 5 : 2);
     moveUp(heroInfoView->OptionsContainer.Get(), blockA ? 11 : 10);
     moveUp(heroInfoView->RageContainer.Get(), blockA ? -20 : -15);
     frameAndScroll(storeView, Frame, scroll, 5);

@@ -74,6 +74,9 @@ void UIGenericInfoBarPartial::refreshHero() {
                          StringHelpers::GetDamageType(hero.Attributes);
     if (selection)
         damage += Separator + StringHelpers::GetArmorType(hero.Attributes);
+    // Above the hero's numbers there is room for one line, which shrinks on a narrow row rather than wrap onto them.
+    if (TxtDamageType)
+        TxtDamageType->Style.Wrap = selection;
     SetText(TxtDamageType, damage);
     setHeroGuardian(hero);
 }
