@@ -138,6 +138,14 @@ const PLACES = [
     check: (data) =>
       assert.equal(readCloud(data, `player-${fingerprint('ravelnor games deep-one')}.json`), `{"data":${nested(100000)}}`),
   },
+  {
+    name: 'a file of the cloud folder is a pipe',
+    make: (data) => {
+      fs.mkdirSync(path.join(data, 'cloud'));
+      execFileSync('mkfifo', [path.join(data, 'cloud', 'games-service.json')]);
+    },
+    check: (data) => assert.equal(fs.statSync(path.join(data, 'cloud', 'games-service.json')).isFIFO(), true),
+  },
   { name: 'nothing else', make: () => {}, check: () => {} },
 ];
 
