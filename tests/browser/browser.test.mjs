@@ -151,28 +151,29 @@ test('the shipped game starts again and again on a save and a cloud account nest
   const deep = `${'['.repeat(100000)}${']'.repeat(100000)}`;
   // The local cloud names a player's document by a fingerprint of the title and the portal's user.
   const fingerprint = createHash('md5').update('ravelnor portal deep-one').digest('hex').slice(0, 16).toUpperCase();
-  const account = `cloud_player-${fingerprint}`;
-  const stored = JSON.stringify({
-    __pm_gameData: `{"d":["{\\"_k\\":\\"gameManager\\"}",${deep}],"cv":0,"av":1,"ts":0,"_h":null}`,
-    [account]: `{"data":${deep}}`,
-  });
-  const prepare = ([text, user]) => {
+  const account = `ravelnor.cloud.player-${fingerprint}`;
+  const save = `{"d":["{\\"_k\\":\\"gameManager\\"}",${deep}],"cv":0,"av":1,"ts":0,"_h":null}`;
+  const prepare = ([items]) => {
     if (!sessionStorage.getItem('prepared')) {
-      localStorage.setItem('ravelnor.settings', text);
-      localStorage.setItem('ravelnor.portal-user', user);
+      for (const [key, value] of Object.entries(items)) localStorage.setItem(key, value);
       sessionStorage.setItem('prepared', 'yes');
     }
   };
-  const page = await newPage(t, prepare, [stored, 'deep-one']);
+  const items = {
+    'ravelnor.settings': JSON.stringify({ __pm_gameData: save }),
+    'ravelnor.portal-user': 'deep-one',
+    [account]: `{"data":${deep}}`,
+  };
+  const page = await newPage(t, prepare, [items]);
   await page.goto(addressOf('site/'));
   await gameShows(page);
-  await page.waitForTimeout(3000); // the page logs in at once, and the game saves as it leaves the tab
   await page.reload();
   await gameShows(page);
+  await page.evaluate(() => window.cloudLogin()); // as the portal may at any time; the first session has not asked
   await page.waitForTimeout(3000);
   assert.ok(await page.isHidden('#download'), 'the game still runs');
-  const settings = JSON.parse(await page.evaluate(() => localStorage.getItem('ravelnor.settings')));
-  assert.equal(settings[account], `{"data":${deep}}`, 'a damaged account is never written over');
+  const kept = await page.evaluate((key) => localStorage.getItem(key), account);
+  assert.equal(kept, `{"data":${deep}}`, 'a damaged account is never written over');
 });
 
 test('it plays in an iframe that is hidden at first and resized later', async (t) => {
