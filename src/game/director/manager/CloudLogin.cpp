@@ -16,8 +16,8 @@ using Services::CloudBackend;
 using Services::LoginRequest;
 using Services::ServiceError;
 
-// The portal hands over "user id|unused|ticket". Only the user id comes from outside the portal's own making and may
-// hold the separator itself, so the ticket is the last field and the unused one the field before it.
+// The portal hands over "user id|unused|ticket". A user id may hold the separator itself, a ticket does not, so the
+// fields are counted from the end: the ticket is the last, the unused one the field before it, the user id the rest.
 constexpr char PortalFieldSeparator = '|';
 
 struct PortalCredentials {
