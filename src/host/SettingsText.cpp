@@ -1,5 +1,7 @@
 #include "host/SettingsText.h"
 
+#include "engine/core/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 namespace Ravelnor::Hosts::SettingsText {
@@ -12,8 +14,9 @@ std::string Write(const StoredSettings::Values& values) {
 }
 
 std::optional<StoredSettings::Values> Read(std::string_view text) {
-    const json document = json::parse(text, nullptr, false);
-    if (!document.is_object())
+    bool isTooDeep = false;
+    const json document = Engine::ReadOutsideJson(text, &isTooDeep);
+    if (isTooDeep || !document.is_object())
         return std::nullopt;
     StoredSettings::Values values;
     for (const auto& member : document.items()) {

@@ -1,4 +1,5 @@
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import test from 'node:test';
@@ -14,8 +15,8 @@ const at = (share) => Math.round(share * PHONE.height);
 const playFrames = (page, count) => page.evaluate((count) => window.playFrames(count), count);
 const diaryOf = (frame) => () => frame.evaluate(() => JSON.parse(localStorage.getItem('ravelnor.settings'))?.diary);
 
-async function open(t, site, prepare) {
-  const page = await newPage(t, prepare);
+async function open(t, site, prepare, argument) {
+  const page = await newPage(t, prepare, argument);
   await page.goto(addressOf(site));
   if (prepare === takeOverFrames) await playFrames(page, 1);
   await gameShows(page);
@@ -136,11 +137,43 @@ test('blocked or full storage is said once, and the game runs on', async (t) => 
   }
 });
 
-test('an unreadable save is set aside', async (t) => {
-  const page = await open(t, DIARY_SCENE, () => localStorage.setItem('ravelnor.settings', '{"diary": "cut sh'));
-  assert.match(await page.innerText('#notice'), /could not be read/);
-  assert.equal(await page.evaluate(() => localStorage.getItem('ravelnor.settings.unreadable')), '{"diary": "cut sh');
-  assert.equal(await diaryOf(page)(), 'start ');
+test('an unreadable save is set aside, also one nested far too deep', async (t) => {
+  const deep = `{"diary": ${'['.repeat(100000)}${']'.repeat(100000)}}`;
+  for (const unreadable of ['{"diary": "cut sh', deep]) {
+    const page = await open(t, DIARY_SCENE, (text) => localStorage.setItem('ravelnor.settings', text), unreadable);
+    assert.match(await page.innerText('#notice'), /could not be read/);
+    assert.equal(await page.evaluate(() => localStorage.getItem('ravelnor.settings.unreadable')), unreadable);
+    assert.equal(await diaryOf(page)(), 'start ');
+  }
+});
+
+test('the shipped game starts again and again on a save and a cloud account nested far too deep', async (t) => {
+  const deep = `${'['.repeat(100000)}${']'.repeat(100000)}`;
+  // The local cloud names a player's document by a fingerprint of the title and the portal's user.
+  const fingerprint = createHash('md5').update('ravelnor portal deep-one').digest('hex').slice(0, 16).toUpperCase();
+  const account = `ravelnor.cloud.player-${fingerprint}`;
+  const save = `{"d":["{\\"_k\\":\\"gameManager\\"}",${deep}],"cv":0,"av":1,"ts":0,"_h":null}`;
+  const prepare = ([items]) => {
+    if (!sessionStorage.getItem('prepared')) {
+      for (const [key, value] of Object.entries(items)) localStorage.setItem(key, value);
+      sessionStorage.setItem('prepared', 'yes');
+    }
+  };
+  const items = {
+    'ravelnor.settings': JSON.stringify({ __pm_gameData: save }),
+    'ravelnor.portal-user': 'deep-one',
+    [account]: `{"data":${deep}}`,
+  };
+  const page = await newPage(t, prepare, [items]);
+  await page.goto(addressOf('site/'));
+  await gameShows(page);
+  await page.reload();
+  await gameShows(page);
+  await page.evaluate(() => window.cloudLogin()); // as the portal may at any time; the first session has not asked
+  await page.waitForTimeout(3000);
+  assert.ok(await page.isHidden('#download'), 'the game still runs');
+  const kept = await page.evaluate((key) => localStorage.getItem(key), account);
+  assert.equal(kept, `{"data":${deep}}`, 'a damaged account is never written over');
 });
 
 test('it plays in an iframe that is hidden at first and resized later', async (t) => {

@@ -28,14 +28,14 @@ after(async () => {
 });
 
 /** A phone's page, on which an error, or a request to another origin, fails the test. `prepare` runs in it first. */
-export async function newPage(t, prepare) {
+export async function newPage(t, prepare, argument) {
   const context = await browser.newContext({ viewport: PHONE, deviceScaleFactor: PIXEL_RATIO, hasTouch: true });
   const page = await context.newPage();
   const complaints = [];
   page.setDefaultTimeout(120_000);
   page.on('pageerror', (error) => complaints.push(error.message));
   page.on('request', (request) => request.url().startsWith(served.address) || complaints.push(request.url()));
-  if (prepare) await page.addInitScript(prepare);
+  if (prepare) await page.addInitScript(prepare, argument);
   t.after(async () => {
     await context.close();
     assert.deepEqual(complaints, []);

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +66,50 @@ TEST_F(FileSettingsTest, SetsAsideWhatCannotEvenBeOpened) {
     EXPECT_TRUE(fs::exists(file.string() + ".unreadable/something"));
 }
 
+TEST_F(FileSettingsTest, APipeInTheFilesPlaceIsSetAsideWithoutWaitingOnIt) {
+    fs::create_directories(folder);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_TRUE(save("new")); // a read that waited for a writer would never come back
+    EXPECT_EQ(fs::status(file.string() + ".unreadable").type(), fs::file_type::fifo);
+    EXPECT_EQ(open().GetString("save"), "new");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_THAT(messages[0], HasSubstr("not a file"));
+}
+
+TEST_F(FileSettingsTest, AStaleDraftOfAnyKindIsClearedBeforeTheSave) {
+    const fs::path draft = file.string() + ".new";
+    const fs::path elsewhere = temporary.Path / "elsewhere";
+    const std::vector<std::function<void()>> leftovers = {
+        [&] { ReplaceFile(elsewhere, "half a save"), fs::rename(elsewhere, draft); },
+        [&] { fs::create_directory(draft); },
+        [&] { ReplaceFile(elsewhere, "not ours"), fs::create_symlink(elsewhere, draft); },
+    };
+    for (std::size_t kind = 0; kind < leftovers.size(); ++kind) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(save("old"));
+        leftovers[kind]();
+        EXPECT_TRUE(save("new"));
+        EXPECT_EQ(open().GetString("save"), "new");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    }
+    EXPECT_EQ(ReadFile(elsewhere), "not ours") << "a draft that is a link is not written through";
+    EXPECT_THAT(messages, IsEmpty());
+}
+
+TEST_F(FileSettingsTest, ALinkedFileStaysALinkAndItsTargetTakesEverySave) {
+    const fs::path target = temporary.Path / "kept/elsewhere.json";
+    fs::create_directories(folder);
+    fs::create_directories(target.parent_path());
+    fs::create_symlink(target, file); // the target is not there yet, as on a first start
+    for (const std::string value : {"first", "second"}) {
+        ASSERT_TRUE(save(value));
+        EXPECT_TRUE(fs::is_symlink(file));
+        EXPECT_EQ(open().GetString("save"), value);
+    }
+    EXPECT_THAT(ReadFile(target).value(), HasSubstr("second"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file.string() + ".new")));
+}
+
 TEST_F(FileSettingsTest, KeepsASecondCopyOutUntilTheFirstEnds) {
     {
         const FileSettings first = open();
@@ -99,13 +144,13 @@ TEST_F(FileSettingsTest, AFullDiskKeepsTheOldFileAndIsToldOnce) {
 }
 
 TEST_F(FileSettingsTest, AFolderThatTakesNoWritesKeepsTheOldFile) {
-    // Read-only permissions stop everyone but root; a folder in the draft's place stops root too.
+    // Read-only permissions stop everyone but root; a folder with something in it in the draft's place stops root too.
     const std::vector<std::function<void(bool)>> blocks = {
         [this](bool block) {
             fs::permissions(folder, fs::perms::owner_write, block ? fs::perm_options::remove : fs::perm_options::add);
         },
         [this](bool block) {
-            block ? fs::create_directory(file.string() + ".new") : fs::remove(file.string() + ".new");
+            block ? fs::create_directories(file.string() + ".new/held") : fs::remove_all(file.string() + ".new");
         },
     };
     for (std::size_t kind = geteuid() == 0 ? 1 : 0; kind < blocks.size(); ++kind) {
@@ -120,7 +165,8 @@ TEST_F(FileSettingsTest, AFolderThatTakesNoWritesKeepsTheOldFile) {
         blocks[kind](false);
         EXPECT_FALSE(saved);
         EXPECT_EQ(ReadFile(file), old);
-        EXPECT_THAT(messages, ElementsAre(HasSubstr("not being saved: cannot write " + file.string())));
+        // The file named is the one that could not be written: the draft beside the save.
+        EXPECT_THAT(messages, ElementsAre(HasSubstr("not being saved: cannot write " + file.string() + ".new")));
         EXPECT_TRUE(settings.Save());
         EXPECT_THAT(messages.back(), HasSubstr("saved again"));
     }

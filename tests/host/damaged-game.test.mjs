@@ -4,5 +4,5 @@ import { proveOnTheWholeGame } from '../support/damage.mjs';
 import { scratch } from '../support/programs.mjs';
 
 test('the whole game plays on, or starts afresh, from a damaged late game', (t) => {
-  proveOnTheWholeGame({ folder: scratch(t), count: 6, seed: 1 });
+  proveOnTheWholeGame({ folder: scratch(t), count: 7, seed: 1 });
 });

@@ -94,11 +94,12 @@ test('a second copy stops, and a disk that fails is reported', async (t) => {
   assert.equal(await second.status, 1);
   assert.match(second.said, /already running/);
 
-  fs.mkdirSync(path.join(folder, 'settings.json.new')); // which not even root can write to
+  // A folder with something in it in the draft's place, which is no stale draft to clear and not even root can write to.
+  fs.mkdirSync(path.join(folder, 'settings.json.new', 'held'), { recursive: true });
   click(game, 200, 720 * DIARY.upper);
   await until(() => xdotool('getwindowname', game.window()), /progress is not being saved/);
   assert.equal(await game.end('SIGTERM'), 1);
-  assert.equal(game.said.match(/not being saved: cannot write/g).length, 1);
+  assert.equal(game.said.match(/not being saved: cannot write \S*settings\.json\.new\b/g).length, 1);
   assert.equal(game.diary(), 'start ');
 });
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -44,7 +45,7 @@ struct OpenFile {
 };
 
 bool writeAndSync(const fs::path& path, std::string_view contents) {
-    const OpenFile file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    const OpenFile file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (file.Descriptor < 0)
         return false;
     while (!contents.empty()) {
@@ -62,14 +63,37 @@ bool syncFolder(const fs::path& folder) {
     return opened.Descriptor >= 0 && (::fsync(opened.Descriptor) == 0 || errno == EINVAL);
 }
 
+/// Where a chain of links ends, which need not exist yet. The file itself when it is no link.
+fs::path linkedFile(const fs::path& path) {
+    constexpr int MostLinks = 40; // as the system's own limit on a chain
+    fs::path file = path;
+    std::error_code unreadable;
+    for (int links = 0; links < MostLinks && fs::is_symlink(file, unreadable); ++links) {
+        const fs::path target = fs::read_symlink(file, unreadable);
+        if (unreadable)
+            break;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
 } // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path) {
-    const OpenFile file(path, O_RDONLY);
+    // Without O_NONBLOCK a pipe of that name would hold the open until something wrote into it.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     if (file.Descriptor < 0) {
         if (errno == ENOENT)
             return std::nullopt;
         fail("read", path);
+    }
+    struct stat status {};
+    if (::fstat(file.Descriptor, &status) != 0)
+        fail("read", path);
+    if (!S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        throw std::system_error(errno, std::generic_category(),
+                                Format("cannot read {}: it is not a file", path.string()));
     }
     std::string contents;
     std::array<char, 16384> chunk;
@@ -81,18 +105,29 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return contents;
 }
 
+// A link stays a link: the file it leads to gets the new contents, written beside it, so that whatever reads it by
+// another path keeps seeing every save.
 void ReplaceFile(const fs::path& path, std::string_view contents) {
-    const fs::path folder = fs::absolute(path).parent_path();
+    const fs::path file = linkedFile(path);
+    const fs::path folder = fs::absolute(file).parent_path();
     std::error_code toldByTheWrite;
     fs::create_directories(folder, toldByTheWrite);
 
-    const fs::path draft = fs::path(path) += ".new";
-    if (!writeAndSync(draft, contents) || ::rename(draft.c_str(), path.c_str()) != 0) {
+    // A draft left by a run that was killed, or anything else under its name, is not worth keeping.
+    const fs::path draft = fs::path(file) += ".new";
+    std::error_code stale;
+    if (fs::exists(fs::symlink_status(draft, stale)))
+        fs::remove(draft, stale);
+    const auto giveUp = [&](const fs::path& failed) {
         const int reason = errno;
         ::unlink(draft.c_str());
         errno = reason;
-        fail("write", path);
-    }
+        fail("write", failed);
+    };
+    if (!writeAndSync(draft, contents))
+        giveUp(draft);
+    if (::rename(draft.c_str(), file.c_str()) != 0)
+        giveUp(file);
     if (!syncFolder(folder))
         fail("sync", folder);
 }

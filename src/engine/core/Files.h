@@ -10,12 +10,14 @@
 
 namespace Ravelnor::Engine {
 
-/// Nothing when there is no such file.
+/// Nothing when there is no such file. Anything there that is not a plain file (a folder, a pipe, a device) throws, and
+/// is never waited on.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// Gives the file new contents, making its folder if need be, and returns once they are on the disk. A kill or a power
 /// cut at any moment, and any failure, leaves either the old contents or the new ones. One writer at a time may use a
-/// path: writers in different processes hold a FileLock.
+/// path: writers in different processes hold a FileLock. A path that is a link keeps it: the file it leads to changes.
+/// The error names the file that could not be written, which may be the draft "<name>.new" beside it.
 void ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 
 /// Renames a file to the first free name of "<name>.unreadable", "<name>.unreadable-2", ... and gives that path.

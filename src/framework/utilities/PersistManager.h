@@ -55,6 +55,9 @@ public:
     Event<> OnLoadFromPersistedDataCloudCompleteNoNull; ///< after the cloud's one-shot list, every time
     Event<> OnLoadFromPersistedDataCloudAuthoritativeValueTooLow;
     Event<> OnLoadFromPersistedDataCloudFailure;
+    /// A stored document that could not be read was moved to the key given, where no save reaches it, and saving goes
+    /// on from a fresh game.
+    Event<const std::string&> OnUnreadableDocumentKeptAside;
 
     void Describe(Fields& fields) override;
 
@@ -88,6 +91,7 @@ private:
 
     Reading readDocument(std::string_view text, Source source);
     bool accept(PersistableDataContainer& document);
+    bool keepAside(const std::string& unreadable);
     void handOut(const DocumentEntry& entry);
 
     bool prepareToSave();

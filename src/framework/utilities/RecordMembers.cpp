@@ -1,6 +1,7 @@
 #include "framework/utilities/RecordMembers.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 
@@ -123,7 +124,9 @@ void RecordMembers::write(DateTime value) {
 }
 
 bool RecordMembers::parse(std::string_view json, void* target, void (*readRoot)(const Json&, void*)) {
-    const Json root = Json::parse(json, nullptr, false);
+    // What nests deeper than any record is left out, so that the rest can still be read; a record that needed it fails
+    // for what it lacks.
+    const Json root = ReadOutsideJson(json);
     if (root.is_discarded())
         throw RecordError("not JSON");
     if (!root.is_null())

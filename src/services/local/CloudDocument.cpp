@@ -1,6 +1,7 @@
 #include "services/local/CloudDocument.h"
 
 #include "engine/core/Format.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "services/Md5.h"
@@ -19,8 +20,9 @@ struct TokenCounter : System {
 } // namespace
 
 Json CloudDocument::parse(const std::optional<std::string>& text) const {
-    Json document = text ? Json::parse(*text, nullptr, false) : Json::object();
-    if (!document.is_object())
+    bool isTooDeep = false;
+    Json document = text ? Engine::ReadOutsideJson(*text, &isTooDeep) : Json::object();
+    if (!document.is_object() || isTooDeep)
         throw std::runtime_error(Format("The cloud's document \"{}\" is damaged.", name));
     return document;
 }

@@ -201,29 +201,39 @@ TEST_F(SaveTest, DamagedDocuments) {
         const char* What;
         std::string Document;
         double First, Second;
-        bool SavingGoesOn;
+        bool IsKeptAside; ///< it cannot be read, so it is never written over
     } cases[] = {
-        {"first record edited", ReplaceAll(good, R"(\":70.0)", R"(\":99.0)"), 0, 0, true},
-        {"progress edited", ReplaceAll(good, R"("av":70.0)", R"("av":71.0)"), 0, 0, true},
-        {"second record edited", ReplaceAll(good, ":8.0", ":9.0"), 70, 9, true},
-        {"second record of the wrong type", ReplaceAll(good, ":8.0", ":true"), 70, 0, true},
-        {"entries that are no records", ReplaceAll(good, R"(}",")", R"(}",null,"{","null","{}",")"), 70, 8, true},
-        {"entries that are no texts", ReplaceAll(good, R"(}"],)", R"(}",5,[],{"_k":"second","1":3.0}],)"), 70, 8, true},
-        {"no checksum", ReplaceAll(good, "_h", "_x"), 0, 0, true},
-        {"older version", older, 0, 0, true},
-        {"no records", R"({"d":[]})", 0, 0, true},
-        {"null", "null", 0, 0, true},
-        {"truncated", good.substr(0, good.size() / 2), 0, 0, false},
-        {"of another shape", R"({"d":5})", 0, 0, false},
+        {"first record edited", ReplaceAll(good, R"(\":70.0)", R"(\":99.0)"), 0, 0, false},
+        {"progress edited", ReplaceAll(good, R"("av":70.0)", R"("av":71.0)"), 0, 0, false},
+        {"second record edited", ReplaceAll(good, ":8.0", ":9.0"), 70, 9, false},
+        {"second record of the wrong type", ReplaceAll(good, ":8.0", ":true"), 70, 0, false},
+        {"entries that are no records", ReplaceAll(good, R"(}",")", R"(}",null,"{","null","{}",")"), 70, 8, false},
+        {"entries that are no texts", ReplaceAll(good, R"(}"],)", R"(}",5,[],{"_k":"second","1":3.0}],)"), 70, 8,
+         false},
+        {"an entry nested far too deep",
+         ReplaceAll(good, R"(}"],)", R"(}",)" + std::string(100'000, '[') + std::string(100'000, ']') + "],"), 70, 8,
+         false},
+        {"no checksum", ReplaceAll(good, "_h", "_x"), 0, 0, false},
+        {"older version", older, 0, 0, false},
+        {"no records", R"({"d":[]})", 0, 0, false},
+        {"null", "null", 0, 0, false},
+        {"truncated", good.substr(0, good.size() / 2), 0, 0, true},
+        {"of another shape", R"({"d":5})", 0, 0, true},
     };
+    const std::string aside = std::string(PersistManager::DocumentKey) + ".unreadable";
     for (const auto& each : cases) {
         SCOPED_TRACE(each.What);
+        Settings.DeleteKey(aside);
         restartOn(each.Document);
         EXPECT_EQ(first->Gold, each.First);
         EXPECT_EQ(second->Gold, each.Second);
+        EXPECT_EQ(Settings.HasKey(aside), each.IsKeptAside);
+        if (each.IsKeptAside) {
+            EXPECT_EQ(Settings.GetString(aside), each.Document);
+        }
         Frame(2);
         saves->PersistData(0);
-        EXPECT_EQ(stored() != each.Document, each.SavingGoesOn);
+        EXPECT_NE(stored(), each.Document) << "saving goes on";
     }
 }
 

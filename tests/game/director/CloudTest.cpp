@@ -9,6 +9,7 @@
 #include "game/world/WorldManager.h"
 #include "services/local/LocalGamesService.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace Ravelnor::CurrentGame {
@@ -368,14 +369,31 @@ TEST_F(CloudTest, APhoneSignsInAgainWhenItsLoginHasLapsedAndOnlyThen) {
     }
 }
 
+// The ticket is the last field and the unused one the field before it, so that a user id may hold the separator.
 TEST_F(CloudTest, ThePortalsCredentialsNeedThreeFieldsAndTheTicketIsNeverLogged) {
-    OpenDevice(GamePlatform::Brastovane);
-    Director().CloudLogin("player-1|secret");
-    Play(2);
-    EXPECT_FALSE(Cloud().IsLoggedIn());
-    Director().CloudLogin("player-1|anything|secret|more");
-    Play(2);
-    EXPECT_TRUE(Cloud().IsLoggedIn());
+    const struct {
+        const char* Credentials;
+        const char* UserId; ///< none: no login is sent
+    } cases[] = {
+        {"player-1|secret", nullptr},
+        {"secret", nullptr},
+        {"player-1|anything|secret", "player-1"},
+        {"||secret", ""},
+        {"player|1|anything|secret", "player|1"},
+        {"a|b|c|Guest|secret", "a|b|c"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Credentials);
+        OpenDevice(GamePlatform::Brastovane);
+        Portal.Users.clear();
+        Director().CloudLogin(each.Credentials);
+        Play(2);
+        EXPECT_EQ(Cloud().IsLoggedIn(), each.UserId != nullptr);
+        if (each.UserId)
+            EXPECT_THAT(Portal.Users, testing::ElementsAre(each.UserId));
+        else
+            EXPECT_THAT(Portal.Users, testing::IsEmpty());
+    }
     for (const std::string& message : Messages)
         EXPECT_EQ(message.find("secret"), std::string::npos) << message;
 }

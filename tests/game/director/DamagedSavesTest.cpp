@@ -1,3 +1,4 @@
+#include "engine/core/Files.h"
 #include "engine/core/Format.h"
 #include "framework/utilities/MD5Hash.h"
 #include "framework/utilities/PersistableDataContainer.h"
@@ -44,6 +45,8 @@ public:
         const int kind = pick(20);
         if (kind == 0)
             return truncate(document);
+        if (kind == 19)
+            return outsized(tree);
         if (kind == 1) {
             std::string& entry = entries[pick(int(entries.size()))];
             entry.resize(pick(int(entry.size())));
@@ -76,6 +79,36 @@ private:
         const int at = pick(int(document.size()));
         Done += "cut at " + std::to_string(at);
         return document.substr(0, at);
+    }
+
+    /// Damage that only text can carry: nesting far deeper than any record, a member far larger than any, or a member
+    /// given twice. The checksum is mended where it can be.
+    std::string outsized(Json& tree) {
+        if (pick(2) == 0)
+            checksumMadeRight(tree);
+        std::string text = tree.dump();
+        const std::size_t list = text.find("],\"cv\":"); // where the entries end
+        switch (pick(4)) {
+        case 0: {
+            const auto depth = static_cast<std::size_t>(pick(2) == 0 ? 100'000 : 300);
+            text.insert(list, "," + std::string(depth, '[') + std::string(depth, ']'));
+            Done += Format("an entry nested {} deep", depth);
+            break;
+        }
+        case 1:
+            text.insert(list, ",\"" + std::string(4'000'000, 'x') + "\"");
+            Done += "a huge last entry";
+            break;
+        case 2:
+            text.insert(1, Format("\"av\":{},", pick(2) == 0 ? "1e300" : "-1"));
+            Done += "\"av\" given twice";
+            break;
+        default:
+            text.insert(1, "\"d\":[\"{}\"],");
+            Done += "\"d\" given twice";
+            break;
+        }
+        return text;
     }
 
     std::string pickMember(const Json& object) {
@@ -191,6 +224,8 @@ std::string unsound(GameManager& director) {
     return problems;
 }
 
+const std::string KeptAside = std::string(PersistManager::DocumentKey) + ".unreadable";
+
 class DamagedSavesTest : public DirectorTest {
 protected:
     std::string Document() { return Settings.GetString(PersistManager::DocumentKey); }
@@ -198,6 +233,7 @@ protected:
     std::string UnsoundState() { return unsound(Director()); }
 
     void StartFrom(const std::string& document, double secondsAway = 60) {
+        Settings.DeleteKey(KeptAside);
         Settings.SetString(PersistManager::DocumentKey, document);
         Restart(secondsAway);
         Stage().Load("Rules");
@@ -224,8 +260,8 @@ protected:
                 ADD_FAILURE() << name << ": " << failure;
 
             if (verdict == Verdict::Unreadable) {
-                EXPECT_EQ(saved, damaged) << name << ": a document that could not be read is never written over";
-                continue;
+                EXPECT_EQ(Settings.GetString(KeptAside), damaged)
+                    << name << ": a document that could not be read is kept where no save reaches it";
             }
             ASSERT_EQ(judge(saved), Verdict::Taken) << name << ": the next save is sound";
             // The game's own document loads again without a fault, and holds what was played.
@@ -354,6 +390,85 @@ TEST_F(DamagedSavesTest, HeroesWhosePartyWasLostToDamageTakeTheFieldAgain) {
     EXPECT_FALSE(Exceptions.empty()) << "the damage is logged";
 }
 
+/// The document with text put where its list of entries ends, after the last one.
+std::string withLastEntry(std::string document, const std::string& entry) {
+    return document.insert(document.find("],\"cv\":"), "," + entry);
+}
+
+std::string nestedList(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+// The checksum covers only the first record, so an entry added behind the others leaves the document valid: the entry
+// alone is passed over, however deep or large it is, and the progress in the others loads.
+TEST_F(DamagedSavesTest, AnEntryFarTooDeepOrTooLargeIsPassedOverAndTheRestLoads) {
+    Play(45);
+    Game().SetPaused(true);
+    const std::string original = Document();
+    const int stage = StageNow();
+    ASSERT_GT(stage, 1);
+    const std::string entries[] = {nestedList(100'000), "{\"a\":" + nestedList(100'000) + "}",
+                                   "\"" + std::string(8'000'000, '[') + "\""};
+    for (const std::string& entry : entries) {
+        const std::string name = entry.substr(0, 8) + "... of " + std::to_string(entry.size());
+        StartFrom(withLastEntry(original, entry), 0);
+        Play(1);
+        EXPECT_EQ(StageNow(), stage) << name;
+        EXPECT_EQ(UnsoundState(), "") << name;
+        Game().SetPaused(true);
+        EXPECT_EQ(judge(Document()), Verdict::Taken) << name;
+        EXPECT_EQ(Json::parse(Document())["d"].size(), Json::parse(original)["d"].size())
+            << name << ": the game writes only its own records";
+        for (const std::string& failure : TakeFailures())
+            ADD_FAILURE() << name << ": " << failure;
+    }
+}
+
+// Such a document is never written over: it is kept under a key of its own, the player is told, and the game starts
+// afresh and saves again.
+TEST_F(DamagedSavesTest, ADocumentThatCannotBeReadIsKeptAsideAndSavingGoesOn) {
+    Play(45);
+    Game().SetPaused(true);
+    const std::string original = Document();
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string document = original;
+        const std::size_t start = document.find(from);
+        const std::size_t end = document.find(',', start);
+        return document.replace(start, end - start, from + to);
+    };
+    const std::string unreadable[] = {
+        replaced("\"av\":", "1e309"), replaced("\"av\":", "NaN"),
+        std::string(original).insert(original.find("\"d\":[\"") + 6, "\\udc80"),
+        "{\"d\":{\"0\":\"x\"},\"cv\":0,\"av\":1,\"ts\":0,\"_h\":null}", // "d" that is no list
+    };
+    Settings.DeleteKey(KeptAside + "-2");
+    for (std::size_t i = 0; i < std::size(unreadable); ++i) {
+        const std::string& damaged = unreadable[i];
+        SCOPED_TRACE(i);
+        ASSERT_EQ(judge(damaged), Verdict::Unreadable);
+        Settings.SetString(KeptAside, "an earlier one");
+        Settings.SetString(PersistManager::DocumentKey, damaged);
+        Messages.clear();
+        Restart(60);
+        Stage().Load("Rules");
+        EXPECT_EQ(Settings.GetString(KeptAside), "an earlier one") << "nothing kept earlier is written over";
+        EXPECT_EQ(Settings.GetString(KeptAside + "-2"), damaged);
+        EXPECT_NE(std::find(Messages.begin(), Messages.end(),
+                            "PersistManager: The unreadable document is kept as " + KeptAside + "-2."),
+                  Messages.end());
+        EXPECT_EQ(StageNow(), 1) << "a fresh game";
+        Play(3);
+        Game().SetPaused(true);
+        EXPECT_EQ(judge(Document()), Verdict::Taken) << "the game saves again";
+        CloseAndReopen();
+        EXPECT_EQ(Settings.GetString(KeptAside + "-2"), damaged) << "and loads what it saved, keeping the copy";
+        EXPECT_EQ(judge(Document()), Verdict::Taken);
+        Settings.DeleteKey(KeptAside + "-2");
+        for (const std::string& failure : TakeFailures())
+            ADD_FAILURE() << failure;
+    }
+}
+
 /// A damaged save that a fresh device finds in the cloud: taken or refused, and the device's own next save is sound.
 class DamagedCloudSavesTest : public ServicesTest {};
 
@@ -407,6 +522,33 @@ TEST_F(DamagedCloudSavesTest, AFreshDeviceTakesOrRefusesADamagedCloudSaveAndPlay
             ADD_FAILURE() << name << ": " << failure;
         if (HasFailure() && !std::getenv("RAVELNOR_ALL_FAULTS"))
             return;
+    }
+}
+
+// A file of the cloud folder nested far too deep is as damaged as one cut short: the service that reads it fails, and
+// the file is left for the player to mend. The game plays on without that service.
+TEST_F(DamagedCloudSavesTest, ACloudFileNestedFarTooDeepFailsItsServiceAndTheGamePlaysOn) {
+    Play(45);
+    LogIn();
+    ASSERT_TRUE(Cloud().IsLoggedIn());
+    const std::string deep = "{\"data\":" + nestedList(100'000) + "}";
+    for (const char* file : {"games-service.json", "player-"}) {
+        SCOPED_TRACE(file);
+        std::filesystem::path damaged = Root / "cloud" / file;
+        for (const auto& each : std::filesystem::directory_iterator(Root / "cloud"))
+            if (each.path().filename().string().starts_with(file))
+                damaged = each.path();
+        const std::optional<std::string> sound = Engine::ReadFile(damaged);
+        Engine::ReplaceFile(damaged, deep);
+        OpenDevice(Utilities::GamePlatform::Android);
+        Play(45);
+        LogIn();
+        EXPECT_FALSE(Cloud().IsLoggedIn());
+        EXPECT_EQ(unsound(Director()), "");
+        EXPECT_GT(StageNow(), 1) << "the battles go on";
+        EXPECT_EQ(Engine::ReadFile(damaged), deep) << "the damaged file is never written over";
+        Engine::ReplaceFile(damaged, sound.value()); // the next case signs in as the same player
+        TakeFailures();
     }
 }
 

@@ -25,6 +25,21 @@ TEST_F(DirectorTest, AHerosCapsFollowItsStarsAndADamagedCountTakesTheNearestRow)
     }
 }
 
+// A save may hold any level for a ward, and its checksum may be right: the caps stop at the largest number they hold.
+TEST_F(DirectorTest, WardsAtTheHighestLevelASaveCanHoldRaiseTheCapsToTheTopAndNoFurther) {
+    Play(1);
+    for (const char* id : {"gew5", "gew8"}) {
+        Leveler& ward = Require(FindById(Director().Gear, id));
+        ward.IsActive = true;
+        ward.CurrentLevel = std::numeric_limits<int>::max();
+    }
+    Leveler& hero = Hero("HU3");
+    hero.LevelUp(true); // a level gained sets the caps again
+    EXPECT_EQ(hero.MaxLevels, std::numeric_limits<int>::max());
+    EXPECT_EQ(hero.PrestigeLevelers.at(1)->MaxLevels, std::numeric_limits<int>::max());
+    Play(1);
+}
+
 TEST_F(DirectorTest, EveryStarTierOfAHeroWaitsForItsOwnQuests) {
     Play(1);
     Leveler& hero = Hero("HU3");

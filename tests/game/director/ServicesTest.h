@@ -14,14 +14,19 @@
 
 namespace Ravelnor::CurrentGame {
 
-/// A portal page that has given the ticket "secret" to every user, and notes the calls made to it.
+/// A portal page that has given the ticket "secret" to every user, and notes the calls made to it and the users it is
+/// asked about.
 struct TestPortal : Services::PageScript {
     void Evaluate(std::string_view function, std::string_view arguments) override {
         Calls.push_back(std::string(function) + "(" + std::string(arguments) + ")");
     }
-    bool HasIssued(const std::string&, const std::string& ticket) override { return ticket == "secret"; }
+    bool HasIssued(const std::string& userId, const std::string& ticket) override {
+        Users.push_back(userId);
+        return ticket == "secret";
+    }
 
     std::vector<std::string> Calls;
+    std::vector<std::string> Users; ///< whom it was asked about
 };
 
 struct CloudFolder {

@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/core/Time.h"
 #include "framework/utilities/MD5Hash.h"
@@ -15,14 +16,36 @@ void PersistManager::LoadFromPersistedData() {
 
     LoadedFromPersistedThisSession = true;
     isLoading = true;
-    const Reading reading = readDocument(StoredSettings::Current().GetString(DocumentKey), Source::Local);
-    loadedFromPersisted = reading != Reading::Unreadable;
+    const std::string stored = StoredSettings::Current().GetString(DocumentKey);
+    const Reading reading = readDocument(stored, Source::Local);
+    loadedFromPersisted = reading != Reading::Unreadable || keepAside(stored);
     isLoading = false;
     lastLoad = Time::UtcNow();
 
     OnLoadFromPersistedDataComplete.Run();
     if (reading == Reading::Read)
         Log::LogMessage("PersistManager:LoadFromPersistedData success.");
+}
+
+// A document that cannot be read may still be mended by hand, so it is never written over. It moves to a key of its
+// own, the first free one of "<key>.unreadable", "<key>.unreadable-2" ..., and the game saves again from a fresh start.
+// Until the device holds the copy, nothing moves and saving stays blocked.
+bool PersistManager::keepAside(const std::string& unreadable) {
+    StoredSettings& settings = StoredSettings::Current();
+    std::string aside = Format("{}.unreadable", DocumentKey);
+    for (int number = 2; settings.HasKey(aside); ++number)
+        aside = Format("{}.unreadable-{}", DocumentKey, number);
+    settings.SetString(aside, unreadable);
+    settings.SetString(DocumentKey, "");
+    if (!settings.Save()) {
+        settings.SetString(DocumentKey, unreadable);
+        settings.DeleteKey(aside);
+        Log::LogWarning("PersistManager: The unreadable document could not be kept aside, so nothing is saved.");
+        return false;
+    }
+    Log::LogMessage("PersistManager: The unreadable document is kept as " + aside + ".");
+    OnUnreadableDocumentKeptAside.Raise(aside);
+    return true;
 }
 
 std::int64_t PersistManager::SecondsSinceLastLoad() const {

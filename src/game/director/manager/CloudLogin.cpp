@@ -16,18 +16,23 @@ using Services::CloudBackend;
 using Services::LoginRequest;
 using Services::ServiceError;
 
-// The portal hands over "user id|unused|ticket".
+// The portal hands over "user id|unused|ticket". A user id may hold the separator itself, a ticket does not, so the
+// fields are counted from the end: the ticket is the last, the unused one the field before it, the user id the rest.
 constexpr char PortalFieldSeparator = '|';
-constexpr std::size_t PortalFields = 3;
 
-std::vector<std::string> splitFields(const std::string& text) {
-    std::vector<std::string> fields(1);
-    for (const char each : text)
-        if (each == PortalFieldSeparator)
-            fields.emplace_back();
-        else
-            fields.back() += each;
-    return fields;
+struct PortalCredentials {
+    std::string UserId;
+    std::string Ticket;
+};
+
+std::optional<PortalCredentials> splitCredentials(const std::string& text) {
+    const std::size_t beforeTicket = text.rfind(PortalFieldSeparator);
+    if (beforeTicket == std::string::npos || beforeTicket == 0)
+        return std::nullopt;
+    const std::size_t beforeUnused = text.rfind(PortalFieldSeparator, beforeTicket - 1);
+    if (beforeUnused == std::string::npos)
+        return std::nullopt;
+    return PortalCredentials{text.substr(0, beforeUnused), text.substr(beforeTicket + 1)};
 }
 
 } // namespace
@@ -65,12 +70,12 @@ void GameManager::CloudLogin(const std::string& credentials) {
         break;
     case Utilities::GamePlatform::Brastovane: {
         PersistManager::Instance()->LoadedFromPersistedCloud = false;
-        const std::vector<std::string> fields = splitFields(credentials);
-        if (fields.size() < PortalFields)
+        std::optional<PortalCredentials> portal = splitCredentials(credentials);
+        if (!portal)
             return;
         request.With = LoginRequest::Account::Portal;
-        request.UserId = fields[0];
-        request.Proof = fields[2];
+        request.UserId = std::move(portal->UserId);
+        request.Proof = std::move(portal->Ticket);
         break;
     }
     default: return;

@@ -9,6 +9,7 @@
 #include "game/battle/party/Party.h"
 #include "game/battle/visuals/RenderManager.h"
 #include "game/director/GameManager.h"
+#include "game/director/screens/DirectorScreens.h"
 #include "game/world/WorldManager.h"
 
 namespace Ravelnor::CurrentGame {
@@ -97,6 +98,8 @@ void GameManager::subscribeToPersistence() {
     persistence.OnCompatibilityVersionNotMatch.Add(*this,
                                                    [](PersistableDataContainer& outdated) { outdated.Data.reset(); });
     persistence.OnLoadFromPersistedDataCloudCompleteNoNull.Add(*this, [this] { expiredOfflineBoosts = {}; });
+    persistence.OnUnreadableDocumentKeptAside.Add(
+        *this, [](const std::string&) { DirectorScreens::Current().ShowTip(ShowTipType::SaveKeptAside); });
     if (IsBrowserEdition()) // a tab closes without a pause, so any save may be the session's last
         persistence.OnBeforePersistData.Add(*this, [this] { stampLastSession(Time::UtcNow()); });
 }

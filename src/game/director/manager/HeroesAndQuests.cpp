@@ -169,8 +169,8 @@ void GameManager::setHeroMaxLevels() {
             continue;
         const int stars = std::clamp(hero->PrestigeLevelers[0]->CurrentLevel, 0, 6);
         const Caps& caps = CapsByStars[stars];
-        hero->MaxLevels = caps.Level + ToInt(std::trunc(levelBonus));
-        hero->PrestigeLevelers[1]->MaxLevels = caps.Rank + ToInt(std::trunc(rankBonus));
+        hero->MaxLevels = ToInt(caps.Level + std::trunc(levelBonus));
+        hero->PrestigeLevelers[1]->MaxLevels = ToInt(caps.Rank + std::trunc(rankBonus));
         if (Unlockable* rage = GetRageAbility(*hero); rage && rage->Leveler)
             rage->Leveler->MaxLevels = caps.Rage;
         else

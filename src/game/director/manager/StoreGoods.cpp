@@ -113,7 +113,7 @@ void GameManager::grantPackage(StatCode code) {
     for (const auto& [id, count] : raised)
         if (count > 0)
             if (Leveler* chest = FindById(Chests, id))
-                chest->SetLevel(chest->CurrentLevel + count, true, true);
+                chest->SetLevel(ToInt(static_cast<double>(chest->CurrentLevel) + count), true, true);
     if (FindById(Chests, package->DroppedChest))
         battlefield().SpawnItem(package->DroppedChest, true, 0);
 }

@@ -7,7 +7,7 @@ namespace Ravelnor::CurrentGame {
 
 RAVELNOR_ENUM(ShowTipType, Null = 0, PortalOfRenewal = 1, Boosts = 2, Dungeon = 3, Raid = 4, ChallengeDungeon = 5,
               FirstImmuneBoss = 6, ReclaimShards = 7, ReserveAll = 8, ReserveSingleHero = 9, EnemyInfo = 10,
-              SpecialBosses = 11);
+              SpecialBosses = 11, SaveKeptAside = 12);
 
 /// Which of the one-time tips the player has seen: 1 for shown, else 0.
 struct TipsShown {

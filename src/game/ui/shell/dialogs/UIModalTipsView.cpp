@@ -56,6 +56,9 @@ constexpr FixedTip FixedTips[] = {
      "reclaimed.\n\n- To add heroes to your active party, go to the 'Reserve' tab and select the heroes you want.\n\n- "
      "Don't forget to rank up your heroes, either with the 'Rank Up All Heroes' button or individually on the hero "
      "info screen."},
+    {ShowTipType::SaveKeptAside, "Saved Game Kept",
+     "Your saved game could not be read, so the game has started afresh.\n\n- The old save was kept as it was, and "
+     "nothing will write over it.\n\n- Your new progress is being saved."},
     {ShowTipType::SpecialBosses, "Special Bosses",
      "Some bosses have very specific strengths and weaknesses, not just immunities. Some possibilities:\n\n- "
      "Strong/weak against certain races, classes, guardians.\n\n- Has extremely strong buffs, debuffs, or damage over "

@@ -266,7 +266,7 @@ void UIGenericInfoBarPartial::levelHeroUp() {
         return;
     const bool recruited = hero.IsActive;
     int levels = costForNumberOfLevelsToUse;
-    if (recruited && hero.CurrentLevel + levels > hero.MaxLevels)
+    if (recruited && static_cast<double>(hero.CurrentLevel) + levels > hero.MaxLevels)
         levels = hero.MaxLevels - hero.CurrentLevel;
     const int bought = recruited ? levels : 1;
     if (!hero.CanLevelUp(*Currencies, bought))
@@ -282,7 +282,7 @@ void UIGenericInfoBarPartial::levelHeroUp() {
         clearBadge(BadgeType::Hero, hero.Id);
 
     if (levels != 1 && recruited)
-        hero.SetLevel(hero.CurrentLevel + levels, true, true);
+        hero.SetLevel(ToInt(static_cast<double>(hero.CurrentLevel) + levels), true, true);
     else
         hero.LevelUp(true);
     pulse(BtnBuy);
