@@ -38,7 +38,7 @@ void UIGenericIconPartial::Describe(Fields& fields) {
     UIPartialView::Describe(fields);
     fields("container", Container)("starsContainer", StarsContainer)("icon", Icon)("txtUpperLeft", TxtUpperLeft);
     fields("txtUpperRight", TxtUpperRight)("txtCenter", TxtCenter)("stars", Stars)("badge", Badge);
-    fields("rarity", Rarity)("rarityGlow", RarityGlow);
+    fields("rarity", Rarity)("rarityGlow", RarityGlow)("numbersBand", NumbersBand);
     fields("clickable", Clickable)("hideUpperLeft", HideUpperLeft)("hideUpperRight", HideUpperRight);
     fields.Copied(Cloned).Copied(SelectModeType).Copied(IsFromGearScreen).Copied(Selected);
     fields.Copied(MinimumSecondsBeforeAnimateAction);
@@ -196,6 +196,8 @@ void UIGenericIconPartial::Refresh() {
         refreshTemplateBoss();
     else if (Leveler)
         refreshLeveler();
+    const auto isShown = [](const Ref<Label>& label) { return label && label->Owner().IsActiveSelf(); };
+    SetShown(NumbersBand, isShown(TxtUpperLeft) || isShown(TxtUpperRight));
 }
 
 void UIGenericIconPartial::refreshQuest() {

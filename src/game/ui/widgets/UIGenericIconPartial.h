@@ -66,6 +66,8 @@ public:
     /// The rim and the glow behind the picture that tell the grade of an item or a chest by their colour; optional.
     Ref<Image> Rarity;
     Ref<Image> RarityGlow;
+    /// The band under the upper numbers, shown while either of them is; optional.
+    Ref<Image> NumbersBand;
 
     bool Clickable = false;
     bool HideUpperLeft = false;
