@@ -3,6 +3,11 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Inspection.h"
+#include "engine/core/Format.h"
+#include "engine/core/Host.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Drawing.h"
+#include "engine/text/WorldLabel.h"
 #include "framework/ui/UIView.h"
 
 namespace Ravelnor::UI {
@@ -38,7 +43,53 @@ SceneObject* TopmostView() {
 }
 
 std::vector<LayoutFault> CheckScreenLayout(LayoutScope scope) {
-    return CheckLayout(scope == LayoutScope::View ? TopmostView() : nullptr);
+    std::vector<LayoutFault> faults = CheckLayout(scope == LayoutScope::View ? TopmostView() : nullptr);
+    std::ranges::move(CheckFloatingTexts(), std::back_inserter(faults));
+    return faults;
+}
+
+namespace {
+
+// Rectangles that only touch, by rounding, do not run into each other.
+constexpr float FloatingTextSlackPixels = 1;
+
+struct ShownWorldText {
+    const WorldLabel* Label;
+    Rect OnScreen;
+};
+
+std::vector<ShownWorldText> shownWorldTexts() {
+    std::vector<ShownWorldText> shown;
+    const Camera* camera = Camera::Main();
+    if (!camera)
+        return shown;
+    const Affine toScreen = camera->ToScreen();
+    const Rect screen{{}, Screen::Current().Size()};
+    for (const Ref<Renderer>& renderer : Drawing::Current().Renderers.All()) {
+        const auto* label = dynamic_cast<const WorldLabel*>(renderer.Get());
+        if (!label || !label->Enabled || label->Tint.A <= 0 || label->Text().empty() || !label->Owner().IsActive())
+            continue;
+        const Rect onScreen = toScreen.Bounds(label->Bounds());
+        if (!onScreen.Intersection(screen).IsEmpty())
+            shown.push_back({label, onScreen});
+    }
+    return shown;
+}
+
+} // namespace
+
+std::vector<LayoutFault> CheckFloatingTexts() {
+    std::vector<LayoutFault> faults;
+    const std::vector<ShownWorldText> shown = shownWorldTexts();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        for (std::size_t j = i + 1; j < shown.size(); ++j) {
+            const Rect overlap = shown[i].OnScreen.Intersection(shown[j].OnScreen);
+            if (overlap.Width() > FloatingTextSlackPixels && overlap.Height() > FloatingTextSlackPixels)
+                faults.push_back({shown[i].Label->Owner(),
+                                  Format("the floating text \"{}\" runs into \"{}\" of {}", shown[i].Label->Text(),
+                                         shown[j].Label->Text(), shown[j].Label->Owner().Path())});
+        }
+    return faults;
 }
 
 std::string LayoutReport(LayoutScope scope) {

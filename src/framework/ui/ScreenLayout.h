@@ -21,8 +21,14 @@ enum class LayoutScope {
 /// is neither.
 SceneObject* TopmostView();
 
-/// Checks the view in front, or the whole screen when there is none or when asked to; see CheckLayout.
+/// Checks the view in front, or the whole screen when there is none or when asked to; see CheckLayout. The texts in the
+/// world are checked too, see CheckFloatingTexts.
 std::vector<LayoutFault> CheckScreenLayout(LayoutScope scope = LayoutScope::View);
+
+/// Texts standing in the world, such as the numbers that float over the units in a battle, whose rectangles on the
+/// screen run into each other while both can be seen. A text faded out wholly, or wholly off the screen, is passed
+/// over.
+std::vector<LayoutFault> CheckFloatingTexts();
 
 /// The faults one a line, or nothing when the layout holds.
 std::string LayoutReport(LayoutScope scope = LayoutScope::View);

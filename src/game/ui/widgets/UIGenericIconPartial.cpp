@@ -38,6 +38,7 @@ void UIGenericIconPartial::Describe(Fields& fields) {
     UIPartialView::Describe(fields);
     fields("container", Container)("starsContainer", StarsContainer)("icon", Icon)("txtUpperLeft", TxtUpperLeft);
     fields("txtUpperRight", TxtUpperRight)("txtCenter", TxtCenter)("stars", Stars)("badge", Badge);
+    fields("rarity", Rarity)("rarityGlow", RarityGlow)("numbersBand", NumbersBand);
     fields("clickable", Clickable)("hideUpperLeft", HideUpperLeft)("hideUpperRight", HideUpperRight);
     fields.Copied(Cloned).Copied(SelectModeType).Copied(IsFromGearScreen).Copied(Selected);
     fields.Copied(MinimumSecondsBeforeAnimateAction);
@@ -195,6 +196,8 @@ void UIGenericIconPartial::Refresh() {
         refreshTemplateBoss();
     else if (Leveler)
         refreshLeveler();
+    const auto isShown = [](const Ref<Label>& label) { return label && label->Owner().IsActiveSelf(); };
+    SetShown(NumbersBand, isShown(TxtUpperLeft) || isShown(TxtUpperRight));
 }
 
 void UIGenericIconPartial::refreshQuest() {
@@ -269,6 +272,7 @@ void UIGenericIconPartial::refreshLeveler() {
 
     LevelerBase* stars = prestige(leveler, 0);
     refreshStars(stars ? stars->CurrentLevel : 0);
+    refreshRarity(stars ? stars->CurrentLevel : -1);
 
     LevelerBase* rank = prestige(leveler, 1);
     if (iconType == IconType::Hero && rank && rank->CurrentLevel >= 1 && !HideUpperRight) {
@@ -310,6 +314,20 @@ void UIGenericIconPartial::refreshStars(int count) {
         star->Owner().SetLocalScale(Vec2{1, 1} * (gold ? GoldStarScale : 1.0f));
         star->Tint = gold ? GoldStar : Color{};
     }
+}
+
+// Only items and chests have a grade. One without a star count shows none.
+void UIGenericIconPartial::refreshRarity(int stars) {
+    const bool graded = (iconType == IconType::Gear || iconType == IconType::Chest) && stars >= 0;
+    SetShown(Rarity, graded);
+    SetShown(RarityGlow, graded);
+    if (!graded)
+        return;
+    const Color grade = GradeColors[std::min<std::size_t>(static_cast<std::size_t>(stars), std::size(GradeColors) - 1)];
+    if (Rarity)
+        Rarity->Tint = grade;
+    if (RarityGlow)
+        RarityGlow->Tint = Color{grade.R, grade.G, grade.B, RarityGlowAlpha};
 }
 
 void UIGenericIconPartial::hideAllStars() {

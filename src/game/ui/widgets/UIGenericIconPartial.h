@@ -43,6 +43,14 @@ public:
     static constexpr Color OffenseFrame = Color{135 / 255.0f, 49 / 255.0f, 49 / 255.0f};
     static constexpr Color DefenseFrame = Color{61 / 255.0f, 70 / 255.0f, 133 / 255.0f};
     static constexpr Color EconomicFrame = Color{141 / 255.0f, 121 / 255.0f, 10 / 255.0f};
+    /// An item's or chest's grade, by its star count from none to six, as the rim and glow show it.
+    static constexpr Color GradeColors[] = {
+        Color{150 / 255.0f, 134 / 255.0f, 112 / 255.0f}, Color{176 / 255.0f, 190 / 255.0f, 214 / 255.0f},
+        Color{86 / 255.0f, 184 / 255.0f, 78 / 255.0f},   Color{62 / 255.0f, 146 / 255.0f, 232 / 255.0f},
+        Color{168 / 255.0f, 92 / 255.0f, 232 / 255.0f},  Color{244 / 255.0f, 150 / 255.0f, 36 / 255.0f},
+        Color{232 / 255.0f, 62 / 255.0f, 52 / 255.0f},
+    };
+    static constexpr float RarityGlowAlpha = 0.5f;
     static constexpr const char* StarsPrestigeLevelerName = "Stars Prestige Leveler";
 
     // The template's parts
@@ -55,6 +63,11 @@ public:
     Ref<Label> TxtCenter;
     std::vector<Ref<Image>> Stars;
     Ref<Image> Badge;
+    /// The rim and the glow behind the picture that tell the grade of an item or a chest by their colour; optional.
+    Ref<Image> Rarity;
+    Ref<Image> RarityGlow;
+    /// The band under the upper numbers, shown while either of them is; optional.
+    Ref<Image> NumbersBand;
 
     bool Clickable = false;
     bool HideUpperLeft = false;
@@ -113,6 +126,7 @@ private:
     void refreshTemplateBoss();
     void refreshLeveler();
     void refreshStars(int count);
+    void refreshRarity(int stars);
     void hideAllStars();
     bool isSpecial() const;
     void subscribeToLeveler(bool subscribe);
