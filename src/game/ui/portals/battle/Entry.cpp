@@ -87,6 +87,7 @@ void UIPortalInfoBattleView::swapParty(const Entry& entry) {
     ConstantsManager::ReclaimAllShards(party, *Currencies, false);
     party.RemoveAll(false, false, false);
 
+    // A loadout read from a damaged record may list more heroes than a party holds; the first five are taken.
     int added = 0;
     for (const SavedLoadoutHeroInfo& info : entry.Loadout.HeroInfo)
         if (Leveler* hero = FindById(*Heroes, info.HeroId); hero && added < HeroesInParty) {
@@ -111,7 +112,7 @@ void UIPortalInfoBattleView::equipLoadoutItems(const SavedLoadout& loadout) {
         if (HasValue(item->Attributes, AttributeValue::ObjectType_Equipped))
             ConstantsManager::EquipItem(*item, true);
     // An item that a true death took away is not worn: the gear screen lists only what is owned, so it would hold
-    // one of the five places with no way to take it off.
+    // one of the five places with no way to take it off. Nor are more than five, which only a damaged record lists.
     int equipped = 0;
     for (const std::string& id : *loadout.EquippedItemIds)
         if (Leveler* item = FindById(*Gear, id); item && item->CurrentLevel > 0 && equipped < MostItems) {
