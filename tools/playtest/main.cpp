@@ -8,6 +8,7 @@
 #include "playtest/OnScreen.h"
 #include "playtest/Playthrough.h"
 
+#include <fstream>
 #include <iostream>
 #include <iterator>
 
@@ -44,8 +45,9 @@ void printHelp(const CommandLine& commandLine) {
 std::string textOf(const std::string& script) try {
     if (script == "-")
         return {std::istreambuf_iterator<char>(std::cin), {}};
-    if (std::optional<std::string> text = ReadFile(script))
-        return *text;
+    // A script may come from a pipe, as with bash's <(...), which the game's own reading of files refuses.
+    if (std::ifstream file(script, std::ios::binary); file)
+        return {std::istreambuf_iterator<char>(file), {}};
     throw UsageError(Format("there is no script {}", script));
 } catch (const std::system_error& error) {
     throw UsageError(error.what());

@@ -11,8 +11,8 @@ namespace Ravelnor::Engine {
 constexpr int DeepestJson = 256;
 
 /// Reads JSON that comes from outside: a file, a browser's storage, another device. Text that is not JSON gives a
-/// discarded value (is_discarded()). Whatever lies deeper than DeepestJson is left out of its array or object, and
-/// isTooDeep, when given, tells whether anything was.
+/// discarded value (is_discarded()). Whatever lies deeper than DeepestJson is left out: of an array it is dropped, and
+/// a member of an object keeps a discarded value in its place. isTooDeep, when given, tells whether anything was.
 Json ReadOutsideJson(std::string_view text, bool* isTooDeep = nullptr);
 
 } // namespace Ravelnor::Engine

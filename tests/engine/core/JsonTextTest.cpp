@@ -20,7 +20,9 @@ int depthOf(const Json& json) {
 
 TEST(JsonTextTest, ReadsWhatIsShallowEnoughAsItIs) {
     for (const std::string& text : {std::string(R"({"a":[1,{"b":"[[[[{{{{"}],"c":"\"]]]"})"), nested(DeepestJson, "7"),
-                                    std::string("null"), std::string(" 12 ")}) {
+                                    std::string("null"), std::string(" 12 "),
+                                    // Brackets in a string, after an escaped quote, are no nesting.
+                                    "[\"\\\"" + std::string(std::size_t{DeepestJson + 44}, '[') + "\"]"}) {
         bool isTooDeep = true;
         EXPECT_EQ(ReadOutsideJson(text, &isTooDeep), Json::parse(text)) << text;
         EXPECT_FALSE(isTooDeep) << text;

@@ -4,6 +4,7 @@
 #include "framework/utilities/PersistableDataContainer.h"
 #include "framework/utilities/RecordMembers.h"
 #include "game/director/ServicesTest.h"
+#include "game/director/screens/DirectorScreens.h"
 
 #include <nlohmann/json.hpp>
 
@@ -441,6 +442,10 @@ TEST_F(DamagedSavesTest, ADocumentThatCannotBeReadIsKeptAsideAndSavingGoesOn) {
         std::string(original).insert(original.find("\"d\":[\"") + 6, "\\udc80"),
         "{\"d\":{\"0\":\"x\"},\"cv\":0,\"av\":1,\"ts\":0,\"_h\":null}", // "d" that is no list
     };
+    struct TipBoard : DirectorScreens {
+        void ShowTip(ShowTipType type) override { Shown.push_back(type); }
+        std::vector<ShowTipType> Shown;
+    } board;
     Settings.DeleteKey(KeptAside + "-2");
     for (std::size_t i = 0; i < std::size(unreadable); ++i) {
         const std::string& damaged = unreadable[i];
@@ -450,7 +455,10 @@ TEST_F(DamagedSavesTest, ADocumentThatCannotBeReadIsKeptAsideAndSavingGoesOn) {
         Settings.SetString(PersistManager::DocumentKey, damaged);
         Messages.clear();
         Restart(60);
+        board.Shown.clear();
+        Game().Provide<DirectorScreens>(board);
         Stage().Load("Rules");
+        EXPECT_EQ(board.Shown, std::vector{ShowTipType::SaveKeptAside}) << "the player is told";
         EXPECT_EQ(Settings.GetString(KeptAside), "an earlier one") << "nothing kept earlier is written over";
         EXPECT_EQ(Settings.GetString(KeptAside + "-2"), damaged);
         EXPECT_NE(std::find(Messages.begin(), Messages.end(),

@@ -86,7 +86,7 @@ void UIHeroInfoView::setEvolveView() {
     GameSystems::Leveler* rank = Prestige(*leveler, RankLeveler);
     if (!stars)
         return;
-    const int next = stars->CurrentLevel + 1;
+    const int next = stars->NextLevel();
     std::string text;
     if (stars->CurrentLevel == stars->MaxLevels)
         text = MaximumEvolution;
