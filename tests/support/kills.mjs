@@ -18,6 +18,7 @@ import { built } from './programs.mjs';
 const SAVE_KEY = '__pm_gameData';
 const POLL_MS = 5;
 const WINDOW_PATIENCE_MS = 60_000;
+const END_PATIENCE_MS = 15_000;
 
 /** A display of its own, for as long as the test runs. Gives its environment and a way to end it. */
 export async function display() {
@@ -67,12 +68,21 @@ function chance(seed) {
   };
 }
 
+/** Every document of a cloud folder is whole JSON. */
+function checkCloud(cloud, where) {
+  for (const name of fs.existsSync(cloud) ? fs.readdirSync(cloud) : []) {
+    if (!name.endsWith('.json') || name === 'settings.json') continue;
+    assert.doesNotThrow(() => JSON.parse(fs.readFileSync(path.join(cloud, name), 'utf8')), `${where}: ${name} is damaged`);
+  }
+}
+
 /**
  * Starts the game `kills` times in one data folder and kills each run at a moment chosen by chance: while it starts,
  * while it plays, or while the pause that comes with hiding the window saves, `lifeMs` after its window is shown.
- * Gives what was seen.
+ * With `cloud`, that is its cloud folder, which another game may be using, or have as its data folder. Gives what was
+ * seen.
  */
-export async function killAgainAndAgain({ env, folder, kills, seed, lifeMs: [shortest, longest] = [300, 6000] }) {
+export async function killAgainAndAgain({ env, folder, cloud, kills, seed, lifeMs: [shortest, longest] = [300, 6000] }) {
   const between = chance(seed);
   const file = path.join(folder, 'settings.json');
   const xdotool = (...words) => execFileSync('xdotool', words.map(String), { env, encoding: 'utf8' }).trim();
@@ -80,8 +90,9 @@ export async function killAgainAndAgain({ env, folder, kills, seed, lifeMs: [sho
   const seen = { saves: 0, killedWhileSaving: 0, runsWithoutSave: 0 };
 
   for (let kill = 0; kill < kills; ++kill) {
-    const where = `kill ${kill + 1} of ${kills} (seed ${seed})`;
-    const child = spawn(built('ravelnor'), ['--data-dir', folder], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    const where = `kill ${kill + 1} of ${kills} in ${path.basename(folder)} (seed ${seed})`;
+    const options = ['--data-dir', folder, ...(cloud ? ['--cloud-dir', cloud] : [])];
+    const child = spawn(built('ravelnor'), options, { env, stdio: ['ignore', 'ignore', 'pipe'] });
     let said = '';
     child.stderr.on('data', (text) => (said += text));
     const gone = once(child, 'close');
@@ -147,8 +158,56 @@ export async function killAgainAndAgain({ env, folder, kills, seed, lifeMs: [sho
     if (seen.saves === before && firstOfRun) ++seen.runsWithoutSave;
 
     assert.doesNotMatch(said, /damaged|already running/, `${where}: ${said}`);
+    if (cloud) checkCloud(cloud, where);
     const left = saveIn(file);
     assert.equal(left?.text, completed?.text, `${where}: the file holds another save than the last one seen`);
   }
   return seen;
+}
+
+/**
+ * Plays the game in a folder that is also its cloud folder, twice, and ends it with SIGTERM: it must end at once, and
+ * save as it ends. The second start signs in to the games service, which keeps its documents in that folder.
+ */
+export async function endWithCloudInDataFolder({ env, folder }) {
+  for (const sessions of [1, 2]) {
+    const child = spawn(built('ravelnor'), ['--data-dir', folder, '--cloud-dir', folder], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    const gone = once(child, 'close');
+    try {
+      await playThenEnd({ env, folder, child, gone, sessions });
+    } finally {
+      if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
+      await gone;
+    }
+  }
+}
+
+async function playThenEnd({ env, folder, child, gone, sessions }) {
+  const file = path.join(folder, 'settings.json');
+  let said = '';
+  child.stderr.on('data', (text) => (said += text));
+  const xdotool = (...words) => execFileSync('xdotool', words.map(String), { env, encoding: 'utf8' }).trim();
+
+  // Hidden and shown again until the pause has saved this start, and, on the second, the games service is in.
+  const started = Date.now();
+  const signedIn = () => sessions === 1 || fs.existsSync(path.join(folder, 'games-service.json'));
+  while ((saveIn(file)?.sessions ?? 0) < sessions || !signedIn()) {
+    assert.ok(Date.now() - started < WINDOW_PATIENCE_MS, `start ${sessions} did not save, or did not sign in: ${said}`);
+    try {
+      const window = xdotool('search', '--pid', child.pid, '--name', 'Ravelnor').split('\n')[0];
+      xdotool('windowunmap', window);
+      await sleep(300);
+      xdotool('windowmap', window);
+    } catch {
+      // no window yet
+    }
+    await sleep(300);
+  }
+  const asked = Date.now();
+  child.kill('SIGTERM');
+  const [status] = await gone;
+  assert.equal(status, 0, said);
+  assert.ok(Date.now() - asked < END_PATIENCE_MS, `start ${sessions} took ${Date.now() - asked} ms to end`);
+  assert.equal(saveIn(file).sessions, sessions);
+  checkCloud(folder, `start ${sessions}`);
 }
