@@ -31,7 +31,7 @@ export const DESKTOP = { width: 960, height: 600 };
 
 /**
  * A browser of its own, a phone's or a desktop's, whose pages share one storage. An error in a page, or a request to
- * another origin, fails the test. `prepare` runs in each page first.
+ * another origin, fails the test. `prepare` runs first in each page, also in the empty one that a new page begins with.
  */
 export async function newContext(t, { device = 'phone', prepare } = {}) {
   const phone = { viewport: PHONE, deviceScaleFactor: PIXEL_RATIO, hasTouch: true };
@@ -52,7 +52,9 @@ export async function newContext(t, { device = 'phone', prepare } = {}) {
 
 /** A phone's page, on which an error, or a request to another origin, fails the test. `prepare` runs in it first. */
 export async function newPage(t, prepare) {
-  return (await newContext(t, { prepare })).newPage();
+  const page = await (await newContext(t)).newPage();
+  if (prepare) await page.addInitScript(prepare);
+  return page;
 }
 
 export const gameShows = (frame) => frame.waitForSelector('#download', { state: 'hidden' });

@@ -13,7 +13,7 @@ import { once } from 'node:events';
 import fs from 'node:fs';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { built } from './programs.mjs';
+import { built, chance } from './programs.mjs';
 
 const SAVE_KEY = '__pm_gameData';
 const POLL_MS = 5;
@@ -54,17 +54,6 @@ function saveIn(file) {
     progress: document.av,
     sessions: director['30'] ?? 0,
     firstSession: director['15'],
-  };
-}
-
-/** A random source that a seed repeats, so that a failing run can be played again. */
-function chance(seed) {
-  let state = seed >>> 0 || 1;
-  return (low, high) => {
-    state ^= state << 13;
-    state ^= state >>> 17;
-    state ^= state << 5;
-    return low + ((state >>> 0) / 2 ** 32) * (high - low);
   };
 }
 
