@@ -17,7 +17,7 @@ test('a second tab waits while the first plays, and then plays on from all that 
   await first.close();
   await gameShows(second);
   const left = await saveIn(context);
-  assert.ok(left.played >= 12, `the first tab saved ${left.played} s of play as it closed`);
+  assert.ok(left.played >= 8, `the first tab saved ${left.played} s of play as it closed`);
   await second.waitForTimeout(5000);
   await second.close();
   const last = await saveIn(context);

@@ -118,23 +118,31 @@ export async function killAgainAndAgain({ env, folder, cloud, kills, seed, lifeM
     const lifeMs = whileStarting ? between(0, 1000) : between(shortest, longest);
     let started = Date.now();
     let window = '';
+    let seenWindow = false;
     while (Date.now() - started < lifeMs) {
       if (!window) {
         try {
+          const wasSeen = seenWindow;
           window = xdotool('search', '--pid', child.pid, '--name', 'Ravelnor').split('\n')[0];
-          if (!whileStarting) started = Date.now();
+          seenWindow = true;
+          if (!whileStarting && !wasSeen) started = Date.now();
         } catch {
           assert.ok(Date.now() - started < WINDOW_PATIENCE_MS, `${where}: no window`);
         }
       } else if (between(0, 1) < 0.3) {
-        // Hidden and shown again: the pause saves, and the kill may come in the middle of it.
-        xdotool('windowunmap', window);
-        await sleep(between(0, 150));
-        if (Date.now() - started >= lifeMs) {
-          ++seen.killedWhileSaving;
-          break;
+        // Hidden and shown again: the pause saves, and the kill may come in the middle of it. A window that a busy
+        // machine's window system has not quite made yet is looked for again.
+        try {
+          xdotool('windowunmap', window);
+          await sleep(between(0, 150));
+          if (Date.now() - started >= lifeMs) {
+            ++seen.killedWhileSaving;
+            break;
+          }
+          xdotool('windowmap', window);
+        } catch {
+          window = '';
         }
-        xdotool('windowmap', window);
       }
       await sleep(between(20, 400));
     }
@@ -183,12 +191,12 @@ async function playThenEnd({ env, folder, child, gone, sessions }) {
   while ((saveIn(file)?.sessions ?? 0) < sessions || !signedIn()) {
     assert.ok(Date.now() - started < WINDOW_PATIENCE_MS, `start ${sessions} did not save, or did not sign in: ${said}`);
     try {
-      const window = xdotool('search', '--pid', child.pid, '--name', 'Ravelnor').split('\n')[0];
-      xdotool('windowunmap', window);
+      const windows = xdotool('search', '--pid', child.pid, '--name', 'Ravelnor').split('\n');
+      for (const window of windows) xdotool('windowunmap', window);
       await sleep(300);
-      xdotool('windowmap', window);
+      for (const window of windows) xdotool('windowmap', window);
     } catch {
-      // no window yet
+      // no window yet, or one that has just gone
     }
     await sleep(300);
   }
