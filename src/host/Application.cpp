@@ -2,10 +2,12 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
 #include "engine/core/StoredSettings.h"
 #include "engine/scene/Scene.h"
 #include "framework/gamesystems/GameSystemsComponents.h"
 #include "framework/ui/UIComponents.h"
+#include "framework/utilities/PersistManager.h"
 #include "framework/utilities/PlatformUtility.h"
 #include "framework/utilities/UtilitiesComponents.h"
 #include "game/battle/visuals/VisualsComponents.h"
@@ -74,7 +76,13 @@ void Application::SetInBackground(bool inBackground) {
     if (edition != Edition::Browser)
         runtime.SetPaused(inBackground);
     else if (inBackground)
-        runtime.GetHost().Settings.Save(); // a hidden tab may be closed without another word
+        saveBeforeLeaving();
+}
+
+void Application::saveBeforeLeaving() {
+    if (Utilities::PersistManager* persistence = Utilities::PersistManager::IfMade())
+        Guarded("The save of a page that is left", [&] { persistence->PersistDataBeforeLeaving(); });
+    runtime.GetHost().Settings.Save(); // what else has changed since
 }
 
 void Application::Close() {

@@ -32,13 +32,16 @@ public:
     /// Loads the first scene.
     void Start();
 
-    /// A phone pauses the game and resumes it. A browser tells it nothing: frames just stop.
+    /// A phone pauses the game and resumes it. A browser's game is not paused, and its frames just stop; as it goes,
+    /// it saves as its periodic save would, for a page that is hidden or left may be closed without another word.
     void SetInBackground(bool inBackground);
 
-    /// A phone pauses the game before it ends it, and that is when it saves. A closed tab gets no such warning.
+    /// A phone pauses the game before it ends it, and that is when it saves. A tab saves as it is left.
     void Close();
 
 private:
+    void saveBeforeLeaving();
+
     Product product;
     Edition edition;
     std::unique_ptr<Services::CloudStorage> cloudFolder; // outlives the game, which writes to it as it ends

@@ -27,19 +27,33 @@ after(async () => {
   served?.server.close();
 });
 
-/** A phone's page, on which an error, or a request to another origin, fails the test. `prepare` runs in it first. */
-export async function newPage(t, prepare, argument) {
-  const context = await browser.newContext({ viewport: PHONE, deviceScaleFactor: PIXEL_RATIO, hasTouch: true });
-  const page = await context.newPage();
+export const DESKTOP = { width: 960, height: 600 };
+
+/**
+ * A browser of its own, a phone's or a desktop's, whose pages share one storage. An error in a page, or a request to
+ * another origin, fails the test. `prepare` runs first in each page, also in the empty one that a new page begins with.
+ */
+export async function newContext(t, { device = 'phone', prepare } = {}) {
+  const phone = { viewport: PHONE, deviceScaleFactor: PIXEL_RATIO, hasTouch: true };
+  const context = await browser.newContext(device === 'phone' ? phone : { viewport: DESKTOP });
   const complaints = [];
-  page.setDefaultTimeout(120_000);
-  page.on('pageerror', (error) => complaints.push(error.message));
-  page.on('request', (request) => request.url().startsWith(served.address) || complaints.push(request.url()));
-  if (prepare) await page.addInitScript(prepare, argument);
+  context.on('page', (page) => {
+    page.setDefaultTimeout(120_000);
+    page.on('pageerror', (error) => complaints.push(error.message));
+    page.on('request', (request) => request.url().startsWith(served.address) || complaints.push(request.url()));
+  });
+  if (prepare) await context.addInitScript(prepare);
   t.after(async () => {
     await context.close();
     assert.deepEqual(complaints, []);
   });
+  return context;
+}
+
+/** A phone's page, on which an error, or a request to another origin, fails the test. `prepare` runs in it first. */
+export async function newPage(t, prepare, argument) {
+  const page = await (await newContext(t)).newPage();
+  if (prepare) await page.addInitScript(prepare, argument);
   return page;
 }
 

@@ -2,6 +2,7 @@
 #include "host/FileSettings.h"
 #include "host/Letterbox.h"
 #include "host/TemporaryFolder.h"
+#include "services/local/FolderCloudStorage.h"
 
 #include <gmock/gmock.h>
 
@@ -117,6 +118,23 @@ TEST_F(FileSettingsTest, KeepsASecondCopyOutUntilTheFirstEnds) {
                     ThrowsMessage<std::runtime_error>(HasSubstr("already running on " + folder.string())));
     }
     EXPECT_TRUE(save("second"));
+}
+
+// A cloud folder may be this game's own data folder, or another running game's: neither is a reason to wait for ever.
+TEST_F(FileSettingsTest, ACloudInTheDataFolderNeverWaitsForEver) {
+    const FileSettings settings = open();
+    Services::FolderCloudStorage cloud(folder);
+    const auto add = [](const std::optional<std::string>& present) { return present.value_or("") + "+"; };
+    cloud.Update("player", add);
+    EXPECT_EQ(cloud.Read("player"), "+");
+
+    const FileLock otherDevice(folder / Services::FolderCloudStorage::LockName, FileLock::IfHeld::GiveUp);
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { cloud.Update("player", add); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cloud folder " + folder.string() + " is held")));
+    EXPECT_LT(std::chrono::steady_clock::now() - began,
+              std::chrono::duration<double>(FileLock::LongestWaitSeconds + 2));
+    EXPECT_EQ(cloud.Read("player"), "+");
 }
 
 TEST_F(FileSettingsTest, AFullDiskKeepsTheOldFileAndIsToldOnce) {

@@ -70,7 +70,7 @@ test('a device that has got further refuses an older cloud save', (t) => {
     const poorer = device(['wait 20', ...save], '--data-dir', scratch(t), '--cloud-dir', cloud, ...on).at(-1);
     const before = cloudDocument(cloud);
 
-    // What the richer device has stored is what it shows after a restart: a browser does not save as it closes.
+    // What the richer device has stored is what it shows after a restart, which saves in a browser as in a phone.
     const richer = scratch(t);
     const played = device(['give Gold 9000', 'wait 120', 'restart', 'wait 1'], '--data-dir', richer, '--cloud-dir', scratch(t), ...on);
     assert.ok(played.at(-1).stagesCleared > poorer.stagesCleared, edition);

@@ -1,16 +1,32 @@
-// A few hard kills of the real program at random moments: the next start always has the last completed save. The long
-// runs kill it two hundred times.
+// A few hard kills of the real program at random moments: the next start always has the last completed save, also
+// while two games use each other's data folder as their cloud folder. The long runs kill it two hundred times.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { display, killAgainAndAgain } from '../support/kills.mjs';
+import { display, endWithCloudInDataFolder, killAgainAndAgain } from '../support/kills.mjs';
 import { scratch } from '../support/programs.mjs';
 
 let screen;
 before(async () => (screen = await display()));
 after(() => screen.end());
 
+// Lives long enough for a program under the sanitizers to load its game behind the window and save.
+const LIFE_MS = [4000, 10000];
+
 test('a game killed at any moment starts again from its last completed save', async (t) => {
-  // Lives long enough for a program under the sanitizers to load its game behind the window and save.
-  const seen = await killAgainAndAgain({ env: screen.env, folder: scratch(t), kills: 6, seed: 17, lifeMs: [4000, 10000] });
+  const seen = await killAgainAndAgain({ env: screen.env, folder: scratch(t), kills: 6, seed: 17, lifeMs: LIFE_MS });
   assert.ok(seen.saves >= 2, `only ${seen.saves} saves were written`);
+});
+
+test('two games that keep their cloud in each other\'s data folder are killed at any moment, and lose nothing', async (t) => {
+  const [one, other] = [scratch(t), scratch(t)];
+  const runs = [
+    { folder: one, cloud: other, seed: 23 },
+    { folder: other, cloud: one, seed: 29 },
+  ].map((run) => killAgainAndAgain({ env: screen.env, kills: 4, lifeMs: [5000, 12000], ...run }));
+  const saves = (await Promise.all(runs)).reduce((sum, seen) => sum + seen.saves, 0);
+  assert.ok(saves >= 2, `only ${saves} saves were written`);
+});
+
+test('a game whose cloud folder is its data folder plays, and ends at once when asked', async (t) => {
+  await endWithCloudInDataFolder({ env: screen.env, folder: scratch(t) });
 });

@@ -13,11 +13,12 @@ import { once } from 'node:events';
 import fs from 'node:fs';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { built } from './programs.mjs';
+import { built, chance } from './programs.mjs';
 
 const SAVE_KEY = '__pm_gameData';
 const POLL_MS = 5;
 const WINDOW_PATIENCE_MS = 60_000;
+const END_PATIENCE_MS = 15_000;
 
 /** A display of its own, for as long as the test runs. Gives its environment and a way to end it. */
 export async function display() {
@@ -56,23 +57,21 @@ function saveIn(file) {
   };
 }
 
-/** A random source that a seed repeats, so that a failing run can be played again. */
-function chance(seed) {
-  let state = seed >>> 0 || 1;
-  return (low, high) => {
-    state ^= state << 13;
-    state ^= state >>> 17;
-    state ^= state << 5;
-    return low + ((state >>> 0) / 2 ** 32) * (high - low);
-  };
+/** Every document of a cloud folder is whole JSON. */
+function checkCloud(cloud, where) {
+  for (const name of fs.existsSync(cloud) ? fs.readdirSync(cloud) : []) {
+    if (!name.endsWith('.json') || name === 'settings.json') continue;
+    assert.doesNotThrow(() => JSON.parse(fs.readFileSync(path.join(cloud, name), 'utf8')), `${where}: ${name} is damaged`);
+  }
 }
 
 /**
  * Starts the game `kills` times in one data folder and kills each run at a moment chosen by chance: while it starts,
  * while it plays, or while the pause that comes with hiding the window saves, `lifeMs` after its window is shown.
- * Gives what was seen.
+ * With `cloud`, that is its cloud folder, which another game may be using, or have as its data folder. Gives what was
+ * seen.
  */
-export async function killAgainAndAgain({ env, folder, kills, seed, lifeMs: [shortest, longest] = [300, 6000] }) {
+export async function killAgainAndAgain({ env, folder, cloud, kills, seed, lifeMs: [shortest, longest] = [300, 6000] }) {
   const between = chance(seed);
   const file = path.join(folder, 'settings.json');
   const xdotool = (...words) => execFileSync('xdotool', words.map(String), { env, encoding: 'utf8' }).trim();
@@ -80,8 +79,9 @@ export async function killAgainAndAgain({ env, folder, kills, seed, lifeMs: [sho
   const seen = { saves: 0, killedWhileSaving: 0, runsWithoutSave: 0 };
 
   for (let kill = 0; kill < kills; ++kill) {
-    const where = `kill ${kill + 1} of ${kills} (seed ${seed})`;
-    const child = spawn(built('ravelnor'), ['--data-dir', folder], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    const where = `kill ${kill + 1} of ${kills} in ${path.basename(folder)} (seed ${seed})`;
+    const options = ['--data-dir', folder, ...(cloud ? ['--cloud-dir', cloud] : [])];
+    const child = spawn(built('ravelnor'), options, { env, stdio: ['ignore', 'ignore', 'pipe'] });
     let said = '';
     child.stderr.on('data', (text) => (said += text));
     const gone = once(child, 'close');
@@ -118,23 +118,31 @@ export async function killAgainAndAgain({ env, folder, kills, seed, lifeMs: [sho
     const lifeMs = whileStarting ? between(0, 1000) : between(shortest, longest);
     let started = Date.now();
     let window = '';
+    let seenWindow = false;
     while (Date.now() - started < lifeMs) {
       if (!window) {
         try {
+          const wasSeen = seenWindow;
           window = xdotool('search', '--pid', child.pid, '--name', 'Ravelnor').split('\n')[0];
-          if (!whileStarting) started = Date.now();
+          seenWindow = true;
+          if (!whileStarting && !wasSeen) started = Date.now();
         } catch {
           assert.ok(Date.now() - started < WINDOW_PATIENCE_MS, `${where}: no window`);
         }
       } else if (between(0, 1) < 0.3) {
-        // Hidden and shown again: the pause saves, and the kill may come in the middle of it.
-        xdotool('windowunmap', window);
-        await sleep(between(0, 150));
-        if (Date.now() - started >= lifeMs) {
-          ++seen.killedWhileSaving;
-          break;
+        // Hidden and shown again: the pause saves, and the kill may come in the middle of it. A window that a busy
+        // machine's window system has not quite made yet is looked for again.
+        try {
+          xdotool('windowunmap', window);
+          await sleep(between(0, 150));
+          if (Date.now() - started >= lifeMs) {
+            ++seen.killedWhileSaving;
+            break;
+          }
+          xdotool('windowmap', window);
+        } catch {
+          window = '';
         }
-        xdotool('windowmap', window);
       }
       await sleep(between(20, 400));
     }
@@ -147,8 +155,56 @@ export async function killAgainAndAgain({ env, folder, kills, seed, lifeMs: [sho
     if (seen.saves === before && firstOfRun) ++seen.runsWithoutSave;
 
     assert.doesNotMatch(said, /damaged|already running/, `${where}: ${said}`);
+    if (cloud) checkCloud(cloud, where);
     const left = saveIn(file);
     assert.equal(left?.text, completed?.text, `${where}: the file holds another save than the last one seen`);
   }
   return seen;
+}
+
+/**
+ * Plays the game in a folder that is also its cloud folder, twice, and ends it with SIGTERM: it must end at once, and
+ * save as it ends. The second start signs in to the games service, which keeps its documents in that folder.
+ */
+export async function endWithCloudInDataFolder({ env, folder }) {
+  for (const sessions of [1, 2]) {
+    const child = spawn(built('ravelnor'), ['--data-dir', folder, '--cloud-dir', folder], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+    const gone = once(child, 'close');
+    try {
+      await playThenEnd({ env, folder, child, gone, sessions });
+    } finally {
+      if (child.exitCode === null && child.signalCode === null) child.kill('SIGKILL');
+      await gone;
+    }
+  }
+}
+
+async function playThenEnd({ env, folder, child, gone, sessions }) {
+  const file = path.join(folder, 'settings.json');
+  let said = '';
+  child.stderr.on('data', (text) => (said += text));
+  const xdotool = (...words) => execFileSync('xdotool', words.map(String), { env, encoding: 'utf8' }).trim();
+
+  // Hidden and shown again until the pause has saved this start, and, on the second, the games service is in.
+  const started = Date.now();
+  const signedIn = () => sessions === 1 || fs.existsSync(path.join(folder, 'games-service.json'));
+  while ((saveIn(file)?.sessions ?? 0) < sessions || !signedIn()) {
+    assert.ok(Date.now() - started < WINDOW_PATIENCE_MS, `start ${sessions} did not save, or did not sign in: ${said}`);
+    try {
+      const windows = xdotool('search', '--pid', child.pid, '--name', 'Ravelnor').split('\n');
+      for (const window of windows) xdotool('windowunmap', window);
+      await sleep(300);
+      for (const window of windows) xdotool('windowmap', window);
+    } catch {
+      // no window yet, or one that has just gone
+    }
+    await sleep(300);
+  }
+  const asked = Date.now();
+  child.kill('SIGTERM');
+  const [status] = await gone;
+  assert.equal(status, 0, said);
+  assert.ok(Date.now() - asked < END_PATIENCE_MS, `start ${sessions} took ${Date.now() - asked} ms to end`);
+  assert.equal(saveIn(file).sessions, sessions);
+  checkCloud(folder, `start ${sessions}`);
 }

@@ -11,6 +11,17 @@ const PATIENCE_MS = 60_000;
 export const builds = fileURLToPath(new URL('../../build', import.meta.url));
 export const built = (file) => path.join(process.env.RAVELNOR_BUILD ?? path.join(builds, 'sanitize'), file);
 
+/** A random source that a seed repeats, so that a failing run can be played again. */
+export function chance(seed) {
+  let state = seed >>> 0 || 1;
+  return (low, high) => {
+    state ^= state << 13;
+    state ^= state >>> 17;
+    state ^= state << 5;
+    return low + ((state >>> 0) / 2 ** 32) * (high - low);
+  };
+}
+
 /** A folder that goes when the test ends. */
 export function scratch(t) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ravelnor-'));

@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace Ravelnor::Engine {
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr mode_t OwnerOnly = 0600;
+constexpr int LockRetryMilliseconds = 10;
 
 [[noreturn]] void fail(std::string_view action, const fs::path& path) {
     const int reason = errno;
@@ -141,13 +143,20 @@ fs::path SetFileAside(const fs::path& path) {
     return aside;
 }
 
-FileLock::FileLock(const fs::path& folder, IfHeld ifHeld)
-    : descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+FileLock::FileLock(const fs::path& path, IfHeld ifHeld)
+    : descriptor(
+          ::open(path.c_str(), O_RDONLY | O_CLOEXEC | (fs::is_directory(path) ? O_DIRECTORY : O_CREAT), OwnerOnly)) {
     if (descriptor < 0)
-        fail("open", folder);
-    // Any other failure means a file system without locks, which is no reason not to go on.
-    const int mode = ifHeld == IfHeld::Wait ? LOCK_EX : LOCK_EX | LOCK_NB;
-    isRefused = uninterrupted([&] { return ::flock(descriptor, mode); }) != 0 && errno == EWOULDBLOCK;
+        fail("open", path);
+    const int attempts =
+        ifHeld == IfHeld::Wait ? static_cast<int>(LongestWaitSeconds * 1000 / LockRetryMilliseconds) : 0;
+    for (int attempt = 0;; ++attempt) {
+        // Any other failure means a file system without locks, which is no reason not to go on.
+        isRefused = uninterrupted([&] { return ::flock(descriptor, LOCK_EX | LOCK_NB); }) != 0 && errno == EWOULDBLOCK;
+        if (!isRefused || attempt >= attempts)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(LockRetryMilliseconds));
+    }
 }
 
 FileLock::~FileLock() {

@@ -23,13 +23,17 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view contents);
 /// Renames a file to the first free name of "<name>.unreadable", "<name>.unreadable-2", ... and gives that path.
 std::filesystem::path SetFileAside(const std::filesystem::path& path);
 
-/// A claim on a folder against other processes. It ends with this object or with its process, however that ends.
+/// A claim on a folder, or on a file that stands for one, against other processes. It ends with this object or with its
+/// process, however that ends. Two claims on one path also exclude each other within a process.
 class FileLock {
 public:
+    /// Wait tries again for a few seconds, and then gives up too: a holder that never lets go must not freeze the game.
     enum class IfHeld { Wait, GiveUp };
+    static constexpr double LongestWaitSeconds = 3;
 
-    /// The folder must exist. Nothing is written, so this also works on a full or read-only disk.
-    FileLock(const std::filesystem::path& folder, IfHeld ifHeld);
+    /// A folder must exist; nothing is written to it, so this also works on a full or read-only disk. A file is made
+    /// if it is not there.
+    FileLock(const std::filesystem::path& path, IfHeld ifHeld);
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
     ~FileLock();

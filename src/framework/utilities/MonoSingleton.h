@@ -26,6 +26,9 @@ public:
         return stored();
     }
 
+    /// The instance, if one has been made by now. Nothing is looked for, so nothing is said when there is none.
+    static T* IfMade() { return stored().Get(); }
+
     /// The manager's one-time set-up. The instance is already stored while it runs.
     virtual void Init() {}
 

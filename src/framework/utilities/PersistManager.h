@@ -79,6 +79,9 @@ public:
     void PersistData(float delay = 0);
 
     void StartMonitoringNeedsToPersist();
+    /// The periodic check's save, made at once whether it is due or not: a page makes it as it is hidden or left,
+    /// for it may then be closed without another word. Nothing before the check has begun, or while it may not save.
+    void PersistDataBeforeLeaving();
     bool NeedsToPersist() const;
 
     /// Sends the document to the cloud without storing it on the device.
@@ -111,6 +114,7 @@ private:
     std::vector<Ref<PersistableObject>> objects;
     bool loadedFromPersisted = false; // saving is allowed
     bool persistScheduled = false;
+    bool isMonitoring = false;
     bool isLoading = false;
     bool isLoadingCloud = false;
     DateTime lastLoad;

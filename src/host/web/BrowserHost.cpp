@@ -86,6 +86,7 @@ void BrowserHost::listen() {
     emscripten_set_touchend_callback(Canvas, this, false, call<&BrowserHost::onTouch>);
     emscripten_set_touchcancel_callback(Canvas, this, false, call<&BrowserHost::onTouch>);
     emscripten_set_visibilitychange_callback(this, false, call<&BrowserHost::onVisibility>);
+    Page::CallWhenLeft([](void* host) { static_cast<BrowserHost*>(host)->saveBeforeLeaving(); }, this);
 
     // The browser gives a lost context back only if the event of its loss is taken.
     const em_webgl_context_callback forget = [](int, const void*, void* host) -> EM_BOOL {
@@ -98,6 +99,7 @@ void BrowserHost::listen() {
 
 bool BrowserHost::playFrame(double milliseconds) try {
     const std::optional<double> before = std::exchange(lastFrame, milliseconds);
+    isSavedForLeaving = false;
     services.DeliverMessages();
     application.Game().Frame(before ? (milliseconds - *before) / 1000 : FirstFrameSeconds);
     draw();
@@ -170,8 +172,14 @@ bool BrowserHost::onTouch(int type, const EmscriptenTouchEvent& event) {
 bool BrowserHost::onVisibility(int, const EmscriptenVisibilityChangeEvent& event) {
     isHidden = event.hidden;
     suspendSoundIfDue();
-    application.SetInBackground(isHidden);
+    if (isHidden)
+        saveBeforeLeaving();
     return false;
+}
+
+void BrowserHost::saveBeforeLeaving() {
+    if (!std::exchange(isSavedForLeaving, true))
+        application.SetInBackground(true);
 }
 
 void BrowserHost::unlockSound() {

@@ -17,7 +17,8 @@ namespace Ravelnor::Hosts {
 /// Plays the game on the page's canvas, a frame whenever the browser paints. It lives as long as the page.
 ///
 /// The game's screen is the canvas as it is at the start, in the device's real pixels. A hidden tab gets no frames and
-/// is silent, and the game is not told.
+/// is silent, and the game is not paused; but as the page is hidden or left, the game saves, since the browser may end
+/// it then without another word.
 class BrowserHost {
 public:
     BrowserHost();
@@ -41,6 +42,7 @@ private:
     bool onWheel(int type, const EmscriptenWheelEvent& event);
     bool onTouch(int type, const EmscriptenTouchEvent& event);
     bool onVisibility(int type, const EmscriptenVisibilityChangeEvent& event);
+    void saveBeforeLeaving();
     void unlockSound();
     void suspendSoundIfDue();
     Vec2 toScreen(long clientX, long clientY) const;
@@ -57,6 +59,7 @@ private:
     std::optional<double> lastFrame;
     std::optional<long> finger; // the one that is the pointer
     bool isHidden = false;
+    bool isSavedForLeaving = false; // since the last frame, so that hiding and leaving save once
     bool hadGesture = false;
 };
 

@@ -14,6 +14,7 @@ constexpr const char* Item = "ravelnor.settings";
 
 BrowserSettings::BrowserSettings() {
     const std::optional<std::string> text = Page::ReadStorage(Item);
+    stored = text;
     if (!text) {
         mayWrite = false;
         warnOnce();
@@ -25,8 +26,18 @@ BrowserSettings::BrowserSettings() {
 }
 
 bool BrowserSettings::write(const Values& all) {
-    if (mayWrite && Page::WriteStorage(Item, SettingsText::Write(all)))
+    if (mayWrite && Page::ReadStorage(Item) != stored) {
+        // Another page of this address has saved since: what this one holds is older, and must not go over it.
+        mayWrite = false;
+        hasWarned = true;
+        Page::ShowNotice("Ravelnor has been saved in another tab or window since this one began, so this one no longer "
+                         "saves. Reload the page to play on from that save.");
+    }
+    const std::string text = SettingsText::Write(all);
+    if (mayWrite && Page::WriteStorage(Item, text)) {
+        stored = text;
         return true;
+    }
     warnOnce();
     return false;
 }

@@ -1,6 +1,20 @@
 #include "host/web/Page.h"
 
 #include <emscripten/em_asm.h>
+#include <emscripten/emscripten.h>
+
+namespace {
+
+void (*whenLeft)(void*) = nullptr;
+void* leftContext = nullptr;
+
+} // namespace
+
+/// What the page's script calls as the page is left.
+extern "C" EMSCRIPTEN_KEEPALIVE void ravelnorPageLeft() {
+    if (whenLeft)
+        whenLeft(leftContext);
+}
 
 namespace Ravelnor::Hosts::Page {
 
@@ -65,6 +79,13 @@ bool PortalHasIssued(const std::string& userId, const std::string& ticket) {
 
 void OpenTab(const std::string& address) {
     EM_ASM(Module.page.openTab(UTF8ToString($0)), address.c_str());
+}
+
+void CallWhenLeft(void (*callback)(void* context), void* context) {
+    whenLeft = callback;
+    leftContext = context;
+    EM_ASM(addEventListener(
+        'pagehide', function() { _ravelnorPageLeft(); }));
 }
 
 } // namespace Ravelnor::Hosts::Page

@@ -42,4 +42,7 @@ bool PortalHasIssued(const std::string& userId, const std::string& ticket);
 
 void OpenTab(const std::string& address);
 
+/// Calls back as the page is left: closed, reloaded or gone from. The browser may end it right after.
+void CallWhenLeft(void (*callback)(void* context), void* context);
+
 } // namespace Ravelnor::Hosts::Page

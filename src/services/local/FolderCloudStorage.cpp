@@ -1,6 +1,7 @@
 #include "services/local/FolderCloudStorage.h"
 
 #include "engine/core/Files.h"
+#include "engine/core/Format.h"
 
 #include <algorithm>
 
@@ -19,7 +20,10 @@ std::optional<std::string> FolderCloudStorage::Read(const std::string& name) {
 
 void FolderCloudStorage::Update(const std::string& name, const Change& change) {
     std::filesystem::create_directories(folder);
-    const Engine::FileLock lock(folder, Engine::FileLock::IfHeld::Wait);
+    // Not the folder itself, which may be a running game's data folder, held for as long as that game runs.
+    const Engine::FileLock lock(folder / LockName, Engine::FileLock::IfHeld::Wait);
+    if (lock.IsRefused())
+        throw std::runtime_error(Engine::Format("The cloud folder {} is held by another program.", folder.string()));
     const std::optional<std::string> present = Read(name);
     const std::string changed = change(present);
     if (changed != present)

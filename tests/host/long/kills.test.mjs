@@ -1,4 +1,5 @@
-// Two hundred hard kills of the real program at random moments, in one data folder.
+// Two hundred hard kills of the real program at random moments, in one data folder, and a hundred more of two games
+// that keep their cloud in each other's data folder.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { display, killAgainAndAgain } from '../../support/kills.mjs';
@@ -13,4 +14,16 @@ test('a game killed two hundred times always starts again from its last complete
   console.log(JSON.stringify(seen));
   assert.ok(seen.saves >= 100, `only ${seen.saves} saves were written`);
   assert.ok(seen.killedWhileSaving >= 10, `only ${seen.killedWhileSaving} kills came while a pause saved`);
+});
+
+test('two games that share their folders as each other\'s cloud, killed fifty times each, lose nothing', async (t) => {
+  const [one, other] = [scratch(t), scratch(t)];
+  const runs = [
+    { folder: one, cloud: other, seed: 2027 },
+    { folder: other, cloud: one, seed: 2028 },
+  ].map((run) => killAgainAndAgain({ env: screen.env, kills: 50, ...run }));
+  for (const seen of await Promise.all(runs)) {
+    console.log(JSON.stringify(seen));
+    assert.ok(seen.saves >= 20, `only ${seen.saves} saves were written`);
+  }
 });

@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "framework/gamesystems/levelers/Leveler.h"
@@ -223,6 +224,33 @@ void expectParty(Playthrough&, const Arguments& arguments) {
         throw std::runtime_error("the party is " + now + ", not " + noted->second);
 }
 
+/// The main world's stage and every balance, by name.
+std::map<std::string, double> describeProgress(GameManager& game) {
+    std::map<std::string, double> progress{{"stage", GameManager::MainWorldLevel().CurrentLevel}};
+    for (const Ref<Stat>& currency : game.Currencies)
+        progress[nameOf(*currency)] = currency->Value();
+    return progress;
+}
+
+std::map<std::string, std::map<std::string, double>>& notedProgress() {
+    static std::map<std::string, std::map<std::string, double>> noted;
+    return noted;
+}
+
+void noteProgress(Playthrough&, const Arguments& arguments) {
+    notedProgress()[arguments[0].Text] = describeProgress(requireDirector());
+}
+
+void expectProgress(Playthrough&, const Arguments& arguments) {
+    const auto noted = notedProgress().find(arguments[0].Text);
+    if (noted == notedProgress().end())
+        throw std::runtime_error("no progress was noted as " + arguments[0].Text);
+    const std::map<std::string, double> now = describeProgress(requireDirector());
+    for (const auto& [name, before] : noted->second)
+        if (now.at(name) < before)
+            throw std::runtime_error(Format("{} is {}, less than the {} noted", name, now.at(name), before));
+}
+
 // Stands for a device without a connection, or for a backend that refuses one kind of request: the services answer
 // with an error until the network is up again or the game restarts.
 void network(Playthrough&, const Arguments& arguments) {
@@ -270,6 +298,11 @@ Commands StateCommands() {
          {{"NAME"}, {"SHARDS", Amount, true}},
          "the party, its items and the shards are as they were noted under that name, the shards with SHARDS more",
          expectParty},
+        {"note-progress", {{"NAME"}}, "remembers the main world's stage and every balance", noteProgress},
+        {"expect-progress",
+         {{"NAME"}},
+         "the main world's stage and every balance are at least what was noted under that name",
+         expectProgress},
         {"network",
          {{"down|up"}, {"login|load|save", Parameter::Kind::Text, true}},
          "all requests to the services, or the cloud's of one kind, fail from now on; up, or a restart, ends that",

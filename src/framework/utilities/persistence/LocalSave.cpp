@@ -75,10 +75,17 @@ std::string PersistManager::writeDocument() {
 }
 
 void PersistManager::StartMonitoringNeedsToPersist() {
-    if (GetAuthoritativeValue)
+    if (GetAuthoritativeValue) {
+        isMonitoring = true;
         StartRoutine(monitorNeedsToPersist());
-    else
+    } else {
         Log::LogMessage("PersistManager: Warning - GetAuthoritativeValue Func not set. Disabling monitoring.");
+    }
+}
+
+void PersistManager::PersistDataBeforeLeaving() {
+    if (isMonitoring && AutoPersist && PersistFrequencySeconds > 0)
+        persistData();
 }
 
 Routine PersistManager::monitorNeedsToPersist() {

@@ -79,10 +79,12 @@ void GameManager::ProcessApplicationPause(bool pauseStatus) {
     if (pauseStatus)
         return closeSession();
 
-    // A platform may report a resume right after the start, or twice.
+    // A platform may report a resume right after the start, or twice. A session that began in the future began
+    // before the clock was set back, so it is not a resume of a moment ago.
     const DateTime now = Time::UtcNow();
+    const double sinceSessionStart = now.SecondsSince(sessionStart);
     if (!PersistManager::Instance()->LoadedFromPersistedThisSession &&
-        now.SecondsSince(sessionStart) > LeastSecondsBetweenResumes)
+        (sinceSessionStart > LeastSecondsBetweenResumes || sinceSessionStart < 0))
         resumeSession();
     sessionStart = now;
 }

@@ -3,6 +3,9 @@
 
 (() => {
   const { version, bytes } = document.currentScript.dataset;
+  const SAVE_LOCK = 'ravelnor.settings';
+  const OPEN_ELSEWHERE =
+    'Ravelnor is already open in another tab or window. Play on there: once it is closed, the game goes on here.';
   const element = (selector) => document.querySelector(selector);
   let received = 0;
   let pack;
@@ -76,6 +79,28 @@
     },
   };
 
+  /**
+   * One page of an address plays at a time, for all share one save: the game starts once this page holds the browser's
+   * lock on it, which goes with the page. Another page waits, and says so. A browser without such locks just starts.
+   */
+  function holdTheSave() {
+    return new Promise((start) => {
+      if (!navigator.locks) return start();
+      const hold = () => {
+        start();
+        return new Promise(() => {});
+      };
+      navigator.locks
+        .request(SAVE_LOCK, { ifAvailable: true }, (lock) => {
+          if (lock) return hold();
+          element('progress').hidden = true;
+          element('#download p').textContent = OPEN_ELSEWHERE;
+          navigator.locks.request(SAVE_LOCK, hold).catch(start);
+        })
+        .catch(start);
+    });
+  }
+
   /** The game lays itself out once, so it must not start in a frame that is still hidden. */
   async function canvasHasSize() {
     while (!element('#game').clientWidth || !element('#game').clientHeight) await new Promise(requestAnimationFrame);
@@ -84,6 +109,9 @@
   async function start() {
     let wasmBinary;
     [wasmBinary, pack] = await Promise.all([download('ravelnor.wasm'), download('ravelnor.pack')]);
+    await holdTheSave();
+    element('progress').hidden = false;
+    element('#download p').textContent = 'Loading… 100%';
     await canvasHasSize();
     await startRavelnor({ wasmBinary, page, onAbort: page.showFailure });
   }
