@@ -44,7 +44,8 @@ SceneObject* TopmostView() {
 
 std::vector<LayoutFault> CheckScreenLayout(LayoutScope scope) {
     std::vector<LayoutFault> faults = CheckLayout(scope == LayoutScope::View ? TopmostView() : nullptr);
-    std::ranges::move(CheckFloatingTexts(), std::back_inserter(faults));
+    std::vector<LayoutFault> floating = CheckFloatingTexts();
+    faults.insert(faults.end(), floating.begin(), floating.end());
     return faults;
 }
 
