@@ -18,6 +18,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/RichText.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Ravelnor::Engine {
@@ -255,8 +256,8 @@ private:
 
     /// A text must not run under a picture or a button that is drawn in front of it, nor run over or into one that it
     /// is laid out beside, within what it is drawn on (its row or its panel). A text laid out over a picture on
-    /// purpose, as the level in a corner of an icon, or one drawn on a button or a frame, is no fault; nor is a picture
-    /// that veils all of it.
+    /// purpose, as the level in a corner of an icon, one on a plate of its own over the picture, or one drawn on a
+    /// button or a frame, is no fault; nor is a picture that veils all of it.
     void checkTextsOverPictures() {
         for (const ShownLabel& shown : labels) {
             const SceneObject& owner = shown.Text->Owner();
@@ -283,11 +284,22 @@ private:
             return crosses && !isWithin(box, picture.OnScreen, overlapTolerance) ? "runs under" : "";
         if (picture.Picture->Transform().ScreenRect().Contains(box.Center()))
             return ""; // laid out over the picture, which may be partly scrolled away
+        if (isOnPlate(shown, picture))
+            return ""; // it reads on a plate of its own, drawn over the picture
         const float beside = separation(text.Min.Y, text.Max.Y, picture.OnScreen.Min.Y, picture.OnScreen.Max.Y);
         const float apart = separation(text.Min.X, text.Max.X, picture.OnScreen.Min.X, picture.OnScreen.Max.X);
         if (crosses)
             return "runs over";
         return beside < -overlapTolerance && apart < pictureGap ? "runs into" : "";
+    }
+
+    /// Whether a picture drawn between the given one and the text lies under all of the text, as the band under an
+    /// icon's level and rank does.
+    bool isOnPlate(const ShownLabel& shown, const ShownPicture& below) const {
+        return std::any_of(pictures.begin(), pictures.end(), [&](const ShownPicture& plate) {
+            return plate.Order > below.Order && plate.Order < shown.Order &&
+                   isWithin(shown.OnScreen, plate.OnScreen, overlapTolerance);
+        });
     }
 
     static std::string_view pictureKind(const SceneObject& object) {
