@@ -60,6 +60,7 @@ constexpr const char* TraceVariable = "RAVELNOR_BOT_TRACE";
 constexpr int MostPressesAtOnce = 80;
 constexpr int MostDialogPresses = 12;
 constexpr int MostBuysAtOneCount = 20;
+constexpr int MostLevelsAPress = 100;
 constexpr std::ptrdiff_t LoadoutSize = 5;
 
 // What a player presses in a window that lies over the game, best first; anything else, such as a rating or an
@@ -284,25 +285,25 @@ void Player::levelHeroes() {
     const int bought = buyCheapest("Heroes/Container/Scroll", false);
 
     // The count bought with each press follows the gold: up when presses come thick, back to one when none can be made.
-    const Sight sight = Sight::Now();
-    std::optional<ShownElement> count;
-    for (const ShownElement* control : sight.Pressable("Heroes/Container"))
-        if (control->Text.starts_with("X "))
-            count = *control;
+    // The count goes round 1, 10, 25, 100 and "max", which would pour all the gold into one hero, so it rises no higher
+    // than a hundred. It stays as it was through a renewal, when a hundred levels cost far more than a new run's gold.
+    const auto countShown = []() -> std::optional<ShownElement> {
+        for (const ShownElement* control : Sight::Now().Pressable("Heroes/Container/Buy Count"))
+            return *control;
+        return std::nullopt;
+    };
+    const auto countOf = [](const ShownElement& count) {
+        return count.Text.starts_with("X ") ? ToInt(ReadAmount(count.Text.substr(2)).value_or(1))
+                                            : std::numeric_limits<int>::max(); // "max"
+    };
+    const std::optional<ShownElement> count = countShown();
     if (!count)
         return;
-    const int now = static_cast<int>(ReadAmount(count->Text.substr(2)).value_or(1));
-    if (bought >= MostBuysAtOneCount) {
+    if (const int now = countOf(*count); bought >= MostBuysAtOneCount && now < MostLevelsAPress) {
         press(*count);
-        const Sight after = Sight::Now();
-        if (const std::optional<ShownElement> again = after.Showing("X ", "Heroes/Container"))
-            if (ReadAmount(again->Text.substr(2)).value_or(1) < now)
-                for (int i = 0; i < 3; ++i)
-                    if (const std::optional<ShownElement> next = Sight::Now().Showing("X ", "Heroes/Container"))
-                        press(*next); // it went round; back to the largest
     } else if (bought == 0 && now > 1) {
-        for (int i = 0; i < 4 && !Sight::Now().Showing("X 1", "Heroes/Container"); ++i)
-            if (const std::optional<ShownElement> next = Sight::Now().Showing("X ", "Heroes/Container"))
+        for (int i = 0; i < 4; ++i)
+            if (const std::optional<ShownElement> next = countShown(); next && countOf(*next) > 1)
                 press(*next);
     }
 }
