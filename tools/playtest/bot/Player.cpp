@@ -32,6 +32,8 @@ constexpr double MostWaitForWindow = 10;
 constexpr double WatchEvery = 0.5;
 constexpr std::string_view ImmuneWord = "\nimmune!";
 constexpr double FairWorthShare = 0.5;
+constexpr double FallenLookEvery = 3;
+constexpr double MostWaitForFallen = 60;
 constexpr double MostDamageLost = 0.5;
 constexpr double Unmeasured = std::numeric_limits<double>::infinity();
 
@@ -569,32 +571,41 @@ bool Player::reshuffle() {
     const std::vector<HeroRow>& reserve = joining;
 
     std::size_t swapped = 0;
-    for (std::size_t i = 0; i < swaps; ++i) {
-        heroRows("Active");
-        const std::vector<Sight::Icon> faces = Sight::Icons(leaving[i].Path);
-        if (faces.empty() || !openIcon(*faces.front().Object))
-            continue;
-        bool reserved = false;
-        for (const ShownElement* control : Sight::Now().Pressable("Hero Info"))
-            if (control->Text.starts_with("Reclaim & Reserve") && !CostsMoney(*control)) {
-                reserved = press(*control);
-                break;
-            }
-        for (int j = 0; j < MostDialogPresses && leaveDialog(); ++j) {
+    for (std::size_t i = 0; i < swaps; ++i)
+        if (sendToReserve(leaving[i])) {
+            heroRows("Reserve");
+            if (makeActive(reserve[i]))
+                ++swapped;
         }
-        goTo("Heroes");
-        if (!reserved)
-            continue;
-        heroRows("Reserve");
-        if (makeActive(reserve[i]))
-            ++swapped;
-    }
     if (swapped > 0)
-        tendHeroes(); // the shards given back rank the newcomers
+        rankEvenly(); // the shards given back raise the newcomers to the others' ranks first
     heroRows("Active");
     if (isTracing)
         std::cerr << Format("{:>8.1f} {} heroes from the reserve take the field\n", played, swapped);
     return swapped > 0;
+}
+
+// A hero who has fallen at the boss cannot leave the party ("Reclaim & Reserve" waits, pale) until the next battle
+// stands it up again, so the bot looks again for a while, as a player would.
+bool Player::sendToReserve(const HeroRow& hero) {
+    for (double waited = 0;; waited += FallenLookEvery) {
+        heroRows("Active");
+        const std::vector<Sight::Icon> faces = Sight::Icons(hero.Path);
+        if (faces.empty() || !openIcon(*faces.front().Object))
+            return false;
+        std::optional<ShownElement> button;
+        const Sight detail = Sight::Now();
+        for (const ShownElement& element : detail.Elements())
+            if (element.What == Kind::Button && element.Text.starts_with("Reclaim & Reserve") &&
+                isUnder(element, "Hero Info/"))
+                button = element;
+        const bool reserved = button && button->IsInteractable && !CostsMoney(*button) && press(*button);
+        leaveDialogs();
+        goTo("Heroes");
+        if (reserved || !button || waited >= MostWaitForFallen)
+            return reserved;
+        rest(FallenLookEvery);
+    }
 }
 
 // A new run starts every hero at level 1, which is when heroes are best compared: the whole party goes to the

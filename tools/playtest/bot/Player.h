@@ -62,6 +62,8 @@ private:
     };
     std::vector<HeroRow> heroRows(std::string_view tab);
     bool reshuffle();
+    /// Sends an active hero to the reserve, its shards given back; returns whether it went.
+    bool sendToReserve(const HeroRow& hero);
     /// At the start of a run: the heroes worth most take the field, ranked evenly.
     void chooseParty();
     /// Presses a reserve row's "Make Active"; returns whether it could.
