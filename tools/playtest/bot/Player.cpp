@@ -457,10 +457,12 @@ void Player::usePortals() {
         return;
     }
     const bool isStalled = stages.IsStalled(played);
+    // A run that stands still short of the best of the run before is given a second while, as one that changes its
+    // party is: its gold still buys levels, and a renewal there would pay less than the last.
     if (isStalled && reshuffledAt != stages.Best) {
         reshuffledAt = stages.Best;
-        if (reshuffle()) {
-            stages.At = played; // the new party has its own while to pass
+        if (reshuffle() || stages.Best < lastRunBest) {
+            stages.At = played; // the new party, or the same, has its own while to pass
             return;
         }
     }
@@ -709,6 +711,7 @@ bool Player::renew() {
                 for (double waited = 0; waited < MostWaitForWindow && !Sight::Now().Dialog(); waited += 0.5)
                     rest(0.5);
                 diary.Renewed(played, card == "True Death", today);
+                lastRunBest = card == "True Death" ? 0 : stages.Best;
                 stages = {.Best = 0, .At = played};
                 reshuffledAt = 0;
                 for (int j = 0; j < MostDialogPresses && leaveDialog(); ++j) {

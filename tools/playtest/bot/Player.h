@@ -99,6 +99,7 @@ private:
     bool isAway = false;
     std::map<std::string, double, std::less<>> immunitiesSeen; ///< each word that a foe was immune to, and when last
     int reshuffledAt = 0;                             ///< the best of the run when its party last changed for a stall
+    int lastRunBest = 0;                              ///< the best of the run before, since the last true death
     std::map<std::string, double, std::less<>> worth; ///< what each hero deals at level 1 with no rank, last seen
     double savingUntil = -1e9;
     double lastProgress = 0;
