@@ -56,12 +56,8 @@ void Diary::Look(double played, int day, bool canBuy) {
     best = std::max(best, highestStage);
     if (!stage50 && highestStage >= FirstMilestone)
         stage50 = played;
-    if (!wall && finished.empty() && run.Best > 1 && played - run.BestAt >= WallSeconds) {
-        wall = run.Best;
-        wallAt = run.BestAt;
-        if (const GameManager* director = Scene::Current().FindFirst<GameManager>())
-            heroesBeforeWall = static_cast<int>(director->HeroesActive->Levelers().size());
-    }
+    if (!wall && finished.empty() && run.Best > 1 && played - run.BestAt >= WallSeconds)
+        markWall(run);
     if (highestStage >= LateMilestone) {
         if (!trueDeathAt && !thousandFirst)
             thousandFirst = played;
@@ -79,8 +75,19 @@ void Diary::Bought(double played) {
         firstPurchase = played;
 }
 
+void Diary::markWall(const Run& run) {
+    wall = run.Best;
+    wallAt = run.BestAt;
+    using CurrentGame::GameManager;
+    if (const GameManager* director = Scene::Current().FindFirst<GameManager>())
+        heroesBeforeWall = static_cast<int>(director->HeroesActive->Levelers().size());
+}
+
 void Diary::Renewed(double played, bool isTrueDeath, int day) {
     const Run ended = runs.back();
+    // The bot renews only once its run stands still, by its own clock, which may run a look ahead of this one.
+    if (!wall && finished.empty())
+        markWall(ended);
     finished.push_back(ended);
     Run next{.Start = played, .Target = ended.Best, .TargetTime = ended.BestAt - ended.Start};
     if (isTrueDeath) {

@@ -35,6 +35,9 @@ private:
         std::optional<double> Regained;
     };
 
+    /// The first run stands at its wall: its best, and the heroes in the party now.
+    void markWall(const Run& run);
+
     double last = 0;
     std::optional<double> firstOffer;
     std::optional<double> firstPurchase;

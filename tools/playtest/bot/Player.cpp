@@ -32,6 +32,8 @@ constexpr double MostWaitForWindow = 10;
 constexpr double WatchEvery = 0.5;
 constexpr std::string_view ImmuneWord = "\nimmune!";
 constexpr double FairWorthShare = 0.5;
+constexpr double FallenLookEvery = 3;
+constexpr double MostWaitForFallen = 60;
 constexpr double MostDamageLost = 0.5;
 constexpr double Unmeasured = std::numeric_limits<double>::infinity();
 
@@ -60,6 +62,7 @@ constexpr const char* TraceVariable = "RAVELNOR_BOT_TRACE";
 constexpr int MostPressesAtOnce = 80;
 constexpr int MostDialogPresses = 12;
 constexpr int MostBuysAtOneCount = 20;
+constexpr int MostLevelsAPress = 100;
 constexpr std::ptrdiff_t LoadoutSize = 5;
 
 // What a player presses in a window that lies over the game, best first; anything else, such as a rating or an
@@ -284,25 +287,25 @@ void Player::levelHeroes() {
     const int bought = buyCheapest("Heroes/Container/Scroll", false);
 
     // The count bought with each press follows the gold: up when presses come thick, back to one when none can be made.
-    const Sight sight = Sight::Now();
-    std::optional<ShownElement> count;
-    for (const ShownElement* control : sight.Pressable("Heroes/Container"))
-        if (control->Text.starts_with("X "))
-            count = *control;
+    // The count goes round 1, 10, 25, 100 and "max", which would pour all the gold into one hero, so it rises no higher
+    // than a hundred. It stays as it was through a renewal, when a hundred levels cost far more than a new run's gold.
+    const auto countShown = []() -> std::optional<ShownElement> {
+        for (const ShownElement* control : Sight::Now().Pressable("Heroes/Container/Buy Count"))
+            return *control;
+        return std::nullopt;
+    };
+    const auto countOf = [](const ShownElement& count) {
+        return count.Text.starts_with("X ") ? ToInt(ReadAmount(count.Text.substr(2)).value_or(1))
+                                            : std::numeric_limits<int>::max(); // "max"
+    };
+    const std::optional<ShownElement> count = countShown();
     if (!count)
         return;
-    const int now = static_cast<int>(ReadAmount(count->Text.substr(2)).value_or(1));
-    if (bought >= MostBuysAtOneCount) {
+    if (const int now = countOf(*count); bought >= MostBuysAtOneCount && now < MostLevelsAPress) {
         press(*count);
-        const Sight after = Sight::Now();
-        if (const std::optional<ShownElement> again = after.Showing("X ", "Heroes/Container"))
-            if (ReadAmount(again->Text.substr(2)).value_or(1) < now)
-                for (int i = 0; i < 3; ++i)
-                    if (const std::optional<ShownElement> next = Sight::Now().Showing("X ", "Heroes/Container"))
-                        press(*next); // it went round; back to the largest
     } else if (bought == 0 && now > 1) {
-        for (int i = 0; i < 4 && !Sight::Now().Showing("X 1", "Heroes/Container"); ++i)
-            if (const std::optional<ShownElement> next = Sight::Now().Showing("X ", "Heroes/Container"))
+        for (int i = 0; i < 4; ++i)
+            if (const std::optional<ShownElement> next = countShown(); next && countOf(*next) > 1)
                 press(*next);
     }
 }
@@ -454,10 +457,12 @@ void Player::usePortals() {
         return;
     }
     const bool isStalled = stages.IsStalled(played);
+    // A run that stands still short of the best of the run before is given a second while, as one that changes its
+    // party is: its gold still buys levels, and a renewal there would pay less than the last.
     if (isStalled && reshuffledAt != stages.Best) {
         reshuffledAt = stages.Best;
-        if (reshuffle()) {
-            stages.At = played; // the new party has its own while to pass
+        if (reshuffle() || stages.Best < lastRunBest) {
+            stages.At = played; // the new party, or the same, has its own while to pass
             return;
         }
     }
@@ -568,32 +573,41 @@ bool Player::reshuffle() {
     const std::vector<HeroRow>& reserve = joining;
 
     std::size_t swapped = 0;
-    for (std::size_t i = 0; i < swaps; ++i) {
-        heroRows("Active");
-        const std::vector<Sight::Icon> faces = Sight::Icons(leaving[i].Path);
-        if (faces.empty() || !openIcon(*faces.front().Object))
-            continue;
-        bool reserved = false;
-        for (const ShownElement* control : Sight::Now().Pressable("Hero Info"))
-            if (control->Text.starts_with("Reclaim & Reserve") && !CostsMoney(*control)) {
-                reserved = press(*control);
-                break;
-            }
-        for (int j = 0; j < MostDialogPresses && leaveDialog(); ++j) {
+    for (std::size_t i = 0; i < swaps; ++i)
+        if (sendToReserve(leaving[i])) {
+            heroRows("Reserve");
+            if (makeActive(reserve[i]))
+                ++swapped;
         }
-        goTo("Heroes");
-        if (!reserved)
-            continue;
-        heroRows("Reserve");
-        if (makeActive(reserve[i]))
-            ++swapped;
-    }
     if (swapped > 0)
-        tendHeroes(); // the shards given back rank the newcomers
+        rankEvenly(); // the shards given back raise the newcomers to the others' ranks first
     heroRows("Active");
     if (isTracing)
         std::cerr << Format("{:>8.1f} {} heroes from the reserve take the field\n", played, swapped);
     return swapped > 0;
+}
+
+// A hero who has fallen at the boss cannot leave the party ("Reclaim & Reserve" waits, pale) until the next battle
+// stands it up again, so the bot looks again for a while, as a player would.
+bool Player::sendToReserve(const HeroRow& hero) {
+    for (double waited = 0;; waited += FallenLookEvery) {
+        heroRows("Active");
+        const std::vector<Sight::Icon> faces = Sight::Icons(hero.Path);
+        if (faces.empty() || !openIcon(*faces.front().Object))
+            return false;
+        std::optional<ShownElement> button;
+        const Sight detail = Sight::Now();
+        for (const ShownElement& element : detail.Elements())
+            if (element.What == Kind::Button && element.Text.starts_with("Reclaim & Reserve") &&
+                isUnder(element, "Hero Info/"))
+                button = element;
+        const bool reserved = button && button->IsInteractable && !CostsMoney(*button) && press(*button);
+        leaveDialogs();
+        goTo("Heroes");
+        if (reserved || !button || waited >= MostWaitForFallen)
+            return reserved;
+        rest(FallenLookEvery);
+    }
 }
 
 // A new run starts every hero at level 1, which is when heroes are best compared: the whole party goes to the
@@ -697,6 +711,7 @@ bool Player::renew() {
                 for (double waited = 0; waited < MostWaitForWindow && !Sight::Now().Dialog(); waited += 0.5)
                     rest(0.5);
                 diary.Renewed(played, card == "True Death", today);
+                lastRunBest = card == "True Death" ? 0 : stages.Best;
                 stages = {.Best = 0, .At = played};
                 reshuffledAt = 0;
                 for (int j = 0; j < MostDialogPresses && leaveDialog(); ++j) {

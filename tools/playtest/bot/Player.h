@@ -62,6 +62,8 @@ private:
     };
     std::vector<HeroRow> heroRows(std::string_view tab);
     bool reshuffle();
+    /// Sends an active hero to the reserve, its shards given back; returns whether it went.
+    bool sendToReserve(const HeroRow& hero);
     /// At the start of a run: the heroes worth most take the field, ranked evenly.
     void chooseParty();
     /// Presses a reserve row's "Make Active"; returns whether it could.
@@ -97,6 +99,7 @@ private:
     bool isAway = false;
     std::map<std::string, double, std::less<>> immunitiesSeen; ///< each word that a foe was immune to, and when last
     int reshuffledAt = 0;                             ///< the best of the run when its party last changed for a stall
+    int lastRunBest = 0;                              ///< the best of the run before, since the last true death
     std::map<std::string, double, std::less<>> worth; ///< what each hero deals at level 1 with no rank, last seen
     double savingUntil = -1e9;
     double lastProgress = 0;
