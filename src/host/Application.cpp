@@ -18,6 +18,8 @@
 #include "services/ServicesComponents.h"
 #include "services/local/FolderCloudStorage.h"
 
+#include <utility>
+
 namespace Ravelnor::Hosts {
 
 namespace {
@@ -80,6 +82,8 @@ void Application::SetInBackground(bool inBackground) {
 }
 
 void Application::saveBeforeLeaving() {
+    if (std::exchange(savedForLeavingIn, runtime.Timing().Frame) == runtime.Timing().Frame)
+        return;
     if (Utilities::PersistManager* persistence = Utilities::PersistManager::IfMade())
         Guarded("The save of a page that is left", [&] { persistence->PersistDataBeforeLeaving(); });
     runtime.GetHost().Settings.Save(); // what else has changed since

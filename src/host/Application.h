@@ -5,6 +5,10 @@
 #include "host/Product.h"
 #include "services/local/CloudStorage.h"
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+
 namespace Ravelnor::Engine {
 class AudioDevice;
 }
@@ -46,6 +50,9 @@ private:
     Edition edition;
     std::unique_ptr<Services::CloudStorage> cloudFolder; // outlives the game, which writes to it as it ends
     Runtime runtime;
+    // The frame of the last save for leaving. A tab that is hidden and then closed, or a window minimised and then
+    // closed, plays nothing in between, and a second save would only move the session's end on to the close.
+    std::optional<std::int64_t> savedForLeavingIn;
 };
 
 } // namespace Ravelnor::Hosts

@@ -43,3 +43,13 @@ test('where the browser has no locks, a tab never saves over what another has sa
   await until(() => first.innerText('#notice'), /saved in another tab/);
   assert.equal(await diary(second), 'start start ');
 });
+
+test('a page that is left saves all that was played in it, also where it is not hidden first', async (t) => {
+  const context = await newContext(t);
+  const page = await openGame(context);
+  await page.waitForTimeout(10_000);
+  const before = await saveIn(context);
+  await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide')));
+  const left = await saveIn(context);
+  assert.ok(left.played >= 8 && left.played > (before?.played ?? 0), JSON.stringify({ before, left }));
+});

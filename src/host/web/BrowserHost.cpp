@@ -99,7 +99,6 @@ void BrowserHost::listen() {
 
 bool BrowserHost::playFrame(double milliseconds) try {
     const std::optional<double> before = std::exchange(lastFrame, milliseconds);
-    isSavedForLeaving = false;
     services.DeliverMessages();
     application.Game().Frame(before ? (milliseconds - *before) / 1000 : FirstFrameSeconds);
     draw();
@@ -178,8 +177,7 @@ bool BrowserHost::onVisibility(int, const EmscriptenVisibilityChangeEvent& event
 }
 
 void BrowserHost::saveBeforeLeaving() {
-    if (!std::exchange(isSavedForLeaving, true))
-        application.SetInBackground(true);
+    application.SetInBackground(true);
 }
 
 void BrowserHost::unlockSound() {

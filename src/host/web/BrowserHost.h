@@ -59,7 +59,6 @@ private:
     std::optional<double> lastFrame;
     std::optional<long> finger; // the one that is the pointer
     bool isHidden = false;
-    bool isSavedForLeaving = false; // since the last frame, so that hiding and leaving save once
     bool hadGesture = false;
 };
 
