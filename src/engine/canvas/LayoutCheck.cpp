@@ -49,7 +49,9 @@ bool isWithin(const Rect& inner, const Rect& outer, float tolerance) {
            inner.Max.X <= outer.Max.X + tolerance && inner.Max.Y <= outer.Max.Y + tolerance;
 }
 
-std::string quoted(std::string_view text) {
+} // namespace
+
+std::string QuotedText(std::string_view text) {
     std::string plain = ReplaceAll(PlainText(text), "\n", " ");
     if (plain.size() > QuotedLength) {
         std::size_t end = QuotedLength;
@@ -59,6 +61,8 @@ std::string quoted(std::string_view text) {
     }
     return "\"" + plain + "\"";
 }
+
+namespace {
 
 /// The first character of the text that its font draws as a question mark.
 std::optional<RichCharacter> missingCharacter(const Label& label) {
@@ -106,7 +110,12 @@ struct Placing {
 struct ShownLabel {
     Label* Text;
     Rect OnScreen;
-    int Order = 0; ///< in drawing order, among labels and pictures
+    int Order = 0;           ///< in drawing order, among labels and pictures
+    float UnitsPerPixel = 1; ///< of its own canvas
+
+    /// How far, in pixels, two boxes may run into each other by rounding alone.
+    float OverlapTolerance() const { return ::Ravelnor::Engine::OverlapTolerance / UnitsPerPixel; }
+    float PictureGap() const { return ::Ravelnor::Engine::PictureGap / UnitsPerPixel; }
 };
 
 /// A picture that is drawn, with what of it can be seen.
@@ -117,10 +126,16 @@ struct ShownPicture {
 };
 
 /// What a label is drawn on: the nearest element around it that draws a picture, such as its row, its button or its
-/// panel. Null for none.
+/// panel; or, where nothing is drawn around it, the nearest one that holds something beside it, as a bar holds its
+/// title and its buttons. Null for none.
 const SceneObject* backingOf(const Label& label) {
     for (const SceneObject* object = label.Owner().Parent(); object; object = object->Parent())
         if (const Image* image = object->Get<Image>(); image && image->Enabled && !drawsNothing(*image))
+            return object;
+    const SceneObject* branch = &label.Owner();
+    for (const SceneObject* object = branch->Parent(); object; branch = object, object = object->Parent())
+        if (std::any_of(object->Children().begin(), object->Children().end(),
+                        [&](const auto& child) { return child.get() != branch && child->IsActiveSelf(); }))
             return object;
     return nullptr;
 }
@@ -185,7 +200,7 @@ private:
         const TextLayout& layout = label.LaidOut();
         const Rect drawn = object.World().Bounds(layout.Bounds).Intersection(placing.Clip);
         const Rect onScreen = drawn.Intersection(screen);
-        const std::string name = "label " + quoted(label.Text());
+        const std::string name = "label " + QuotedText(label.Text());
         if (drawn.IsEmpty())
             return; // clipped away, or scrolled out of its view
         if (onScreen.IsEmpty())
@@ -204,9 +219,7 @@ private:
         if (const std::optional<RichCharacter> missing = missingCharacter(label))
             fail(object, Format("{} has \"{}\" (U+{:04X}), which its font lacks", name, missing->Bytes,
                                 static_cast<std::uint32_t>(missing->Code)));
-        labels.push_back({&label, onScreen, ++drawingOrder});
-        overlapTolerance = OverlapTolerance / placing.UnitsPerPixel;
-        pictureGap = PictureGap / placing.UnitsPerPixel;
+        labels.push_back({&label, onScreen, ++drawingOrder, placing.UnitsPerPixel});
     }
 
     void checkControl(RectTransform& rect, const Placing& placing) {
@@ -240,10 +253,16 @@ private:
         for (std::size_t i = 0; i < labels.size(); ++i)
             for (std::size_t j = i + 1; j < labels.size(); ++j)
                 if (const Rect common = labels[i].OnScreen.Intersection(labels[j].OnScreen);
-                    common.Width() > overlapTolerance && common.Height() > overlapTolerance)
+                    common.Width() > tolerance(labels[i], labels[j]) &&
+                    common.Height() > tolerance(labels[i], labels[j]))
                     fail(labels[j].Text->Owner(),
-                         Format("label {} overlaps label {} of {}", quoted(labels[j].Text->Text()),
-                                quoted(labels[i].Text->Text()), labels[i].Text->Owner().Path()));
+                         Format("label {} overlaps label {} of {}", QuotedText(labels[j].Text->Text()),
+                                QuotedText(labels[i].Text->Text()), labels[i].Text->Owner().Path()));
+    }
+
+    /// Two labels on canvases of different scales may run into each other by the rounding of either.
+    static float tolerance(const ShownLabel& one, const ShownLabel& other) {
+        return std::max(one.OverlapTolerance(), other.OverlapTolerance());
     }
 
     void notePicture(Image& image, const Placing& placing) {
@@ -270,7 +289,7 @@ private:
                 if (!other.IsWithin(*backing) || owner.IsWithin(other) || other.IsWithin(owner))
                     continue;
                 if (const std::string problem = pictureFault(shown, box, picture); !problem.empty())
-                    fail(shown.Text->Owner(), Format("label {} {} {} {}", quoted(shown.Text->Text()), problem,
+                    fail(shown.Text->Owner(), Format("label {} {} {} {}", QuotedText(shown.Text->Text()), problem,
                                                      pictureKind(other), other.Path()));
             }
         }
@@ -278,19 +297,29 @@ private:
 
     std::string pictureFault(const ShownLabel& shown, const Rect& box, const ShownPicture& picture) const {
         const Rect& text = shown.OnScreen;
+        const float tolerance = shown.OverlapTolerance();
         const Rect common = text.Intersection(picture.OnScreen);
-        const bool crosses = common.Width() > overlapTolerance && common.Height() > overlapTolerance;
+        const bool crosses = common.Width() > tolerance && common.Height() > tolerance;
         if (picture.Order > shown.Order)
-            return crosses && !isWithin(box, picture.OnScreen, overlapTolerance) ? "runs under" : "";
-        if (picture.Picture->Transform().ScreenRect().Contains(box.Center()))
-            return ""; // laid out over the picture, which may be partly scrolled away
+            return crosses && !isWithin(box, picture.OnScreen, tolerance) ? "runs under" : "";
+        const Rect whole = picture.Picture->Transform().ScreenRect(); // it may be partly scrolled away
+        if (isWithin(box, whole, tolerance))
+            return ""; // drawn on the picture, as on a panel behind it
+        if (isLaidOverBy(*shown.Text, *picture.Picture) && whole.Contains(box.Center()))
+            return ""; // laid over its own element's picture, as the level in the corner of an icon
         if (isOnPlate(shown, picture))
             return ""; // it reads on a plate of its own, drawn over the picture
         const float beside = separation(text.Min.Y, text.Max.Y, picture.OnScreen.Min.Y, picture.OnScreen.Max.Y);
         const float apart = separation(text.Min.X, text.Max.X, picture.OnScreen.Min.X, picture.OnScreen.Max.X);
         if (crosses)
             return "runs over";
-        return beside < -overlapTolerance && apart < pictureGap ? "runs into" : "";
+        return beside < -tolerance && apart < shown.PictureGap() ? "runs into" : "";
+    }
+
+    /// Whether the label and the picture are parts of one element side by side, so that the element lays the one
+    /// over the other.
+    static bool isLaidOverBy(const Label& label, const Image& picture) {
+        return label.Owner().Parent() && label.Owner().Parent() == picture.Owner().Parent();
     }
 
     /// Whether a picture drawn between the given one and the text lies under all of the text, as the band under an
@@ -298,7 +327,7 @@ private:
     bool isOnPlate(const ShownLabel& shown, const ShownPicture& below) const {
         return std::any_of(pictures.begin(), pictures.end(), [&](const ShownPicture& plate) {
             return plate.Order > below.Order && plate.Order < shown.Order &&
-                   isWithin(shown.OnScreen, plate.OnScreen, overlapTolerance);
+                   isWithin(shown.OnScreen, plate.OnScreen, shown.OverlapTolerance());
         });
     }
 
@@ -313,8 +342,6 @@ private:
     std::vector<ShownLabel> labels;
     std::vector<ShownPicture> pictures;
     int drawingOrder = 0;
-    float overlapTolerance = OverlapTolerance;
-    float pictureGap = PictureGap;
     std::vector<LayoutFault> faults;
 };
 

@@ -87,8 +87,8 @@ std::vector<LayoutFault> CheckFloatingTexts() {
             const Rect overlap = shown[i].OnScreen.Intersection(shown[j].OnScreen);
             if (overlap.Width() > FloatingTextSlackPixels && overlap.Height() > FloatingTextSlackPixels)
                 faults.push_back({shown[i].Label->Owner(),
-                                  Format("the floating text \"{}\" runs into \"{}\" of {}", shown[i].Label->Text(),
-                                         shown[j].Label->Text(), shown[j].Label->Owner().Path())});
+                                  Format("the floating text {} runs into {} of {}", QuotedText(shown[i].Label->Text()),
+                                         QuotedText(shown[j].Label->Text()), shown[j].Label->Owner().Path())});
         }
     return faults;
 }

@@ -61,6 +61,10 @@ TEST_F(LayoutCheckTest, FailsEachFaultByItsPathAndPassesWhatOnlyLooksLikeOne) {
         {"IntoIcon",
          {"Canvas/IntoIcon/Over/Amount: label \"123K\" runs over image Canvas/IntoIcon/Over/Icon",
           "Canvas/IntoIcon/Into/Amount: label \"123K\" runs into image Canvas/IntoIcon/Into/Icon"}},
+        {"BareTitle", {"Canvas/BareTitle/Title: label \"STAGE 1200\" runs under button Canvas/BareTitle/Settings"}},
+        {"OverOther",
+         {"Canvas/OverOther/Row/Name: label \"A long name\" runs over image Canvas/OverOther/Row/Badge/Picture"}},
+        {"Rounding", {"Canvas/Rounding/Panel/Words: label \"Gold\" runs under image Canvas/Rounding/Panel/Lid"}},
         {"NoGlyph", {"Canvas/NoGlyph/Words: label \"Gold 金\" has \"金\" (U+91D1), which its font lacks"}},
     };
     for (const auto& each : cases) {
@@ -74,7 +78,18 @@ TEST_F(LayoutCheckTest, ChecksOnlyWhatItIsGivenOrTheWholeScreen) {
     Case("Clean");
     Case("CutOff");
     EXPECT_THAT(CheckLayout(&Case("Clean")), IsEmpty());
-    EXPECT_EQ(CheckLayout().size(), 1u);
+    const std::vector<std::string> all = Lines(CheckLayout());
+    EXPECT_THAT(all, testing::Contains(testing::StartsWith("Canvas/CutOff/Name: label")));
+    EXPECT_THAT(all, testing::Not(testing::Contains(testing::StartsWith("Canvas/Clean/"))));
+}
+
+TEST_F(LayoutCheckTest, MeasuresEachTextByThePixelsOfItsOwnCanvas) {
+    Case("Rounding");
+    Require(Stage().Find("Coarse Canvas", Search::IncludeInactive)).SetActive(true);
+    Frame();
+    EXPECT_THAT(
+        Lines(CheckLayout()),
+        testing::Contains("Canvas/Rounding/Panel/Words: label \"Gold\" runs under image Canvas/Rounding/Panel/Lid"));
 }
 
 TEST_F(LayoutCheckTest, PassesOverWhatIsScrolledAwayAndChecksItOnceItIsInView) {

@@ -69,6 +69,10 @@ TEST_F(FloatingTextTest, TheCheckNamesTextsThatRunIntoEachOther) {
     EXPECT_THAT(overlaps(), testing::HasSubstr("\"critical!\" runs into \"-41\""));
     second.Tint.A = 0;
     EXPECT_EQ(overlaps(), "");
+    // A text of two lines is named on one, as every other fault names a text.
+    first.SetText("melee\nimmune!");
+    second.Tint.A = 1;
+    EXPECT_THAT(overlaps(), testing::HasSubstr("\"melee immune!\" runs into \"-41\""));
 }
 
 } // namespace
