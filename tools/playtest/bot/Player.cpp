@@ -475,43 +475,13 @@ void Player::usePortals() {
             return;
 }
 
-std::vector<Player::HeroRow> Player::heroRows(std::string_view tab) {
+std::vector<HeroRow> Player::heroRows(std::string_view tab) {
     if (!goTo("Heroes"))
         return {};
     if (const std::optional<ShownElement> button = Sight::Now().Showing(tab, "Heroes/Container/Tabs");
         button && button->IsInteractable)
         press(*button);
-    std::map<const SceneObject*, HeroRow> rows;
-    const auto rowOf = [](const SceneObject& label, int up) {
-        const SceneObject* row = &label;
-        for (int i = 0; i < up && row; ++i)
-            row = row->Parent();
-        return row;
-    };
-    const Sight sight = Sight::Now();
-    for (const ShownElement& element : sight.Elements()) {
-        if (!isUnder(element, "Heroes/Container/Scroll/Content/"))
-            continue;
-        const std::string& name = element.Object->Name;
-        if (name == "DamageType") {
-            const std::string words = ReplaceAll(element.Text, " ", "");
-            for (const std::string_view word : Split(words, '/'))
-                rows[rowOf(*element.Object, 1)].Words.emplace_back(word);
-        } else if (name == "Dps") {
-            rows[rowOf(*element.Object, 2)].Damage = ReadAmount(element.Text).value_or(0);
-        } else if (name == "Level") {
-            rows[rowOf(*element.Object, 3)].Level = static_cast<int>(ReadAmount(element.Text).value_or(0));
-        } else if (name == "Name") {
-            rows[rowOf(*element.Object, 1)].Name = element.Text;
-        }
-    }
-    std::vector<HeroRow> found;
-    for (auto& [row, hero] : rows)
-        if (row && !hero.Words.empty() && !hero.Name.empty()) {
-            hero.Path = row->Path();
-            found.push_back(std::move(hero));
-        }
-    return found;
+    return Sight::Now().HeroRows();
 }
 
 // A party that stands still at a boss may be dealing what the boss is immune to, as the game's tip warns, and the hits
@@ -547,11 +517,12 @@ bool Player::reshuffle() {
         noteWorth(hero);
     // A hero never seen at level 1 (such as the first, who is never for hire) is the last newcomer to be taken, and
     // is let go only when the immunity cripples the party.
-    std::sort(leaving.begin(), leaving.end(), [this](const HeroRow& a, const HeroRow& b) {
+    std::stable_sort(leaving.begin(), leaving.end(), [this](const HeroRow& a, const HeroRow& b) {
         return worthOf(a).value_or(Unmeasured) < worthOf(b).value_or(Unmeasured);
     });
-    std::sort(joining.begin(), joining.end(),
-              [this](const HeroRow& a, const HeroRow& b) { return worthOf(a).value_or(0) > worthOf(b).value_or(0); });
+    std::stable_sort(joining.begin(), joining.end(), [this](const HeroRow& a, const HeroRow& b) {
+        return worthOf(a).value_or(0) > worthOf(b).value_or(0);
+    });
     const bool isCrippled = landing < MostDamageLost * total;
     std::size_t swaps = 0;
     while (swaps < std::min(leaving.size(), joining.size()) &&
@@ -628,8 +599,8 @@ void Player::chooseParty() {
     std::vector<HeroRow> reserve = heroRows("Reserve");
     for (const HeroRow& hero : reserve)
         noteWorth(hero);
-    std::sort(reserve.begin(), reserve.end(),
-              [this](const HeroRow& a, const HeroRow& b) { return worthOf(a) > worthOf(b); });
+    std::stable_sort(reserve.begin(), reserve.end(),
+                     [this](const HeroRow& a, const HeroRow& b) { return worthOf(a) > worthOf(b); });
     // Down the list until the party is whole again, past any hero that will not come.
     std::string names;
     std::size_t chosen = 0;

@@ -52,14 +52,7 @@ private:
     /// the items of most stars first, so items are picked afresh; the heroes chosen before are kept.
     void chooseAll(bool isAfresh);
 
-    /// A hero in a list of the heroes screen: where its row is, the words of its damage and the damage it deals.
-    struct HeroRow {
-        std::string Path;
-        std::string Name;
-        std::vector<std::string> Words;
-        double Damage = 0;
-        int Level = 0;
-    };
+    /// The heroes that a tab of the heroes screen lists, top first.
     std::vector<HeroRow> heroRows(std::string_view tab);
     bool reshuffle();
     /// Sends an active hero to the reserve, its shards given back; returns whether it went.

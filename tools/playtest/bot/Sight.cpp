@@ -25,6 +25,7 @@ constexpr std::string_view DialogsPath = "Interface/Dialogs/";
 constexpr std::string_view StageWord = "STAGE ";
 
 constexpr std::string_view MainViews = "Main Container";
+constexpr std::string_view HeroListPath = "Heroes/Container/Scroll/Content/";
 
 // Marks that a press spends money or plays a video: prices in money, and the picture of a video on a button.
 constexpr std::array<std::string_view, 4> MoneySigns = {"$", "€", "£", "¥"};
@@ -113,6 +114,42 @@ std::string Sight::View() const {
             return std::string(*(container + 1));
     }
     return {};
+}
+
+std::vector<HeroRow> Sight::HeroRows() const {
+    // Rows come in the order that the list shows them, never in that of where they lie in memory: where the bot weighs
+    // heroes alike it takes the one higher up, and a replay of the same game makes the same choices.
+    std::vector<std::pair<const SceneObject*, HeroRow>> rows;
+    const auto rowOf = [&rows](const SceneObject& label, int up) -> HeroRow& {
+        const SceneObject* row = &label;
+        for (int i = 0; i < up && row; ++i)
+            row = row->Parent();
+        const auto seen = std::find_if(rows.begin(), rows.end(), [row](const auto& each) { return each.first == row; });
+        return seen != rows.end() ? seen->second : rows.emplace_back(row, HeroRow{}).second;
+    };
+    for (const ShownElement& element : elements) {
+        if (!Contains(element.Object->Path(), HeroListPath))
+            continue;
+        const std::string& name = element.Object->Name;
+        if (name == "DamageType") {
+            const std::string words = ReplaceAll(element.Text, " ", "");
+            for (const std::string_view word : Split(words, '/'))
+                rowOf(*element.Object, 1).Words.emplace_back(word);
+        } else if (name == "Dps") {
+            rowOf(*element.Object, 2).Damage = ReadAmount(element.Text).value_or(0);
+        } else if (name == "Level") {
+            rowOf(*element.Object, 3).Level = static_cast<int>(ReadAmount(element.Text).value_or(0));
+        } else if (name == "Name") {
+            rowOf(*element.Object, 1).Name = element.Text;
+        }
+    }
+    std::vector<HeroRow> found;
+    for (auto& [row, hero] : rows)
+        if (row && !hero.Words.empty() && !hero.Name.empty()) {
+            hero.Path = row->Path();
+            found.push_back(std::move(hero));
+        }
+    return found;
 }
 
 std::optional<int> Sight::StageShown() const {

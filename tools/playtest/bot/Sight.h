@@ -28,6 +28,15 @@ private:
     std::vector<const ShownElement*> pointers;
 };
 
+/// A hero in a list of the heroes screen: where its row is, the words of its damage and the damage it deals.
+struct HeroRow {
+    std::string Path;
+    std::string Name;
+    std::vector<std::string> Words;
+    double Damage = 0;
+    int Level = 0;
+};
+
 class Sight {
 public:
     /// Looks at the screen as it is now.
@@ -51,6 +60,9 @@ public:
     /// The words that stand in the battle itself rather than on the interface: names over foes, and what rises from
     /// their hits, such as "fire\nimmune!".
     static std::vector<std::string> BattleWords();
+
+    /// The heroes that the heroes screen lists, in its order from the top.
+    std::vector<HeroRow> HeroRows() const;
 
     /// The number in the stage bar.
     std::optional<int> StageShown() const;
