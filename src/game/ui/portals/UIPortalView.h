@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/ui/UIView.h"
 #include "game/Rules.h"
 #include "game/director/records/TipsShown.h"
@@ -32,6 +34,7 @@ class World;
 class UIPortalView : public UI::UIView {
 public:
     static constexpr float DimmedAlpha = 0.5f;
+    static constexpr float KeeperClearance = 4; ///< units kept between the keeper on a phone and the rage bar below
     static constexpr int RenewalStage = 50;
     static constexpr int DungeonStages[] = {125, 300, 600};
     static constexpr int RaidStage = 500;
@@ -164,6 +167,8 @@ private:
     Ref<Label> txtDescription;
     /// The keeper stands above the frame on a phone, and beside the panel in landscape, with a line of his own.
     Ref<RectTransform> keeper, keeperBeside;
+    /// Where the keeper stands on a phone as authored, before he is lifted clear of the rage bar.
+    std::optional<Vec2> keeperAuthored;
     Ref<Label> txtDescriptionBeside;
     Ref<Image> badgePortal, badgePortalDungeon, badgePortalDungeon2, badgePortalDungeon3, badgePortalRaid,
         badgePortalTrueDeath, badgePortalDungeonChallenge;

@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "framework/ui/ScreenLayout.h"
 #include "framework/utilities/Timer.h"
+#include "game/ui/heroes/UIRageBarView.h"
 #include "game/world/ConstantsManager.h"
 
 #include <functional>
@@ -97,6 +98,23 @@ TEST_P(PortalLayoutTest, ThePreviewFitsForBothPortals) {
             Play(AnimationsDone);
             EXPECT_EQ(UI::LayoutReport(), "") << state << ", portal " << static_cast<int>(type);
         }
+    }
+}
+
+TEST_P(PortalLayoutTest, TheKeeperLeavesTheRageBarInSight) {
+    // The keeper is drawn over the battlefield; the rage bar there must stay whole, on every shape of screen and each
+    // time the hub opens.
+    reach(1000);
+    for (int opening = 0; opening < 2; ++opening) {
+        showPortals();
+        Canvas::UpdateLayouts();
+        SceneObject& keeper = Require(portals().Owner().Find("Keeper"));
+        SceneObject& beside = Require(portals().Owner().Find("Keeper Beside"));
+        const Rect line = RectTransform::Of(keeper.IsActive() ? keeper : beside).ScreenRect();
+        const Rect bar = RectTransform::Of(hub().RageBarView()->Owner()).ScreenRect();
+        EXPECT_TRUE(line.Intersection(bar).IsEmpty()) << "opening " << opening;
+        hub().ShowMainView(MainView::Heroes);
+        Play(AnimationsDone);
     }
 }
 

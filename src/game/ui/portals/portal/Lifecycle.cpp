@@ -9,6 +9,7 @@
 #include "framework/utilities/ScreenUtility.h"
 #include "framework/utilities/Timer.h"
 #include "game/director/GameManager.h"
+#include "game/ui/heroes/UIRageBarView.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/WidgetParts.h"
@@ -174,6 +175,24 @@ void UIPortalView::placeKeeper() {
     const bool beside = Utilities::ScreenUtility::IsLandscape();
     keeper->Owner().SetActive(!beside);
     keeperBeside->Owner().SetActive(beside);
+    if (beside)
+        return;
+    // Above the frame he would cover the rage bar on some phones, whose place follows the screen's shape rather than
+    // the frame's: there he stands on top of it, a little clear, so that the party's rage stays in sight.
+    if (!keeperAuthored)
+        keeperAuthored = keeper->AnchoredPosition();
+    keeper->SetAnchoredPosition(*keeperAuthored);
+    const Ref<UIRageBarView> rageBar = UIManager::Instance()->RageBarView();
+    if (!rageBar || keeper->Height() <= 0)
+        return;
+    const Rect bar = RectTransform::Of(rageBar->Owner()).ScreenRect();
+    const Rect own = keeper->ScreenRect();
+    const float pixelsPerUnit = own.Height() / keeper->Height();
+    const float clearance = KeeperClearance * pixelsPerUnit;
+    const bool across = own.Min.X < bar.Max.X && bar.Min.X < own.Max.X;
+    const float overlap = bar.Max.Y + clearance - own.Min.Y;
+    if (across && overlap > 0 && own.Max.Y > bar.Min.Y && pixelsPerUnit > 0)
+        keeper->SetAnchoredPosition({keeperAuthored->X, keeperAuthored->Y + overlap / pixelsPerUnit});
 }
 
 Vec2 UIPortalView::GetEssenceUpgradesButtonLocation() const {
