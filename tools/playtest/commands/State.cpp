@@ -205,23 +205,31 @@ std::string describeParty(GameManager& game, double shardsGained = 0) {
     return report.dump();
 }
 
-std::map<std::string, std::string>& notedParties() {
-    static std::map<std::string, std::string> noted;
+/// What scripts noted under their names, one book for each kind of note.
+template <typename Note>
+std::map<std::string, Note>& notes() {
+    static std::map<std::string, Note> noted;
     return noted;
 }
 
+template <typename Note>
+const Note& notedAs(const std::string& kind, const std::string& name) {
+    const auto noted = notes<Note>().find(name);
+    if (noted == notes<Note>().end())
+        throw std::runtime_error(Format("no {} was noted as {}", kind, name));
+    return noted->second;
+}
+
 void noteParty(Playthrough&, const Arguments& arguments) {
-    notedParties()[arguments[0].Text] = describeParty(requireDirector());
+    notes<std::string>()[arguments[0].Text] = describeParty(requireDirector());
 }
 
 void expectParty(Playthrough&, const Arguments& arguments) {
-    const auto noted = notedParties().find(arguments[0].Text);
-    if (noted == notedParties().end())
-        throw std::runtime_error("no party was noted as " + arguments[0].Text);
+    const std::string& noted = notedAs<std::string>("party", arguments[0].Text);
     const double shardsGained = arguments.size() > 1 ? arguments[1].Number() : 0;
     const std::string now = describeParty(requireDirector(), shardsGained);
-    if (now != noted->second)
-        throw std::runtime_error("the party is " + now + ", not " + noted->second);
+    if (now != noted)
+        throw std::runtime_error("the party is " + now + ", not " + noted);
 }
 
 /// The main world's stage and every balance, by name.
@@ -232,21 +240,16 @@ std::map<std::string, double> describeProgress(GameManager& game) {
     return progress;
 }
 
-std::map<std::string, std::map<std::string, double>>& notedProgress() {
-    static std::map<std::string, std::map<std::string, double>> noted;
-    return noted;
-}
+using Progress = std::map<std::string, double>;
 
 void noteProgress(Playthrough&, const Arguments& arguments) {
-    notedProgress()[arguments[0].Text] = describeProgress(requireDirector());
+    notes<Progress>()[arguments[0].Text] = describeProgress(requireDirector());
 }
 
 void expectProgress(Playthrough&, const Arguments& arguments) {
-    const auto noted = notedProgress().find(arguments[0].Text);
-    if (noted == notedProgress().end())
-        throw std::runtime_error("no progress was noted as " + arguments[0].Text);
-    const std::map<std::string, double> now = describeProgress(requireDirector());
-    for (const auto& [name, before] : noted->second)
+    const Progress& noted = notedAs<Progress>("progress", arguments[0].Text);
+    const Progress now = describeProgress(requireDirector());
+    for (const auto& [name, before] : noted)
         if (now.at(name) < before)
             throw std::runtime_error(Format("{} is {}, less than the {} noted", name, now.at(name), before));
 }
