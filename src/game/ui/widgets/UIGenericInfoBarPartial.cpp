@@ -207,8 +207,13 @@ void UIGenericInfoBarPartial::refreshWhenShown() {
         RefreshIfVisible();
 }
 
+// A balance that moves changes only what the wallet decides: for a hero, whether its price can be paid, and its price
+// itself where the row buys as many levels as can be paid. Everything else the row shows follows its own events.
 void UIGenericInfoBarPartial::handleStatChangeEvents(Stat&, double, double) {
-    refreshWhenShown();
+    if (!isShown() || !IsVisible())
+        return;
+    if (infoBarType != InfoBarType::Hero || !refreshHeroAffordability())
+        Refresh();
 }
 
 void UIGenericInfoBarPartial::onStatsAndCostsRecalculated(LevelerBase&, bool) {

@@ -163,6 +163,9 @@ private:
     void setHeroNumbers(GameSystems::Leveler& hero);
     void setHeroAvailability(GameSystems::Leveler& hero);
     void setHeroGuardian(GameSystems::Leveler& hero);
+    /// After a balance changed: whether the price can be paid. False, having done nothing, where the price itself
+    /// depends on the balance, so that the whole row is due.
+    bool refreshHeroAffordability();
     void refreshUpgrade();
     void setUpgradeState();
     void refreshItem();

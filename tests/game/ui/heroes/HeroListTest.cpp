@@ -195,5 +195,48 @@ TEST_F(HeroListTest, TheRecordKeepsTheBuyCountOfTheList) {
     EXPECT_EQ(view().TxtBuyCountText->Text(), "max");
 }
 
+// A balance that moves sets the buy button of each row in the same call, and the price where the wallet decides it: a
+// row that buys as many levels as can be paid.
+TEST_F(HeroListTest, ABalanceThatMovesSetsEachRowsButtonAndPriceAtOnce) {
+    Leveler& shown = hero("HU3");
+    Stat& gold = balance(shown.Cost().Code());
+    UIGenericInfoBarPartial& row = **std::find_if(view().InfoBars->begin(), view().InfoBars->end(),
+                                                  [&](const auto& each) { return each->Leveler.Get() == &shown; });
+    const auto text = [](double price) { return DoubleExtensions::ToStringShort(price, false); };
+    constexpr int Most = 100000;
+    for (const int count : {1, 25, Most}) {
+        SCOPED_TRACE(count);
+        view().BuyCount = count;
+        gold.SetValue(0, true, true);
+        view().Refresh();
+        ASSERT_TRUE(row.SubViewVisible);
+        const double price = shown.CostForMultipleLevelsGlobal(count == Most ? 1 : count, 0).ValueComputedGlobal();
+        EXPECT_EQ(row.TxtPrice->Text(), text(price));
+        EXPECT_FALSE(row.BtnBuy->Interactable());
+
+        gold.Add(price * 0.99, true);
+        EXPECT_FALSE(row.BtnBuy->Interactable()) << "still short";
+        gold.SetValue(price, true, true);
+        EXPECT_TRUE(row.BtnBuy->Interactable()) << "enabled by the credit itself";
+        EXPECT_EQ(row.TxtPrice->Text(), text(price));
+
+        gold.SetValue(price * 1000, true, true);
+        EXPECT_TRUE(row.BtnBuy->Interactable());
+        if (count == Most) {
+            int levels = 0;
+            const double most = shown.CostForMaximumLevelsGlobal(&gold, levels).ValueComputedGlobal();
+            EXPECT_GT(levels, 1);
+            EXPECT_EQ(row.TxtPrice->Text(), text(most)) << "the price of as many levels as can now be paid";
+            EXPECT_EQ(row.TxtBuyCount->Text(), "+" + std::to_string(levels));
+        } else {
+            EXPECT_EQ(row.TxtPrice->Text(), text(price));
+            EXPECT_EQ(row.TxtBuyCount->Text(), "+" + std::to_string(count));
+        }
+
+        gold.Subtract(gold.Value() - price * 0.5, false, true);
+        EXPECT_FALSE(row.BtnBuy->Interactable()) << "disabled by the payment itself";
+    }
+}
+
 } // namespace
 } // namespace Ravelnor::CurrentGame

@@ -134,6 +134,18 @@ void UIGenericInfoBarPartial::setHeroNumbers(GameSystems::Leveler& hero) {
     SetShown(TxtBuyCount, true);
 }
 
+bool UIGenericInfoBarPartial::refreshHeroAffordability() {
+    GameSystems::Leveler& hero = *Leveler;
+    if (SelectModeType == SelectModeType::Heroes)
+        return true;
+    const bool pricedByWallet = hero.IsActive && IsHeroInActiveParty && hero.CurrentLevel < hero.MaxLevels &&
+                                !GameManager::Instance()->RankOnlyMode && CostForNumberOfLevels == BuyMaximum;
+    if (pricedByWallet)
+        return false;
+    setHeroAvailability(hero);
+    return true;
+}
+
 void UIGenericInfoBarPartial::setHeroAvailability(GameSystems::Leveler& hero) {
     if (!hero.IsActive || IsHeroInActiveParty) {
         setCurrencyIcon();
