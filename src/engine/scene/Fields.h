@@ -94,6 +94,22 @@ private:
     template <class T>
     static void readList(std::vector<T>& values, const Json& json, ContentReader& reader);
 
+    /// An empty list for as long as it lives. The lists of the records inside a clone are kept from one copy to the
+    /// next, one for each depth of nesting, so that a clone makes none.
+    class Spare {
+    public:
+        Spare() : fields(take()) {}
+        ~Spare() { giveBack(); }
+        Spare(const Spare&) = delete;
+        Spare& operator=(const Spare&) = delete;
+
+        Fields& fields;
+
+    private:
+        static Fields& take();
+        static void giveBack();
+    };
+
     std::vector<Field> list;
 };
 
@@ -189,10 +205,10 @@ void Fields::copy(T& to, const T& from, const CloneMap& map) {
         if (from)
             copy(*to, *from, map);
     } else if constexpr (DescribedRecord<T>) {
-        Fields target, source;
-        to.Describe(target);
-        const_cast<T&>(from).Describe(source); // the list only hands out addresses; these are read
-        target.CopyFrom(source, map);
+        const Spare target, source;
+        to.Describe(target.fields);
+        const_cast<T&>(from).Describe(source.fields); // the list only hands out addresses; these are read
+        target.fields.CopyFrom(source.fields, map);
     } else {
         to = from;
     }

@@ -25,8 +25,9 @@ struct Diary : System {
 
 struct Bond {
     Ref<Probe> To;
+    std::vector<Bond> Through; ///< records within records, listed before a field of the outer one
     Mood Feeling = Mood::Null;
-    void Describe(Fields& fields) { fields.Required("to", To)("feeling", Feeling); }
+    void Describe(Fields& fields) { fields.Required("to", To)("through", Through)("feeling", Feeling); }
 };
 
 struct Probe : Component {
@@ -59,7 +60,7 @@ constexpr std::string_view Family = R"({"objects": [
   {"name": "Library", "library": true, "children": [{"name": "Model", "components": [{"type": "Probe"}]}]},
   {"name": "A", "position": [1, 2],
    "components": [{"type": "Probe", "fields": {"number": 7, "home": ".", "friends": ["./*", "/Z"], "shared": [1],
-                                               "bonds": [{"to": "C", "feeling": "Cross"}]}}],
+                                               "bonds": [{"to": "C", "through": [{"to": "B", "feeling": "Calm"}], "feeling": "Cross"}]}}],
    "children": [{"name": "B", "components": [{"type": "Probe", "fields": {"home": "../C", "bonds": []}}]},
                 {"name": "C", "active": false, "components": [{"type": "Probe"}]},
                 {"name": "Bare"}]},
@@ -121,6 +122,9 @@ TEST_F(SceneTest, ACloneRemapsInnerReferencesAndSharesOuterOnes) {
     EXPECT_EQ(copy.Friends, friends);
     EXPECT_EQ(copy.Bonds->at(0).To, friends[1]);
     EXPECT_EQ(static_cast<int>(copy.Bonds->at(0).Feeling), 11);
+    ASSERT_EQ(copy.Bonds->at(0).Through.size(), 1u);
+    EXPECT_EQ(copy.Bonds->at(0).Through[0].To, friends[0]);
+    EXPECT_EQ(copy.Bonds->at(0).Through[0].Feeling, Mood::Calm);
     EXPECT_EQ(*copy.Shared, *original.Shared);
     EXPECT_NE(copy.Shared, original.Shared);
     EXPECT_TRUE(friends[0]->Bonds && !friends[1]->Bonds) << "an empty list and a missing one differ";
