@@ -1,8 +1,10 @@
+#include "host/Application.h"
 #include "host/CommandLine.h"
 #include "host/FileSettings.h"
 #include "host/Letterbox.h"
 #include "host/TemporaryFolder.h"
 #include "services/local/FolderCloudStorage.h"
+#include "support/GameTest.h"
 
 #include <gmock/gmock.h>
 
@@ -275,6 +277,59 @@ TEST(CommandLineTest, TakesBothFormsAndNamesWhatIsWrong) {
     };
     for (const auto& mistake : mistakes)
         EXPECT_THAT([&] { parsed(mistake.first); }, ThrowsMessage<UsageError>(HasSubstr(mistake.second)));
+}
+
+/// Stored settings that count their writes to the device.
+class CountedSettings : public StoredSettings {
+public:
+    int Writes = 0;
+
+protected:
+    bool write(const Values&) override {
+        ++Writes;
+        return true;
+    }
+};
+
+// A page that is hidden and then left, or a window minimised and then closed, plays nothing in between: a second save
+// would only move the session's end on to the moment it is left, and the time away after it would be lost.
+TEST(ApplicationTest, APageHiddenAndLeftInOneFrameSavesOnce) {
+    constexpr double FrameSeconds = 1.0 / 60;
+    TemporaryFolder folder;
+    SimulatedClock calendar;
+    CountedSettings settings;
+    LaunchOptions options;
+    options.RunsAs = Edition::Browser;
+    options.Display = {540, 960};
+    options.DataFolder = folder.Path;
+    Application game({.FirstScene = "Loading", .GameScene = "Scene_1"}, options,
+                     {calendar, settings, GameTest::Pack()});
+    game.Start();
+    const auto play = [&](double seconds) {
+        for (double played = 0; played < seconds; played += FrameSeconds) {
+            calendar.Advance(FrameSeconds);
+            game.Game().Frame(FrameSeconds);
+        }
+    };
+    for (int second = 0; second < 60 && Scene::Current().Name() != "Scene_1"; ++second)
+        play(1);
+    ASSERT_EQ(Scene::Current().Name(), "Scene_1");
+    play(5);
+
+    const int before = settings.Writes;
+    game.SetInBackground(true);
+    ASSERT_EQ(settings.Writes, before + 1) << "hiding the page saves";
+    const std::string saved = settings.GetString("__pm_gameData");
+    calendar.Advance(90);
+    game.Close();
+    EXPECT_EQ(settings.Writes, before + 1);
+    EXPECT_TRUE(settings.GetString("__pm_gameData") == saved) << "the session's end moved on to the close";
+
+    game.SetInBackground(false);
+    play(1);
+    game.SetInBackground(true);
+    EXPECT_EQ(settings.Writes, before + 2) << "after a frame of play, leaving saves again";
+    EXPECT_FALSE(settings.GetString("__pm_gameData") == saved);
 }
 
 TEST(LetterboxTest, CentresTheScreenAndMapsThePointerIntoIt) {
