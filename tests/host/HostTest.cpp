@@ -1,3 +1,7 @@
+#include "framework/gamesystems/stats/Stat.h"
+#include "game/battle/BattleController.h"
+#include "game/director/GameManager.h"
+#include "game/world/WorldManager.h"
 #include "host/Application.h"
 #include "host/CommandLine.h"
 #include "host/FileSettings.h"
@@ -7,6 +11,7 @@
 #include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -291,9 +296,20 @@ protected:
     }
 };
 
+/// The gems in the saved document of these settings.
+double savedGems(const StoredSettings& settings) {
+    const auto document = nlohmann::json::parse(settings.GetString("__pm_gameData"));
+    const auto director = nlohmann::json::parse(document["d"][0].get<std::string>());
+    for (const auto& stat : director["0"])
+        if (stat["@"] == "Gems")
+            return stat.value("0", 0.0);
+    return 0;
+}
+
 // A page that is hidden and then left, or a window minimised and then closed, plays nothing in between: a second save
-// would only move the session's end on to the moment it is left, and the time away after it would be lost.
-TEST(ApplicationTest, APageHiddenAndLeftInOneFrameSavesOnce) {
+// would only move the session's end on to the moment it is left, and the time away after it would be lost. What still
+// lies on the field, such as the gems of a quest just claimed, is the player's before the page goes.
+TEST(ApplicationTest, APageHiddenAndLeftInOneFrameSavesOnceWithAllThatIsOnItsWay) {
     constexpr double FrameSeconds = 1.0 / 60;
     TemporaryFolder folder;
     SimulatedClock calendar;
@@ -316,9 +332,16 @@ TEST(ApplicationTest, APageHiddenAndLeftInOneFrameSavesOnce) {
     ASSERT_EQ(Scene::Current().Name(), "Scene_1");
     play(5);
 
+    using namespace CurrentGame;
+    Stat& gems = *FindStat(GameManager::Instance()->Currencies, StatCode::Gems);
+    const double gemsBefore = gems.Value();
+    WorldManager::Instance()->BattleController->SpawnCurrency(gems, 25, 0);
+    game.Game().Frame(FrameSeconds);
+
     const int before = settings.Writes;
     game.SetInBackground(true);
     ASSERT_EQ(settings.Writes, before + 1) << "hiding the page saves";
+    EXPECT_EQ(savedGems(settings), gemsBefore + 25) << "the reward on the field was lost";
     const std::string saved = settings.GetString("__pm_gameData");
     calendar.Advance(90);
     game.Close();
