@@ -1,7 +1,7 @@
 // The shipped game played in a browser as a player would, its tab closed or reloaded at a moment chosen by chance:
 // every action done half a second before must be in the game that opens next. The actions are levels bought for the
-// first hero, its first upgrade, and chests bought and opened, each to its end; each is found in the save by what it
-// changes.
+// first hero, its first upgrade, chests bought and opened, each to its end, and the reward of the quest that the list
+// shows first, once one is done; each is found in the save by what it changes.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -16,6 +16,7 @@ const CHEST_PRICE = 250;
 const CHEST_PRESSES = 10; // to open all that the chest holds, then to close it
 const UPGRADE = 'base1';
 const UPGRADE_LEVEL = 31; // of the first hero, from which that upgrade is for sale
+const LEAST_QUEST_REWARD = 25; // gems
 
 const OPTION = (name) => `Interface/Panel Bottom/Main Options/${name}`;
 const PLACES = {
@@ -29,6 +30,9 @@ const PLACES = {
   openChest: 'Interface/Dialogs/Chests/Window/Open',
   closeChests: 'Interface/Dialogs/Chests/Window/Close',
   closeWelcome: 'Interface/Dialogs/Offline/Window/Close',
+  quests: OPTION('Quests'),
+  firstQuest: 'Interface/Main Container/Quests/Container/Scroll/Grid/Icon', // every icon of the grid has this path
+  claimQuest: 'Interface/Main Container/Quest Info/Container/Scroll/Content/Claim/Button',
 };
 
 /** Where a place is on a screen held sideways, which puts the main views and options in a panel on the left. */
@@ -46,6 +50,7 @@ function richGame(t, { width, height, ratio }) {
   const lines = ['wait 3', 'give Gold 1e20', 'give Gems 1e6', 'wait 1', 'screen'];
   for (let level = 1; level < UPGRADE_LEVEL; level++) lines.push(tap('buyLevel'));
   lines.push(tap('upgrades'), 'screen', tap('heroes'), 'restart 30', 'wait 2', 'screen', tap('closeWelcome'));
+  lines.push(tap('quests'), 'screen', tap('firstQuest'), 'screen', tap('heroes')); // seen, and left unclaimed
   lines.push(tap('chests'), 'screen', tap('chestInfo'), 'screen', tap('buyChest'), 'screen');
   lines.push(...Array(CHEST_PRESSES).fill(tap('openChest')), tap('closeChests')); // no chest is left to open
   const clock = new Date(Date.now() - 3_600_000).toISOString().replace(/\.\d+Z$/, 'Z');
@@ -53,8 +58,12 @@ function richGame(t, { width, height, ratio }) {
   const run = playGame(`${lines.join('\n')}\nrestart`, '--edition', 'browser', '--screen', screen, '--clock', clock, '--data-dir', data);
   assert.equal(run.status, 0, run.stderr);
   const where = {};
-  for (const [, name, left, top, across, down] of run.stdout.matchAll(/ (Interface\/[^[\n]+) \[(\d+) (\d+) (\d+) (\d+)\]/g))
+  const firstOf = {}; // of elements that share a path, such as the icons of a grid, the first listed
+  for (const [, name, left, top, across, down] of run.stdout.matchAll(/ (Interface\/[^[\n]+) \[(\d+) (\d+) (\d+) (\d+)\]/g)) {
     where[name] = { x: (Number(left) + Number(across) / 2) / ratio, y: (Number(top) + Number(down) / 2) / ratio };
+    firstOf[name] ??= where[name];
+  }
+  where[places.firstQuest] = firstOf[places.firstQuest];
   for (const [action, place] of Object.entries(places)) {
     assert.ok(where[place], `playtest shows no ${place}`);
     where[action] = where[place];
@@ -64,7 +73,11 @@ function richGame(t, { width, height, ratio }) {
   return { where, settings: JSON.stringify({ ...settings, rateman_hasrated: 'True' }) };
 }
 
-/** What the save holds of the actions: the first hero's level, whether its upgrade is bought, and the gems left. */
+/**
+ * What the save holds of the actions: the first hero's level, whether its upgrade is bought, the gems left, and of the
+ * quests of the heroes, the places and the game, how many rewards are claimed and how many are due. The list of quests
+ * shows one that is due first.
+ */
 async function progressIn(context, settings) {
   const page = await context.newPage();
   await page.goto(addressOf(`${SITE}CREDITS.txt`));
@@ -74,7 +87,12 @@ async function progressIn(context, settings) {
       const director = JSON.parse(JSON.parse(JSON.parse(localStorage.getItem('ravelnor.settings')).__pm_gameData).d[0]);
       const hero = director['3'].find((entry) => entry['@'] === 'HU3');
       const bought = (hero.l7 ?? []).some((entry) => entry['@'] === upgrade && entry['3'] === 1);
-      return { level: hero['0'] ?? 0, upgrade: bought, gems: director['0'].find((entry) => entry['@'] === 'Gems')['0'] };
+      // Each level of a quest is marked "1" once it is done and "0" once its reward is claimed.
+      const levels = [...director['3'].flatMap((leveler) => leveler['10'] ?? []), ...(director['13'] ?? [])].flatMap((quest) => quest['3'] ?? []);
+      const claimed = levels.filter((level) => level['0'] === 1).length;
+      const due = levels.filter((level) => level['1'] === 1 && level['0'] !== 1).length;
+      const gems = director['0'].find((entry) => entry['@'] === 'Gems')['0'];
+      return { level: hero['0'] ?? 0, upgrade: bought, claimed, due, gems };
     },
     [UPGRADE, settings],
   );
@@ -120,8 +138,9 @@ export async function closeAtRandom(t, { device, closes, reloads, seed }) {
   const pause = (page, low = 250, high = 450) => page.waitForTimeout(between(low, high));
 
   const endings = [...Array(closes).fill('close'), ...Array(reloads).fill('reload')].sort(() => between(-1, 1));
-  const done = { levels: 0, upgrades: 0, chests: 0, closes, reloads };
+  const done = { levels: 0, upgrades: 0, chests: 0, quests: 0, closes, reloads };
   let expected = await progressIn(context, settings);
+  assert.ok(expected.due > 0, 'the rich game has no quest to claim');
   let page = await openGame(context);
   for (const [round, ending] of endings.entries()) {
     await readyToPlay(page, press);
@@ -142,6 +161,14 @@ export async function closeAtRandom(t, { device, closes, reloads, seed }) {
           if (step === 'buyChest') actions.push({ at: Date.now(), gems: -CHEST_PRICE });
           await page.waitForTimeout(SCREEN_MS);
         }
+      } else if (roll < 0.3 && expected.due > 0 && !actions.some((a) => a.claimed)) {
+        // A quest just claimed stays first in the list until the game starts again, so one claim a game. The claim takes
+        // the player back to the quests, from which the heroes are one press away.
+        for (const step of ['quests', 'firstQuest', 'claimQuest', 'heroes']) {
+          await press(page, step);
+          if (step === 'claimQuest') actions.push({ at: Date.now(), claimed: true });
+          await page.waitForTimeout(SCREEN_MS);
+        }
       } else {
         await press(page, 'buyLevel');
         actions.push({ at: Date.now(), level: 1 });
@@ -152,21 +179,30 @@ export async function closeAtRandom(t, { device, closes, reloads, seed }) {
     if (ending === 'close') await page.close();
     else await page.reload();
 
-    for (const action of actions.filter(({ at }) => at < closedAt - SETTLE_MS)) {
+    const counted = actions.filter(({ at }) => at < closedAt - SETTLE_MS);
+    for (const action of counted) {
       expected.level += action.level ?? 0;
       expected.gems += action.gems ?? 0;
       expected.upgrade ||= action.upgrade ?? false;
+      expected.claimed += action.claimed ? 1 : 0;
       done.levels += action.level ?? 0;
       done.upgrades += action.upgrade ? 1 : 0;
       done.chests += action.gems ? 1 : 0;
+      done.quests += action.claimed ? 1 : 0;
     }
     const saved = await progressIn(context);
     const where = `${device}, ${ending} ${round + 1} of ${endings.length} (seed ${seed})`;
     assert.ok(saved.level >= expected.level, `${where}: the hero is at level ${saved.level}, not ${expected.level}`);
     assert.ok(saved.upgrade || !expected.upgrade, `${where}: the upgrade was lost`);
-    // Play may earn a few gems too, but never a chest's price.
+    assert.ok(saved.claimed >= expected.claimed, `${where}: ${saved.claimed} quest rewards are claimed, not ${expected.claimed}`);
+    // Play may earn a few gems too, but never a chest's price. A quest pays gems, at least its first level's, which
+    // come as pickups on the field: they must be in the save too, unless a chest bought at the close makes that unclear.
     const gemsLeft = `${saved.gems} gems are left, not ${expected.gems}: a chest was lost`;
-    assert.ok(saved.gems < expected.gems + CHEST_PRICE / 2, `${where}: ${gemsLeft}`);
+    const claimedNow = actions.some((action) => action.claimed);
+    assert.ok(claimedNow || saved.gems < expected.gems + CHEST_PRICE / 2, `${where}: ${gemsLeft}`);
+    const rewardDue = counted.some((action) => action.claimed) && !actions.some((action) => action.gems);
+    const rewardLost = `${saved.gems} gems are left, not ${expected.gems} and a quest's reward: the reward was lost`;
+    assert.ok(!rewardDue || saved.gems >= expected.gems + LEAST_QUEST_REWARD, `${where}: ${rewardLost}`);
     expected = saved;
     if (ending === 'close') page = await openGame(context);
     else await gameShows(page);

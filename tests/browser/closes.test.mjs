@@ -4,9 +4,10 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 import { closeAtRandom } from './closes.mjs';
 
-for (const [device, seed] of [['phone', 5], ['desktop', 11]]) {
+for (const [device, seed] of [['phone', 7], ['desktop', 13]]) {
   test(`on a ${device}, a tab closed or reloaded in play keeps all that was done before`, async (t) => {
     const done = await closeAtRandom(t, { device, closes: 2, reloads: 2, seed });
-    assert.ok(done.levels >= 4, JSON.stringify(done));
+    console.log(JSON.stringify({ device, ...done }));
+    assert.ok(done.levels >= 4 && done.quests >= 1, JSON.stringify(done));
   });
 }

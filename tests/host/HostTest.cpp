@@ -1,10 +1,17 @@
+#include "framework/gamesystems/stats/Stat.h"
+#include "game/battle/BattleController.h"
+#include "game/director/GameManager.h"
+#include "game/world/WorldManager.h"
+#include "host/Application.h"
 #include "host/CommandLine.h"
 #include "host/FileSettings.h"
 #include "host/Letterbox.h"
 #include "host/TemporaryFolder.h"
 #include "services/local/FolderCloudStorage.h"
+#include "support/GameTest.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -275,6 +282,77 @@ TEST(CommandLineTest, TakesBothFormsAndNamesWhatIsWrong) {
     };
     for (const auto& mistake : mistakes)
         EXPECT_THAT([&] { parsed(mistake.first); }, ThrowsMessage<UsageError>(HasSubstr(mistake.second)));
+}
+
+/// Stored settings that count their writes to the device.
+class CountedSettings : public StoredSettings {
+public:
+    int Writes = 0;
+
+protected:
+    bool write(const Values&) override {
+        ++Writes;
+        return true;
+    }
+};
+
+/// The gems in the saved document of these settings.
+double savedGems(const StoredSettings& settings) {
+    const auto document = nlohmann::json::parse(settings.GetString("__pm_gameData"));
+    const auto director = nlohmann::json::parse(document["d"][0].get<std::string>());
+    for (const auto& stat : director["0"])
+        if (stat["@"] == "Gems")
+            return stat.value("0", 0.0);
+    return 0;
+}
+
+// A page that is hidden and then left, or a window minimised and then closed, plays nothing in between: a second save
+// would only move the session's end on to the moment it is left, and the time away after it would be lost. What still
+// lies on the field, such as the gems of a quest just claimed, is the player's before the page goes.
+TEST(ApplicationTest, APageHiddenAndLeftInOneFrameSavesOnceWithAllThatIsOnItsWay) {
+    constexpr double FrameSeconds = 1.0 / 60;
+    TemporaryFolder folder;
+    SimulatedClock calendar;
+    CountedSettings settings;
+    LaunchOptions options;
+    options.RunsAs = Edition::Browser;
+    options.Display = {540, 960};
+    options.DataFolder = folder.Path;
+    Application game({.FirstScene = "Loading", .GameScene = "Scene_1"}, options,
+                     {calendar, settings, GameTest::Pack()});
+    game.Start();
+    const auto play = [&](double seconds) {
+        for (double played = 0; played < seconds; played += FrameSeconds) {
+            calendar.Advance(FrameSeconds);
+            game.Game().Frame(FrameSeconds);
+        }
+    };
+    for (int second = 0; second < 60 && Scene::Current().Name() != "Scene_1"; ++second)
+        play(1);
+    ASSERT_EQ(Scene::Current().Name(), "Scene_1");
+    play(5);
+
+    using namespace CurrentGame;
+    Stat& gems = *FindStat(GameManager::Instance()->Currencies, StatCode::Gems);
+    const double gemsBefore = gems.Value();
+    WorldManager::Instance()->BattleController->SpawnCurrency(gems, 25, 0);
+    game.Game().Frame(FrameSeconds);
+
+    const int before = settings.Writes;
+    game.SetInBackground(true);
+    ASSERT_EQ(settings.Writes, before + 1) << "hiding the page saves";
+    EXPECT_EQ(savedGems(settings), gemsBefore + 25) << "the reward on the field was lost";
+    const std::string saved = settings.GetString("__pm_gameData");
+    calendar.Advance(90);
+    game.Close();
+    EXPECT_EQ(settings.Writes, before + 1);
+    EXPECT_TRUE(settings.GetString("__pm_gameData") == saved) << "the session's end moved on to the close";
+
+    game.SetInBackground(false);
+    play(1);
+    game.SetInBackground(true);
+    EXPECT_EQ(settings.Writes, before + 2) << "after a frame of play, leaving saves again";
+    EXPECT_FALSE(settings.GetString("__pm_gameData") == saved);
 }
 
 TEST(LetterboxTest, CentresTheScreenAndMapsThePointerIntoIt) {

@@ -1,8 +1,9 @@
 // A few hard kills of the real program at random moments: the next start always has the last completed save, also
-// while two games use each other's data folder as their cloud folder. The long runs kill it two hundred times.
+// while two games use each other's data folder as their cloud folder, or share one cloud folder as two devices of one
+// player do. The long runs kill it two hundred times.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { display, endWithCloudInDataFolder, killAgainAndAgain } from '../support/kills.mjs';
+import { display, endWithCloudInDataFolder, killAgainAndAgain, watchCloud } from '../support/kills.mjs';
 import { scratch } from '../support/programs.mjs';
 
 let screen;
@@ -25,6 +26,17 @@ test('two games that keep their cloud in each other\'s data folder are killed at
   ].map((run) => killAgainAndAgain({ env: screen.env, kills: 4, lifeMs: [5000, 12000], ...run }));
   const saves = (await Promise.all(runs)).reduce((sum, seen) => sum + seen.saves, 0);
   assert.ok(saves >= 2, `only ${saves} saves were written`);
+});
+
+test('two games that share one cloud folder are killed at any moment, and neither loses nor damages anything', async (t) => {
+  const cloud = scratch(t);
+  const watch = watchCloud(cloud);
+  const runs = [31, 37].map((seed) => killAgainAndAgain({ env: screen.env, folder: scratch(t), cloud, kills: 5, seed, lifeMs: [5000, 12000] }));
+  const saves = (await Promise.all(runs)).reduce((sum, seen) => sum + seen.saves, 0);
+  const seen = await watch.end();
+  assert.ok(saves >= 2, `only ${saves} saves were written`);
+  assert.ok(seen.files.includes('games-service.json'), `the games never signed in: ${seen.files}`);
+  assert.ok(seen.files.some((name) => name.startsWith('player-')), `the games never logged in: ${seen.files}`);
 });
 
 test('a game whose cloud folder is its data folder plays, and ends at once when asked', async (t) => {

@@ -42,9 +42,13 @@ void GameTest::Restart(double secondsAway) {
     start(display);
 }
 
-void GameTest::start(Screen display) {
+Assets& GameTest::Pack() {
     static const std::unique_ptr<Assets> pack = Assets::FromFile(TEST_PACK);
-    runtime = std::make_unique<Runtime>(Host{Calendar, Settings, *pack, display});
+    return *pack;
+}
+
+void GameTest::start(Screen display) {
+    runtime = std::make_unique<Runtime>(Host{Calendar, Settings, Pack(), display});
 }
 
 } // namespace Ravelnor

@@ -20,6 +20,11 @@ protected:
     GameTest();
     ~GameTest() override;
 
+public:
+    /// The tests' pack, read once.
+    static Assets& Pack();
+
+protected:
     Runtime& Game() { return *runtime; }
     Scene& Stage() { return runtime->GetScene(); }
 

@@ -66,6 +66,64 @@ function checkCloud(cloud, where) {
 }
 
 /**
+ * Watches a cloud folder that several games share, from now until `end()`, which gives what was seen. At every look
+ * each of its documents is whole JSON, and none loses what it held: the games service's player stays the one it was,
+ * its scores and achievements only ever rise, and a player's cloud data and currencies are never dropped.
+ */
+export function watchCloud(cloud) {
+  const seen = { looks: 0, changes: 0 };
+  const last = new Map(); // the text and the document of each file, as last seen
+  const look = () => {
+    ++seen.looks;
+    for (const name of fs.existsSync(cloud) ? fs.readdirSync(cloud) : []) {
+      if (!name.endsWith('.json')) continue;
+      let text;
+      try {
+        text = fs.readFileSync(path.join(cloud, name), 'utf8');
+      } catch {
+        continue; // not there yet
+      }
+      const before = last.get(name);
+      if (before?.text === text) continue;
+      let now;
+      assert.doesNotThrow(() => (now = JSON.parse(text)), `the cloud's ${name} is damaged: ${text.slice(0, 200)}`);
+      if (before) {
+        ++seen.changes;
+        checkKept(name, before.document, now);
+      }
+      last.set(name, { text, document: now });
+    }
+  };
+  let watching = true;
+  const watcher = (async () => {
+    while (watching) {
+      look();
+      await sleep(POLL_MS);
+    }
+  })();
+  return {
+    end: async () => {
+      watching = false;
+      await watcher;
+      look();
+      return { ...seen, files: [...last.keys()].sort() };
+    },
+  };
+}
+
+/** What a change of a cloud document must keep of what it held. */
+function checkKept(name, before, now) {
+  const where = `the cloud's ${name}`;
+  if (before.playerId) assert.equal(now.playerId, before.playerId, `${where}: the player changed`);
+  for (const section of ['scores', 'achievements'])
+    for (const [id, mark] of Object.entries(before[section] ?? {}))
+      assert.ok((now[section]?.[id] ?? -Infinity) >= mark, `${where}: the ${section} mark ${id} went back from ${mark}`);
+  for (const key of Object.keys(before.data ?? {})) assert.ok(key in (now.data ?? {}), `${where}: the data ${key} was lost`);
+  for (const code of Object.keys(before.currencies ?? {}))
+    assert.ok(code in (now.currencies ?? {}), `${where}: the currency ${code} was lost`);
+}
+
+/**
  * Starts the game `kills` times in one data folder and kills each run at a moment chosen by chance: while it starts,
  * while it plays, or while the pause that comes with hiding the window saves, `lifeMs` after its window is shown.
  * With `cloud`, that is its cloud folder, which another game may be using, or have as its data folder. Gives what was

@@ -13,7 +13,13 @@ namespace {
 using Kind = ShownElement::Kind;
 
 std::string_view nameOf(Kind kind) {
-    return kind == Kind::Label ? "label" : kind == Kind::Button ? "button" : "toggle";
+    switch (kind) {
+    case Kind::Label: return "label";
+    case Kind::Button: return "button";
+    case Kind::Toggle: return "toggle";
+    case Kind::Picture: return "picture";
+    }
+    return "";
 }
 
 std::string remarksOn(const ShownElement& element) {

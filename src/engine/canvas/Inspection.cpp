@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/HitTest.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/PointerHandlers.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Toggle.h"
 #include "engine/core/Host.h"
@@ -72,10 +73,15 @@ void collect(RectTransform& rect, float alpha, std::vector<ShownElement>& elemen
 
     const std::size_t first = elements.size();
     const Control* control = object.Get<Control>();
+    const PointerClickHandler* clicks = control ? nullptr : object.Get<PointerClickHandler>();
     if (control) {
         const auto kind = object.Get<Toggle>() ? ShownElement::Kind::Toggle : ShownElement::Kind::Button;
         elements.emplace_back(describe(kind, object, rect.ScreenRect())).IsInteractable = control->Interactable();
+    } else if (clicks) {
+        elements.emplace_back(describe(ShownElement::Kind::Picture, object, rect.ScreenRect())).IsInteractable =
+            clicks->TakesClicks();
     }
+    const bool isCaptioned = control || clicks;
     for (Graphic* graphic : rect.Graphics())
         if (auto* label = dynamic_cast<Label*>(graphic);
             label && label->Enabled && alpha * label->Tint.A >= FaintestAlpha)
@@ -83,7 +89,7 @@ void collect(RectTransform& rect, float alpha, std::vector<ShownElement>& elemen
     for (RectTransform* child : rect.Children())
         collect(*child, alpha, elements);
 
-    for (std::size_t i = first + 1; control && i < elements.size(); ++i)
+    for (std::size_t i = first + 1; isCaptioned && i < elements.size(); ++i)
         if (std::string& caption = elements[first].Text; elements[i].What == ShownElement::Kind::Label)
             caption.append(caption.empty() ? "" : " ").append(elements[i].Text);
 }

@@ -13,14 +13,15 @@ namespace Ravelnor::Engine {
 
 class SceneObject;
 
-/// A label with some text, or a control, that is active and neither faded out nor scaled to nothing.
+/// A label with some text, a control, or a picture that hears clicks (such as an icon that opens a detail), that is
+/// active and neither faded out nor scaled to nothing.
 struct ShownElement {
-    enum class Kind { Label, Button, Toggle };
+    enum class Kind { Label, Button, Toggle, Picture };
 
     Kind What;
     Ref<SceneObject> Object;
 
-    /// Without tags. A control has that of the labels inside it, joined by spaces.
+    /// Without tags. A control or a picture has that of the labels inside it, joined by spaces.
     std::string Text;
 
     /// In screen pixels: the text itself, or the control's rectangle; and what clipping and the screen leave of that.
@@ -33,6 +34,10 @@ struct ShownElement {
     /// Something in front of it, such as a dialog, takes a press on it. For one that is scrolled away, on its view.
     bool IsCovered = false;
 
+    /// A button or a toggle, which a picture is not.
+    bool IsControl() const { return What == Kind::Button || What == Kind::Toggle; }
+
+    /// A control that takes presses, or a picture whose click does something now.
     bool IsInteractable = false;
     bool IsCutOff = false; ///< the text does not fit its rectangle even at its smallest size
     bool LacksGlyph = false;

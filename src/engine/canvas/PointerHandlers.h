@@ -31,6 +31,9 @@ class PointerClickHandler {
 public:
     virtual void OnPointerClick(const PointerEvent& event) = 0;
 
+    /// Whether a click would do anything now; one that does not is still taken, and goes no further up.
+    virtual bool TakesClicks() const { return true; }
+
 protected:
     ~PointerClickHandler() = default;
 };

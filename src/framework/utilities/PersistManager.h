@@ -55,6 +55,9 @@ public:
     Event<> OnLoadFromPersistedDataCloudCompleteNoNull; ///< after the cloud's one-shot list, every time
     Event<> OnLoadFromPersistedDataCloudAuthoritativeValueTooLow;
     Event<> OnLoadFromPersistedDataCloudFailure;
+    /// Just before the save of a page that is hidden or left, which may be the last: what is still on its way to the
+    /// player, such as loot lying on the field, is handed over first.
+    Event<> OnBeforeLeaving;
     /// A stored document that could not be read was moved to the key given, where no save reaches it, and saving goes
     /// on from a fresh game.
     Event<const std::string&> OnUnreadableDocumentKeptAside;

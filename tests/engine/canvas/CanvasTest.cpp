@@ -4,6 +4,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/HitTest.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Inspection.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Pointer.h"
@@ -49,8 +50,10 @@ struct Listener : Component, PointerDownHandler, PointerClickHandler, DragHandle
     std::vector<std::string> Heard;
     PointerEvent LastDrag;
     bool TakesDrags = true;
+    bool Clickable = true;
 
     bool IsDrag(Vec2 travelled) const override { return TakesDrags && DragHandler::IsDrag(travelled); }
+    bool TakesClicks() const override { return Clickable; }
     void OnPointerDown(const PointerEvent&) override { Heard.push_back("down"); }
     void OnPointerClick(const PointerEvent&) override { Heard.push_back("click"); }
     void OnBeginDrag(const PointerEvent&) override { Heard.push_back("begin"); }
@@ -102,6 +105,13 @@ protected:
     std::optional<ShownElement> Shown(std::string_view text) {
         for (const ShownElement& element : ShownElements())
             if (element.Text == text)
+                return element;
+        return std::nullopt;
+    }
+
+    std::optional<ShownElement> ShownAt(const std::string& path) {
+        for (const ShownElement& element : ShownElements())
+            if (element.Object->Path() == "Canvas/" + path)
                 return element;
         return std::nullopt;
     }
@@ -345,6 +355,28 @@ TEST_F(CanvasTest, ToolsCanReadTheScreenAndReachARow) {
     EXPECT_TRUE(Shown("Row 1")->IsCovered);
     Element("Panel").Add<CanvasGroup>().Alpha = 0;
     EXPECT_FALSE(Shown("Buy now"));
+}
+
+// A picture that hears clicks, such as an icon that opens a detail, is there to be pressed as a button is; one that
+// does nothing on a click is listed as not interactable, and a plain picture is not listed at all.
+TEST_F(CanvasTest, ToolsSeeAPictureThatTakesClicksAsPressable) {
+    Element("Panel/Half").Add<Image>().IsSolid = true;
+    EXPECT_FALSE(ShownAt("Panel/Half"));
+    Listener& icon = Element("Panel/Half").Add<Listener>();
+    Element("Panel/Half").AddChild("Count").Add<Label>().SetText("<b>12</b>");
+    const std::optional<ShownElement> shown = ShownAt("Panel/Half");
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->What, ShownElement::Kind::Picture);
+    EXPECT_FALSE(shown->IsControl());
+    EXPECT_EQ(shown->Text, "12") << "its caption";
+    EXPECT_TRUE(shown->IsInteractable);
+    EXPECT_FALSE(shown->IsCovered);
+
+    Tap(PointToPress(*shown->Object).value());
+    EXPECT_THAT(icon.Heard, ElementsAre("down", "click"));
+    icon.Clickable = false;
+    EXPECT_FALSE(ShownAt("Panel/Half")->IsInteractable);
+    EXPECT_EQ(ShownAt("Panel/Buy")->What, ShownElement::Kind::Button) << "a control stays a control";
 }
 
 } // namespace

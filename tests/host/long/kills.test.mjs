@@ -1,8 +1,8 @@
-// Two hundred hard kills of the real program at random moments, in one data folder, and a hundred more of two games
-// that keep their cloud in each other's data folder.
+// Two hundred hard kills of the real program at random moments, in one data folder; a hundred more of two games that
+// keep their cloud in each other's data folder; and a hundred of two games that share one cloud folder.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { display, killAgainAndAgain } from '../../support/kills.mjs';
+import { display, killAgainAndAgain, watchCloud } from '../../support/kills.mjs';
 import { scratch } from '../../support/programs.mjs';
 
 let screen;
@@ -26,4 +26,17 @@ test('two games that share their folders as each other\'s cloud, killed fifty ti
     console.log(JSON.stringify(seen));
     assert.ok(seen.saves >= 20, `only ${seen.saves} saves were written`);
   }
+});
+
+test('two games that share one cloud folder, killed fifty times each, neither lose nor damage anything', async (t) => {
+  const cloud = scratch(t);
+  const watch = watchCloud(cloud);
+  const runs = [2029, 2030].map((seed) => killAgainAndAgain({ env: screen.env, folder: scratch(t), cloud, kills: 50, seed }));
+  for (const seen of await Promise.all(runs)) {
+    console.log(JSON.stringify(seen));
+    assert.ok(seen.saves >= 20, `only ${seen.saves} saves were written`);
+  }
+  const seen = await watch.end();
+  console.log(JSON.stringify(seen));
+  assert.ok(seen.files.includes('games-service.json') && seen.files.some((name) => name.startsWith('player-')), `${seen.files}`);
 });

@@ -384,7 +384,7 @@ void Player::openChests() {
     for (int i = 0; i < MostDialogPresses; ++i) {
         const Sight open = Sight::Now();
         const std::optional<ShownElement> daily = open.Showing("Daily Chest");
-        if (daily && daily->IsInteractable && daily->What != Kind::Label) {
+        if (daily && daily->IsInteractable && daily->IsControl()) {
             press(*daily);
             continue;
         }

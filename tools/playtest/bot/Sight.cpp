@@ -79,7 +79,7 @@ Controls::Controls(std::vector<ShownElement> seen) : owned(std::move(seen)) {
 Controls Sight::Pressable(std::string_view within) const {
     std::vector<ShownElement> controls;
     for (const ShownElement& element : elements)
-        if (element.What != Kind::Label && element.IsInteractable && element.Object->IsActive() &&
+        if (element.IsControl() && element.IsInteractable && element.Object->IsActive() &&
             Contains(element.Object->Path(), within))
             controls.push_back(element);
     return Controls(std::move(controls));

@@ -46,7 +46,11 @@ Commands ScreenCommands() {
     return {
         {"expect", {{"\"TEXT\""}}, "some visible label contains the text", expect},
         {"expect-no", {{"\"TEXT\""}}, "none does", expectNo},
-        {"screen", {}, "prints the visible labels and buttons with their paths and [left top width height]", screen},
+        {"screen",
+         {},
+         "prints the visible labels, and what can be pressed (buttons, toggles, pictures), with their paths and "
+         "[left top width height]",
+         screen},
         {"layout",
          {{"whole", Parameter::Kind::Keyword, true}},
          "prints what is broken in the view in front, or with whole on all the screen, and fails if anything is",

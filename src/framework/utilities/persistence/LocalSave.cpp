@@ -84,8 +84,10 @@ void PersistManager::StartMonitoringNeedsToPersist() {
 }
 
 void PersistManager::PersistDataBeforeLeaving() {
-    if (isMonitoring && AutoPersist && PersistFrequencySeconds > 0)
-        persistData();
+    if (!isMonitoring || !AutoPersist || PersistFrequencySeconds <= 0)
+        return;
+    OnBeforeLeaving.Raise();
+    persistData();
 }
 
 Routine PersistManager::monitorNeedsToPersist() {

@@ -52,7 +52,11 @@ void GameManager::GooglePlayGameServicesAuthenticateThenCloudLogin() {
              // Game Center has no code to give: the player's id stands in.
              CloudLogin(GamePlatform == Utilities::GamePlatform::IOS ? games.PlayerId() : games.ServerAuthCode());
          },
-         [](const ServiceError&) {}});
+         [](const ServiceError& error) {
+             // A player who declines has not been failed; a sign-in that could not get through is told.
+             if (error.Code != ServiceError::Cancelled)
+                 DirectorScreens::Current().ShowLoginFailed();
+         }});
 }
 
 void GameManager::CloudLogin(const std::string& credentials) {
@@ -98,8 +102,10 @@ void GameManager::nimbrelOnLoginResult(const std::string& playerId) {
 
 void GameManager::nimbrelOnError(const ServiceError& error) {
     Log::LogMessage("GameManager: nimbrelOnError raised - " + error.Message);
-    if (!error.NeedsNewLogin())
+    if (!error.NeedsNewLogin()) {
+        DirectorScreens::Current().ShowLoginFailed();
         return;
+    }
     if (GamePlatform == Utilities::GamePlatform::Android)
         GooglePlayGameServicesAuthenticateThenCloudLogin();
     else if (IsBrowserEdition())

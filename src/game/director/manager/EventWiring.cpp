@@ -6,6 +6,7 @@
 #include "framework/utilities/AudioManager.h"
 #include "framework/utilities/PersistManager.h"
 #include "framework/utilities/PersistableDataContainer.h"
+#include "game/battle/BattleController.h"
 #include "game/battle/party/Party.h"
 #include "game/battle/visuals/RenderManager.h"
 #include "game/director/GameManager.h"
@@ -102,6 +103,13 @@ void GameManager::subscribeToPersistence() {
         *this, [](const std::string&) { DirectorScreens::Current().ShowTip(ShowTipType::SaveKeptAside); });
     if (IsBrowserEdition()) // a tab closes without a pause, so any save may be the session's last
         persistence.OnBeforePersistData.Add(*this, [this] { stampLastSession(Time::UtcNow()); });
+    // As the pause of a phone does: a reward that is still on the field, such as a quest's gems, would be lost.
+    persistence.OnBeforeLeaving.Add(*this, [] {
+        if (const Ref<BattleController> battle = WorldManager::Instance()->BattleController) {
+            battle->DropDelayedPayments();
+            battle->AutoCollect(false);
+        }
+    });
 }
 
 void GameManager::subscribeToBoosts() {

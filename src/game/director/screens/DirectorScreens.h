@@ -35,6 +35,9 @@ public:
     virtual void ShowOfflineStagingAllowed(bool /*allowed*/) {}
     /// The player's id in the cloud backend, in place of the settings' "not logged in".
     virtual void ShowPlayerId(const std::string& /*playerId*/) {}
+    /// The sign-in or the login could not get through, for instance because the cloud is held by another program; the
+    /// settings say so where the id would be, until a login succeeds.
+    virtual void ShowLoginFailed() {}
 
     // Badges and the tutorial hand
     virtual void AddBadge(BadgeType, const std::string& /*id*/) {}

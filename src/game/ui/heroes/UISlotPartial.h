@@ -61,6 +61,7 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
+    bool TakesClicks() const override { return IsGuardianSlot() && hero(); }
 
     /// Whether a point in screen units lies on the slot or within the margin around it.
     bool Contains(Vec2 point) const;

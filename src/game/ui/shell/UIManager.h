@@ -175,6 +175,7 @@ public:
     void ShowVersion(std::string_view version) override;
     void ShowOfflineStagingAllowed(bool allowed) override;
     void ShowPlayerId(const std::string& playerId) override;
+    void ShowLoginFailed() override;
     Vec2 PositionOf(HandSpot spot) override;
     /// Where loot lands: a currency counter's icon, the gear view or the stage bar's chests button.
     Vec2 PositionOf(LootTarget target) const override;

@@ -116,6 +116,7 @@ public:
     void AnimateStar(float delay);
 
     void OnPointerClick(const PointerEvent& event) override;
+    bool TakesClicks() const override { return Clickable; }
 
 private:
     void refuseUnlessCloned() const;

@@ -3,13 +3,18 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/core/Files.h"
 #include "framework/utilities/AudioManager.h"
 #include "framework/utilities/NotificationsManager.h"
 #include "framework/utilities/PersistManager.h"
 #include "game/director/GameManager.h"
 #include "game/ui/shell/bars/UIStageView.h"
 #include "game/ui/shell/dialogs/UIModalSettingsView.h"
+#include "services/local/FolderCloudStorage.h"
 #include "services/local/LocalGamesService.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace Ravelnor::CurrentGame {
 namespace {
@@ -109,6 +114,50 @@ TEST_F(SettingsDialogTest, OnAPhoneTheLeaderboardFollowsTheSignIn) {
     EXPECT_FALSE(settings().BtnLeaderboard()->Owner().IsActiveSelf());
     EXPECT_FALSE(hub().StageView()->BtnLeaderboard->Owner().IsActiveSelf());
     EXPECT_TRUE(settings().BtnSignIn()->Owner().IsActiveSelf());
+}
+
+// Another program holds the cloud folder for longer than the game waits for it: the sign-in and a cloud save each fail,
+// and the dialog says so, until the folder is let go.
+TEST_F(SettingsDialogTest, ACloudHeldByAnotherProgramIsToldAsAFailure) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("ravelnor-held-cloud-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    Services::FolderCloudStorage cloud(folder);
+    Game().Provide<Services::CloudStorage>(cloud);
+    auto& games = Game().Use<Services::LocalGamesService>();
+    if (games.IsAuthenticated())
+        games.SignOut();
+    const auto held = [&] {
+        return std::make_unique<FileLock>(folder / Services::FolderCloudStorage::LockName, FileLock::IfHeld::GiveUp);
+    };
+
+    auto otherProgram = held();
+    open();
+    Tap("Settings/Window/Services/Sign In");
+    Play(AnimationsDone);
+    EXPECT_FALSE(games.IsAuthenticated());
+    open();
+    EXPECT_EQ(settings().TxtPlayerId()->Text(), "Failed!") << "in place of \"not logged in\"";
+
+    otherProgram.reset();
+    Tap("Settings/Window/Services/Sign In");
+    Play(AnimationsDone);
+    ASSERT_TRUE(games.IsAuthenticated());
+    open();
+    const std::string id = settings().TxtPlayerId()->Text();
+    EXPECT_NE(id, "Failed!");
+    EXPECT_NE(id, "not logged in");
+
+    otherProgram = held();
+    Tap("Settings/Window/Cloud Save");
+    Play(AnimationsDone);
+    EXPECT_EQ(settings().TxtCloudSave()->Text(), "Failed!");
+    otherProgram.reset();
+    Tap("Settings/Window/Cloud Save");
+    Play(AnimationsDone);
+    EXPECT_EQ(settings().TxtCloudSave()->Text(), "Done!");
+    EXPECT_EQ(settings().TxtPlayerId()->Text(), id);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SettingsDialogTest, ThePlayerIdAndTheVersionAreWhatTheDirectorWrote) {

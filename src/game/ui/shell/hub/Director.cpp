@@ -60,6 +60,10 @@ void UIManager::ShowPlayerId(const std::string& playerId) {
     settingsView->ShowPlayerId(playerId);
 }
 
+void UIManager::ShowLoginFailed() {
+    settingsView->ShowPlayerId(std::string(UIModalSettingsView::FailedText));
+}
+
 Vec2 UIManager::PositionOf(HandSpot spot) {
     // A spot is the middle of what the hand points at, in screen pixels.
     if (spot == HandSpot::TopHeroIcon)
