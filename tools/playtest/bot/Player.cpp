@@ -237,7 +237,9 @@ int Player::buyCheapest(std::string_view within, bool keepsGoal) {
         double lowest = 0;
         for (const ShownElement* control : sight.Pressable(within)) {
             const std::optional<double> price = priceOn(*control);
-            if (control->IsScrollable && price && !CostsMoney(*control) && (!cheapest || *price < lowest)) {
+            // A list's "Reset All" gives back what was bought, for gems: it is never a purchase.
+            if (control->IsScrollable && price && !CostsMoney(*control) && !isUnder(*control, "Reset All") &&
+                (!cheapest || *price < lowest)) {
                 cheapest = *control;
                 lowest = *price;
             }
@@ -334,6 +336,26 @@ void Player::buyUpgrades() {
     if (const std::optional<ShownElement> all = Sight::Now().Showing("All", "Tabs"); all && all->IsInteractable)
         press(*all);
     buyCheapest("Upgrades/Container", true);
+}
+
+// Essence comes only from the portal of true death, and what it buys lasts through every run: it is all spent at once,
+// cheapest first, as the upgrades are.
+void Player::buyEssenceUpgrades() {
+    if (!goTo("Portal"))
+        return;
+    std::optional<ShownElement> button;
+    for (const ShownElement* control : Sight::Now().Pressable("Portal/Container/Scroll/Cards/Essence"))
+        button = *control;
+    if (!button || !press(*button))
+        return;
+    const int bought = buyCheapest("Essence Upgrades/Container/List", false);
+    if (isTracing)
+        std::cerr << Format("{:>8.1f} bought {} essence upgrades\n", played, bought);
+    for (const ShownElement* control : Sight::Now().Pressable("Essence Upgrades/Container"))
+        if (isCross(*control)) {
+            press(*control);
+            break;
+        }
 }
 
 void Player::claimQuests() {
@@ -687,6 +709,8 @@ bool Player::renew() {
                 reshuffledAt = 0;
                 for (int j = 0; j < MostDialogPresses && leaveDialog(); ++j) {
                 }
+                if (card == "True Death")
+                    buyEssenceUpgrades();
                 chooseParty();
                 stages.At = played;
                 return true;

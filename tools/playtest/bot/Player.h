@@ -41,6 +41,7 @@ private:
     void levelHeroes();
     void recruit();
     void buyUpgrades();
+    void buyEssenceUpgrades();
     void claimQuests();
     void equipGear();
     void openChests();
