@@ -57,7 +57,10 @@ private:
     static void uploadChanges(const HeldTexture& texture);
     static void release(HeldTexture& texture);
     static void release(HeldTexture::Level& level);
+    static bool isHeld(const HeldTexture::Level& level) { return level.Name != 0; }
     void releaseUnused();
+    /// Lets go of what has not been drawn for a while, the longest unused first, until this much more fits the budget.
+    void makeRoom(std::size_t incoming);
 
     unsigned program = 0;
     unsigned vertexBuffer = 0;
