@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -16,12 +17,17 @@ namespace {
 
 using Vertex = DrawList::Vertex;
 
-/// Two minutes at full rate: the places that the party has left go, a screen that is opened now and then stays.
-constexpr std::int64_t FramesKeptUnused = 7200;
+/// The places that the party has left go, a screen that is opened now and then stays. In seconds rather than frames,
+/// so that a slow device holds no more than a quick one.
+constexpr double SecondsKeptUnused = 120;
 
 /// Beyond this much, pictures that have not been drawn for a second go sooner, the longest unused first.
 constexpr std::size_t BytesKept = 48'000'000;
-constexpr std::int64_t FramesBeforeMakingRoom = 60;
+constexpr double SecondsBeforeMakingRoom = 1;
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 static_assert(DrawList::TexturesPerBatch == 8, "the shaders are written for eight");
 
@@ -225,7 +231,7 @@ void GlRenderer::Draw(const DrawList& list) {
 void GlRenderer::Draw(const DrawList& list, const Rect& viewport, Vec2 surfaceSize) {
     if (!program && !setUp())
         return;
-    ++frame;
+    now = secondsNow();
     clearWithBars(viewport, surfaceSize, list.Background);
     if (!list.Batches().empty())
         drawBatches(list);
@@ -322,7 +328,7 @@ const GlRenderer::HeldTexture::Level& GlRenderer::hold(const Texture& texture, i
         makeRoom(bytesOfLevel(texture, level));
         upload(*found, level);
     }
-    wanted.LastDrawn = frame;
+    wanted.LastDrawn = now;
     return wanted;
 }
 
@@ -361,7 +367,7 @@ void GlRenderer::release(HeldTexture::Level& level) {
 void GlRenderer::releaseUnused() {
     for (HeldTexture& texture : held)
         for (HeldTexture::Level& level : texture.Levels)
-            if (!texture.Source || frame - level.LastDrawn > FramesKeptUnused)
+            if (!texture.Source || now - level.LastDrawn > SecondsKeptUnused)
                 release(level);
     makeRoom(0);
     std::erase_if(held, [](const HeldTexture& texture) {
@@ -376,7 +382,7 @@ void GlRenderer::makeRoom(std::size_t incoming) {
         for (HeldTexture::Level& level : texture.Levels)
             if (isHeld(level)) {
                 bytes += level.Bytes;
-                if (frame - level.LastDrawn > FramesBeforeMakingRoom)
+                if (now - level.LastDrawn > SecondsBeforeMakingRoom)
                     idle.push_back(&level);
             }
     if (bytes <= BytesKept)

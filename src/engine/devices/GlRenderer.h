@@ -3,7 +3,6 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace Ravelnor::Engine {
@@ -41,7 +40,7 @@ private:
         struct Level {
             unsigned Name = 0; ///< 0 while it is not on the device
             Vec2 TexelSize;
-            std::int64_t LastDrawn = 0;
+            double LastDrawn = 0; ///< in seconds of a steady clock
             std::size_t Bytes = 0;
         };
         Ref<const Texture> Source;
@@ -68,7 +67,7 @@ private:
     int pixelSizeUniform = 0;
     int texelSizesUniform = 0;
     std::vector<HeldTexture> held;
-    std::int64_t frame = 0;
+    double now = 0;
 };
 
 } // namespace Ravelnor::Engine
