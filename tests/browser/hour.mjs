@@ -36,10 +36,14 @@ try {
   await page.addInitScript(watchWebGl);
   await page.goto(served.address + 'index.html');
   await page.waitForSelector('#download', { state: 'hidden', timeout: 120_000 });
-  for (let minute = 1; minute <= MINUTES; minute++) {
-    await new Promise((resolve) => setTimeout(resolve, 60_000));
+  // A busy machine answers slowly, so the minutes are read from the clock rather than counted.
+  const began = Date.now();
+  const minutes = () => (Date.now() - began) / 60_000;
+  for (let next = 1; next <= MINUTES; next++) {
+    await new Promise((resolve) => setTimeout(resolve, Math.max(0, (next - minutes()) * 60_000)));
     const held = await page.evaluate(() => window.webGlHeld());
     const frames = await page.evaluate(() => window.webGlSeen.frames);
+    const minute = Math.round(minutes() * 10) / 10;
     const sample = { minute, bytes: held.bytes, count: held.count, mostLately: held.mostLately, frames, world: await page.evaluate(worldPlayed) };
     samples.push(sample);
     console.log(JSON.stringify(sample));
