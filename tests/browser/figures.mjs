@@ -1,98 +1,15 @@
 // Measures the browser edition as it is served, in Chromium, on a saved game mid-battle, for the benchmarks:
 //   node figures.mjs SITE SETTINGS_FILE [LOADS]
 // It prints one JSON object: for each screen, the medians of several loads of the page, and what was downloaded.
-import fs from 'node:fs';
-import path from 'node:path';
 import zlib from 'node:zlib';
-import { chromium } from 'playwright-core';
 import { serve } from '../../tools/serve.mjs';
+import { launchChromium, resumeAt, savedGame, SCREENS, watchWebGl } from './page-watch.mjs';
 
 const [site, settingsFile, loadsText = '5'] = process.argv.slice(2);
 const LOADS = Number(loadsText);
-const SCREENS = {
-  desktop: { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, hasTouch: false },
-  phone: { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
-};
 // From the page's first frame: the title, the game scene's load and the battle's first waves.
 const SETTLING_MS = 12_000;
 const MEASURED_MS = 6_000;
-const FLAGS = ['--enable-unsafe-swiftshader', '--disable-quic', '--disable-background-networking', '--autoplay-policy=document-user-activation-required'];
-
-/** The game's own clock starts where the saved game was left, as the native benchmarks' does. */
-function resumeAt({ settings, resumeTime }) {
-  localStorage.setItem('ravelnor.settings', settings);
-  const offset = Date.now() - Date.parse(resumeTime);
-  const now = Date.now.bind(Date);
-  Date.now = () => now() - offset;
-  // A hidden tab has no animation frames: those asked for wait until it shows again.
-  const askFrame = window.requestAnimationFrame.bind(window);
-  const waiting = [];
-  window.requestAnimationFrame = (callback) => (window.tabHidden ? waiting.push(callback) : askFrame(callback));
-  window.setTabHidden = (hidden) => {
-    window.tabHidden = hidden;
-    for (const property of ['hidden', 'visibilityState'])
-      Object.defineProperty(document, property, { configurable: true, value: property === 'hidden' ? hidden : hidden ? 'hidden' : 'visible' });
-    document.dispatchEvent(new Event('visibilitychange'));
-    if (!hidden) waiting.splice(0).forEach(askFrame);
-  };
-  window.framesShown = 0;
-  const count = () => {
-    window.framesShown++;
-    requestAnimationFrame(count);
-  };
-  requestAnimationFrame(count);
-}
-
-/** Counts what the game asks of WebGL: clears, quads and their area, and the textures it holds. */
-function watchWebGl() {
-  const gl = WebGLRenderingContext.prototype;
-  const seen = (window.webGlSeen = { clears: 0, frames: 0, quads: 0, area: 0, textures: new Map(), mostBytes: 0 });
-  const bound = new WeakMap(); // a context's bound texture, per unit
-  let unit = 0;
-  let screenArea = 1;
-  let vertices = null;
-  let stride = 44;
-  const wrap = (name, before) => {
-    const original = gl[name];
-    gl[name] = function (...args) {
-      before.call(this, ...args);
-      return original.apply(this, args);
-    };
-  };
-  wrap('clear', () => seen.clears++);
-  wrap('activeTexture', (which) => (unit = which));
-  wrap('bindTexture', function (target, texture) {
-    if (!bound.has(this)) bound.set(this, {});
-    bound.get(this)[unit] = texture;
-  });
-  wrap('uniform2f', (location, x, y) => {
-    if (x > 0 && y > 0 && x < 1 && y < 1) screenArea = 4 / (x * y);
-  });
-  wrap('vertexAttribPointer', (index, size, type, normalised, step) => step && (stride = step));
-  wrap('bufferData', (target, data) => {
-    if (target !== 0x8892 || !ArrayBuffer.isView(data)) return; // ARRAY_BUFFER
-    seen.frames++;
-    vertices = new DataView(data.buffer, data.byteOffset, data.byteLength);
-    const corners = data.byteLength / stride;
-    for (let quad = 0; quad + 4 <= corners; quad += 4) {
-      const corner = (i) => [vertices.getFloat32((quad + i) * stride, true), vertices.getFloat32((quad + i) * stride + 4, true)];
-      const [a, b, c, d] = [0, 1, 2, 3].map(corner);
-      const twice = (a[0] * b[1] - b[0] * a[1]) + (b[0] * c[1] - c[0] * b[1]) + (c[0] * d[1] - d[0] * c[1]) + (d[0] * a[1] - a[0] * d[1]);
-      seen.area += Math.abs(twice) / 2 / screenArea;
-      seen.quads++;
-    }
-  });
-  const held = () => [...seen.textures.values()].reduce((sum, bytes) => sum + bytes, 0);
-  wrap('texImage2D', function (target, level, format, width, height) {
-    const texture = bound.get(this)?.[unit];
-    if (texture && typeof width === 'number') {
-      seen.textures.set(texture, width * height * 4);
-      seen.mostBytes = Math.max(seen.mostBytes, held());
-    }
-  });
-  wrap('deleteTexture', (texture) => seen.textures.delete(texture));
-  window.webGlHeld = () => ({ bytes: held(), count: seen.textures.size, mostBytes: seen.mostBytes });
-}
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -166,9 +83,8 @@ async function load(browser, screen, save, { watch = false, hide = false } = {})
   return figures;
 }
 
-const save = { settings: fs.readFileSync(settingsFile, 'utf8'), resumeTime: process.env.RESUME_TIME ?? '2026-03-03T10:16:00Z' };
-const onPath = process.env.PATH.split(':').map((folder) => path.join(folder, 'chromium'));
-const browser = await chromium.launch({ executablePath: process.env.CHROMIUM ?? onPath.find(fs.existsSync), args: FLAGS });
+const save = savedGame(settingsFile);
+const browser = await launchChromium();
 const served = await serve(site, 0);
 const report = {};
 try {

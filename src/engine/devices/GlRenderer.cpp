@@ -6,6 +6,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -16,12 +17,17 @@ namespace {
 
 using Vertex = DrawList::Vertex;
 
-/// Two minutes at full rate: the places that the party has left go, a screen that is opened now and then stays.
-constexpr std::int64_t FramesKeptUnused = 7200;
+/// The places that the party has left go, a screen that is opened now and then stays. In seconds rather than frames,
+/// so that a slow device holds no more than a quick one.
+constexpr double SecondsKeptUnused = 120;
 
 /// Beyond this much, pictures that have not been drawn for a second go sooner, the longest unused first.
 constexpr std::size_t BytesKept = 48'000'000;
-constexpr std::int64_t FramesBeforeMakingRoom = 60;
+constexpr double SecondsBeforeMakingRoom = 1;
+
+double secondsNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 static_assert(DrawList::TexturesPerBatch == 8, "the shaders are written for eight");
 
@@ -153,7 +159,7 @@ void pointAttributesAt(int firstQuad) {
 }
 
 /// Leaves it bound. Its sides need not be powers of two, which rules out the device's own mipmaps and wrapping.
-GLuint makeTexture(int width, int height, const std::uint8_t* pixels) {
+GLuint makeTexture(int width, int height, const std::uint8_t* pixels, GLenum format = GL_RGBA) {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -161,8 +167,25 @@ GLuint makeTexture(int width, int height, const std::uint8_t* pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     return name;
+}
+
+/// A painted texture has one value a pixel, which stands for all four channels. The device keeps it in two bytes, a
+/// grey and a coverage, which read as the same four.
+constexpr GLenum PaintedFormat = GL_LUMINANCE_ALPHA;
+constexpr int PaintedChannels = 2;
+
+std::vector<std::uint8_t> twoChannelsOf(const Bitmap& bitmap) {
+    std::vector<std::uint8_t> bytes(bitmap.Bytes.size() / 4 * PaintedChannels);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = bitmap.Bytes[i / PaintedChannels * 4 + 3];
+    return bytes;
+}
+
+std::size_t bytesOfLevel(const Texture& texture, int level) {
+    const auto side = [&](int pixels) { return static_cast<std::size_t>((pixels + (1 << level) - 1) >> level); };
+    return side(texture.Width()) * side(texture.Height()) * (texture.IsPainted() ? PaintedChannels : 4);
 }
 
 void clearWithBars(const Rect& viewport, Vec2 surfaceSize, Color background) {
@@ -208,7 +231,7 @@ void GlRenderer::Draw(const DrawList& list) {
 void GlRenderer::Draw(const DrawList& list, const Rect& viewport, Vec2 surfaceSize) {
     if (!program && !setUp())
         return;
-    ++frame;
+    now = secondsNow();
     clearWithBars(viewport, surfaceSize, list.Background);
     if (!list.Batches().empty())
         drawBatches(list);
@@ -262,6 +285,8 @@ bool GlRenderer::setUp() {
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // Rows of two bytes a pixel need not start on a multiple of four.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, PaintedChannels);
     return true;
 }
 
@@ -299,9 +324,11 @@ const GlRenderer::HeldTexture::Level& GlRenderer::hold(const Texture& texture, i
     }
     found->Revision = texture.Revision();
     HeldTexture::Level& wanted = At(found->Levels, level);
-    if (!wanted.Name)
+    if (!wanted.Name) {
+        makeRoom(bytesOfLevel(texture, level));
         upload(*found, level);
-    wanted.LastDrawn = frame;
+    }
+    wanted.LastDrawn = now;
     return wanted;
 }
 
@@ -309,18 +336,21 @@ void GlRenderer::upload(HeldTexture& texture, int level) {
     Bitmap bitmap = texture.Source->Read();
     for (int halving = 0; halving < level; ++halving)
         bitmap = bitmap.Halved();
-    At(texture.Levels, level) = {makeTexture(bitmap.Width, bitmap.Height, bitmap.Bytes.data()),
+    const GLuint name = texture.Source->IsPainted()
+                            ? makeTexture(bitmap.Width, bitmap.Height, twoChannelsOf(bitmap).data(), PaintedFormat)
+                            : makeTexture(bitmap.Width, bitmap.Height, bitmap.Bytes.data());
+    At(texture.Levels, level) = {name,
                                  {1 / static_cast<float>(bitmap.Width), 1 / static_cast<float>(bitmap.Height)},
                                  0,
-                                 bitmap.Bytes.size()};
+                                 bytesOfLevel(*texture.Source, level)};
 }
 
 void GlRenderer::uploadChanges(const HeldTexture& texture) {
     const Texture::Rows rows = texture.Source->ChangedSince(texture.Revision);
     const Bitmap changed = texture.Source->ReadPainted(rows);
     glBindTexture(GL_TEXTURE_2D, texture.Levels.front().Name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, changed.Width, changed.Height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    changed.Bytes.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, changed.Width, changed.Height, PaintedFormat, GL_UNSIGNED_BYTE,
+                    twoChannelsOf(changed).data());
 }
 
 void GlRenderer::release(HeldTexture& texture) {
@@ -335,28 +365,33 @@ void GlRenderer::release(HeldTexture::Level& level) {
 }
 
 void GlRenderer::releaseUnused() {
-    const auto isHeld = [](const HeldTexture::Level& level) { return level.Name != 0; };
-    std::size_t bytes = 0;
+    for (HeldTexture& texture : held)
+        for (HeldTexture::Level& level : texture.Levels)
+            if (!texture.Source || now - level.LastDrawn > SecondsKeptUnused)
+                release(level);
+    makeRoom(0);
+    std::erase_if(held, [](const HeldTexture& texture) {
+        return std::none_of(texture.Levels.begin(), texture.Levels.end(), isHeld);
+    });
+}
+
+void GlRenderer::makeRoom(std::size_t incoming) {
+    std::size_t bytes = incoming;
     std::vector<HeldTexture::Level*> idle;
     for (HeldTexture& texture : held)
         for (HeldTexture::Level& level : texture.Levels)
-            if (!texture.Source || frame - level.LastDrawn > FramesKeptUnused) {
-                release(level);
-            } else if (isHeld(level)) {
+            if (isHeld(level)) {
                 bytes += level.Bytes;
-                if (frame - level.LastDrawn > FramesBeforeMakingRoom)
+                if (now - level.LastDrawn > SecondsBeforeMakingRoom)
                     idle.push_back(&level);
             }
-    if (bytes > BytesKept) {
-        std::stable_sort(idle.begin(), idle.end(), [](auto* a, auto* b) { return a->LastDrawn < b->LastDrawn; });
-        for (auto level = idle.begin(); level != idle.end() && bytes > BytesKept; ++level) {
-            bytes -= (*level)->Bytes;
-            release(**level);
-        }
+    if (bytes <= BytesKept)
+        return;
+    std::stable_sort(idle.begin(), idle.end(), [](auto* a, auto* b) { return a->LastDrawn < b->LastDrawn; });
+    for (auto level = idle.begin(); level != idle.end() && bytes > BytesKept; ++level) {
+        bytes -= (*level)->Bytes;
+        release(**level);
     }
-    std::erase_if(held, [&](const HeldTexture& texture) {
-        return std::none_of(texture.Levels.begin(), texture.Levels.end(), isHeld);
-    });
 }
 
 } // namespace Ravelnor::Engine

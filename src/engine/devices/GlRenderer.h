@@ -3,7 +3,6 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace Ravelnor::Engine {
@@ -41,7 +40,7 @@ private:
         struct Level {
             unsigned Name = 0; ///< 0 while it is not on the device
             Vec2 TexelSize;
-            std::int64_t LastDrawn = 0;
+            double LastDrawn = 0; ///< in seconds of a steady clock
             std::size_t Bytes = 0;
         };
         Ref<const Texture> Source;
@@ -57,7 +56,10 @@ private:
     static void uploadChanges(const HeldTexture& texture);
     static void release(HeldTexture& texture);
     static void release(HeldTexture::Level& level);
+    static bool isHeld(const HeldTexture::Level& level) { return level.Name != 0; }
     void releaseUnused();
+    /// Lets go of what has not been drawn for a while, the longest unused first, until this much more fits the budget.
+    void makeRoom(std::size_t incoming);
 
     unsigned program = 0;
     unsigned vertexBuffer = 0;
@@ -65,7 +67,7 @@ private:
     int pixelSizeUniform = 0;
     int texelSizesUniform = 0;
     std::vector<HeldTexture> held;
-    std::int64_t frame = 0;
+    double now = 0;
 };
 
 } // namespace Ravelnor::Engine

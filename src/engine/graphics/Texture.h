@@ -37,7 +37,8 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    int Levels() const { return png.empty() ? 1 : PageLevels; }
+    int Levels() const { return IsPainted() ? 1 : PageLevels; }
+    bool IsPainted() const { return png.empty(); }
 
     /// The coverage of one row, counted from the top, to write to. Not for a page.
     std::uint8_t* PaintRow(int y);
