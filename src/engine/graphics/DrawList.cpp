@@ -123,7 +123,7 @@ void DrawList::addQuad(const Rect& pixels, const Affine& toScreen, const Rect& a
                                       toScreen.Point({area.Min.X, area.Max.Y})};
     const Rect bounds = Rect{corner, corner}.Including(corners[1]).Including(corners[2]).Including(corners[3]);
     const Rect seen = bounds.Intersection(Clip);
-    if (color.back() == 0 || seen.IsEmpty())
+    if (color.back() == 0 || seen.IsEmpty() || (sheet.Source && !sheet.Source->IsIn()))
         return;
 
     const float reduction = 1 / static_cast<float>(1 << sheet.Level);

@@ -100,6 +100,7 @@ void BrowserHost::listen() {
 bool BrowserHost::playFrame(double milliseconds) try {
     const std::optional<double> before = std::exchange(lastFrame, milliseconds);
     services.DeliverMessages();
+    fetchParts();
     application.Game().Frame(before ? (milliseconds - *before) / 1000 : FirstFrameSeconds);
     draw();
     if (!before)
@@ -108,6 +109,17 @@ bool BrowserHost::playFrame(double milliseconds) try {
 } catch (const std::exception& error) {
     Page::ShowFailure(error.what());
     return false;
+}
+
+void BrowserHost::fetchParts() {
+    while (const std::optional<std::string> part = Page::TakePart())
+        pack->TakePart(*part);
+    for (const PackPart* part : pack->TakeHurried())
+        Page::FetchPart(part->File, part->Digest, true);
+    if (pack->RestMayCome() && !std::exchange(restAsked, true))
+        for (const auto& part : pack->Parts())
+            if (!part->In)
+                Page::FetchPart(part->File, part->Digest, false);
 }
 
 void BrowserHost::draw() {
