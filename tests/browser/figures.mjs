@@ -160,7 +160,12 @@ async function load(browser, screen, save, { watch = false, hide = false } = {})
     Object.assign(figures, { hiddenScript: hidden.script, hiddenBusy: hidden.busy, hiddenFps: hidden.fps });
   }
   figures.startMs = shown - started;
-  figures.beforeFirstFrame = downloads.filter((file) => file.begun <= shown).reduce((sum, file) => sum + file.gzipped, 0);
+  // The page marks when the game has set its first battle and asks for the parts of the pack that nothing waits for.
+  const battleSet = await page.evaluate(() => {
+    const [mark] = performance.getEntriesByName('ravelnor: the first battle is set');
+    return mark && performance.timeOrigin + mark.startTime;
+  });
+  figures.beforeFirstFrame = downloads.filter((file) => file.begun <= (battleSet ?? shown)).reduce((sum, file) => sum + file.gzipped, 0);
   figures.downloaded = downloads.reduce((sum, file) => sum + file.gzipped, 0);
   await context.close();
   return figures;
