@@ -8,11 +8,12 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { builds, built, until } from '../support/programs.mjs';
 import { addressOf, gameShows, newPage, PHONE } from './chromium.mjs';
 
-// The battlefield, under the currencies and above the panels.
-const FIELD = { x: 0, y: Math.round(PHONE.height * 0.12), width: PHONE.width, height: Math.round(PHONE.height * 0.22) };
+// A strip of the battlefield, under the stage's buttons and above where the account of the time away opens.
+const FIELD = { x: 0, y: Math.round(PHONE.height * 0.105), width: PHONE.width, height: Math.round(PHONE.height * 0.095) };
 const HELD_MS = 4000;
 const FADED_COLOURS = 2;
 const DRAWN_COLOURS = 20;
+const LATE_SAVE_LEFT_AT = '2026-03-03T10:16:00Z';
 
 /** Holds each later part of the pack that the page asks for, in the order asked, until the test lets it go. */
 async function holdParts(page) {
@@ -88,7 +89,14 @@ test('a new game plays its first battle once its place has come, and the rest co
 });
 
 test('a late game in another world waits for the pictures of that world', async (t) => {
-  const settings = fs.readFileSync(built('saves/late-browser/settings.json'), 'utf8');
-  const prepare = (text) => location.pathname.endsWith('/site/') && localStorage.setItem('ravelnor.settings', text);
-  assert.notEqual(await firstBattleWaitsForItsPlace(t, prepare, settings), 'ravelnor.place-meadow.pack');
+  // The clock goes on from where the save was left, so that no account of the time away covers the battle.
+  const prepare = ([settings, resumed]) => {
+    if (!location.pathname.endsWith('/site/')) return;
+    localStorage.setItem('ravelnor.settings', settings);
+    const offset = Date.now() - Date.parse(resumed);
+    const now = Date.now.bind(Date);
+    Date.now = () => now() - offset;
+  };
+  const save = [fs.readFileSync(built('saves/late-browser/settings.json'), 'utf8'), LATE_SAVE_LEFT_AT];
+  assert.notEqual(await firstBattleWaitsForItsPlace(t, prepare, save), 'ravelnor.place-meadow.pack');
 });

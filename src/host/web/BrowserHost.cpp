@@ -23,6 +23,9 @@ constexpr float WidestShape = 2.4f;
 constexpr double WheelNotch[] = {100, 3, 1};
 
 constexpr double FirstFrameSeconds = 1.0 / 60;
+
+/// The parts of the pack that nothing waits for come once the first battle is set, or after this long in any case.
+constexpr double RestOfThePackMilliseconds = 10'000;
 constexpr unsigned short MainButton = 0;
 
 Vec2 canvasPixels() {
@@ -100,7 +103,7 @@ void BrowserHost::listen() {
 bool BrowserHost::playFrame(double milliseconds) try {
     const std::optional<double> before = std::exchange(lastFrame, milliseconds);
     services.DeliverMessages();
-    fetchParts();
+    fetchParts(milliseconds);
     application.Game().Frame(before ? (milliseconds - *before) / 1000 : FirstFrameSeconds);
     draw();
     if (!before)
@@ -111,12 +114,14 @@ bool BrowserHost::playFrame(double milliseconds) try {
     return false;
 }
 
-void BrowserHost::fetchParts() {
+void BrowserHost::fetchParts(double milliseconds) {
     while (const std::optional<std::string> part = Page::TakePart())
         pack->TakePart(*part);
     for (const PackPart* part : pack->TakeHurried())
         Page::FetchPart(part->File, part->Digest, true);
-    if (pack->RestMayCome() && !std::exchange(restAsked, true))
+    firstFrame = firstFrame.value_or(milliseconds);
+    const bool restIsDue = pack->RestMayCome() || milliseconds - *firstFrame > RestOfThePackMilliseconds;
+    if (restIsDue && !std::exchange(restAsked, true))
         for (const auto& part : pack->Parts())
             if (!part->In)
                 Page::FetchPart(part->File, part->Digest, false);

@@ -36,7 +36,7 @@ private:
 
     void listen();
     bool playFrame(double milliseconds);
-    void fetchParts();
+    void fetchParts(double milliseconds);
     void draw();
 
     bool onMouse(int type, const EmscriptenMouseEvent& event);
@@ -61,6 +61,7 @@ private:
     std::optional<long> finger; // the one that is the pointer
     bool isHidden = false;
     bool hadGesture = false;
+    std::optional<double> firstFrame;
     bool restAsked = false; // for the parts of the pack that nothing waits for
 };
 
