@@ -9,6 +9,8 @@ import { serve } from '../../tools/serve.mjs';
 
 const [site, settingsFile, loadsText = '5'] = process.argv.slice(2);
 const LOADS = Number(loadsText);
+const firstPart = fs.readFileSync(path.join(site, 'ravelnor.pack'));
+const LATER_PARTS = Object.values(JSON.parse(firstPart.subarray(8, 8 + firstPart.readUInt32LE(4))).parts ?? {}).map(({ file }) => file);
 const SCREENS = {
   desktop: { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1, hasTouch: false },
   phone: { viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true },
@@ -16,6 +18,8 @@ const SCREENS = {
 // From the page's first frame: the title, the game scene's load and the battle's first waves.
 const SETTLING_MS = 12_000;
 const MEASURED_MS = 6_000;
+// The later parts of the pack come while the game plays; the total waits this long at most for the last of them.
+const PARTS_PATIENCE_MS = 120_000;
 const FLAGS = ['--enable-unsafe-swiftshader', '--disable-quic', '--disable-background-networking', '--autoplay-policy=document-user-activation-required'];
 
 /** The game's own clock starts where the saved game was left, as the native benchmarks' does. */
@@ -166,7 +170,11 @@ async function load(browser, screen, save, { watch = false, hide = false } = {})
     return mark && performance.timeOrigin + mark.startTime;
   });
   figures.beforeFirstFrame = downloads.filter((file) => file.begun <= (battleSet ?? shown)).reduce((sum, file) => sum + file.gzipped, 0);
+  const deadline = Date.now() + PARTS_PATIENCE_MS;
+  const hasAll = () => LATER_PARTS.every((part) => downloads.some(({ file }) => path.basename(file) === part));
+  while (!hasAll() && Date.now() < deadline) await sleep(500);
   figures.downloaded = downloads.reduce((sum, file) => sum + file.gzipped, 0);
+  figures.partsMissing = LATER_PARTS.filter((part) => !downloads.some(({ file }) => path.basename(file) === part)).length;
   await context.close();
   return figures;
 }
