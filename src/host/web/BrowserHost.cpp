@@ -103,9 +103,11 @@ void BrowserHost::listen() {
 bool BrowserHost::playFrame(double milliseconds) try {
     const std::optional<double> before = std::exchange(lastFrame, milliseconds);
     services.DeliverMessages();
-    fetchParts(milliseconds);
+    while (const std::optional<std::string> part = Page::TakePart())
+        pack->TakePart(*part);
     application.Game().Frame(before ? (milliseconds - *before) / 1000 : FirstFrameSeconds);
     draw();
+    askForParts(milliseconds);
     if (!before)
         Page::ShowGame();
     return true;
@@ -114,9 +116,7 @@ bool BrowserHost::playFrame(double milliseconds) try {
     return false;
 }
 
-void BrowserHost::fetchParts(double milliseconds) {
-    while (const std::optional<std::string> part = Page::TakePart())
-        pack->TakePart(*part);
+void BrowserHost::askForParts(double milliseconds) {
     for (const PackPart* part : pack->TakeHurried())
         Page::FetchPart(part->File, part->Digest, true);
     firstFrame = firstFrame.value_or(milliseconds);
@@ -136,6 +136,8 @@ void BrowserHost::draw() {
     if (emscripten_is_webgl_context_lost(emscripten_webgl_get_current_context()))
         return;
     DrawFrame(picture);
+    for (const PackPart* part : picture.PartsMissed())
+        pack->Hurry(*part); // what a screen shows before its part has come is asked for first
     renderer.Draw(picture, fit.Area, fit.SurfaceSize);
 }
 

@@ -36,7 +36,7 @@ private:
 
     void listen();
     bool playFrame(double milliseconds);
-    void fetchParts(double milliseconds);
+    void askForParts(double milliseconds);
     void draw();
 
     bool onMouse(int type, const EmscriptenMouseEvent& event);
