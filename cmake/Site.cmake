@@ -10,6 +10,13 @@ file(COPY ${scripts} "${SOURCE}/CREDITS.txt" "${SOURCE}/assets/sprites/ui/app-ic
 file(COPY_FILE "${PROGRAM}" "${SITE}/ravelnor.js")
 file(COPY_FILE "${wasm}" "${SITE}/ravelnor.wasm")
 file(COPY_FILE "${PACK}" "${SITE}/ravelnor.pack")
+# The later parts of the pack, which the page fetches while the game plays. The first part names them with a digest.
+get_filename_component(pack_folder "${PACK}" DIRECTORY)
+get_filename_component(pack_stem "${PACK}" NAME_WE)
+file(GLOB parts "${pack_folder}/${pack_stem}.*.pack")
+if(parts)
+    file(COPY ${parts} DESTINATION "${SITE}")
+endif()
 
 file(SIZE "${wasm}" wasm_bytes)
 file(SIZE "${PACK}" pack_bytes)

@@ -51,8 +51,10 @@ TEST(BrowserBench, TheLateGameMidBattleInChromium) {
         Report("  live textures", figure("textureBytes") / Megabyte, 48, "MB");
         Report("  the most at once", figure("mostTextureBytes") / Megabyte, 48, "MB");
         Report("  their count", figure("textures"), "");
-        Report("  downloaded before the first frame, gzipped", figure("beforeFirstFrame") / Megabyte, 2.5, "MB");
+        Report("  downloaded before the first frame of the battle, gzipped", figure("beforeFirstFrame") / Megabyte, 2.5,
+               "MB");
         Report("  downloaded in all, gzipped", figure("downloaded") / Megabyte, 5, "MB");
+        Report("  parts of the pack that had not come two minutes on", figure("partsMissing"), 0, "");
         Report("  in a hidden tab: script time", figure("hiddenScript"), 0, "ms a second");
         Report("  in a hidden tab: frames", figure("hiddenFps"), 0, "a second");
     }

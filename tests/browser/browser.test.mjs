@@ -23,6 +23,20 @@ async function open(t, site, prepare, argument) {
   return page;
 }
 
+/**
+ * The showcase's backdrop is a place's, whose part of the pack the page asks for as soon as a frame wants it; the
+ * comparisons begin once it has come, still in the first frame.
+ */
+async function openShowcase(t) {
+  const page = await newPage(t, takeOverFrames);
+  const backdrop = page.waitForResponse((response) => /\.place-meadow\.pack\?/.test(response.url()));
+  await page.goto(addressOf(SHOWCASE));
+  await playFrames(page, 1);
+  await gameShows(page);
+  await (await backdrop).finished();
+  return page;
+}
+
 function playShowcase(script) {
   const screen = `${PHONE.width * PIXEL_RATIO}x${PHONE.height * PIXEL_RATIO}`;
   const { status, stdout, stderr } = playtest('Showcase', script, '--edition', 'browser', '--screen', screen);
@@ -43,7 +57,7 @@ function heightOf(button) {
 }
 
 test('the showcase looks as it does in playtest, also after WebGL was lost', async (t) => {
-  const page = await open(t, SHOWCASE, takeOverFrames);
+  const page = await openShowcase(t);
   await playFrames(page, 30);
   assert.ok((await differenceFrom(page, playtestShot(t, 'wait 0.5'))) < MOST_DIFFERENCE);
 
@@ -65,7 +79,7 @@ test('the showcase looks as it does in playtest, also after WebGL was lost', asy
 });
 
 test('a click in the showcase does what a tap in playtest does, and a finger scrolls its list', async (t) => {
-  const page = await open(t, SHOWCASE, takeOverFrames);
+  const page = await openShowcase(t);
   await playFrames(page, 30);
   const row = heightOf('Blow2');
   await page.mouse.move(MIDDLE, row);

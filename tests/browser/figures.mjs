@@ -1,6 +1,8 @@
 // Measures the browser edition as it is served, in Chromium, on a saved game mid-battle, for the benchmarks:
 //   node figures.mjs SITE SETTINGS_FILE [LOADS]
 // It prints one JSON object: for each screen, the medians of several loads of the page, and what was downloaded.
+import fs from 'node:fs';
+import path from 'node:path';
 import zlib from 'node:zlib';
 import { serve } from '../../tools/serve.mjs';
 import { launchChromium, resumeAt, savedGame, SCREENS, watchWebGl } from './page-watch.mjs';
@@ -10,6 +12,10 @@ const LOADS = Number(loadsText);
 // From the page's first frame: the title, the game scene's load and the battle's first waves.
 const SETTLING_MS = 12_000;
 const MEASURED_MS = 6_000;
+const firstPart = fs.readFileSync(path.join(site, 'ravelnor.pack'));
+const LATER_PARTS = Object.values(JSON.parse(firstPart.subarray(8, 8 + firstPart.readUInt32LE(4))).parts ?? {}).map(({ file }) => file);
+// The later parts of the pack come while the game plays; the total waits this long at most for the last of them.
+const PARTS_PATIENCE_MS = 120_000;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -77,8 +83,17 @@ async function load(browser, screen, save, { watch = false, hide = false } = {})
     Object.assign(figures, { hiddenScript: hidden.script, hiddenBusy: hidden.busy, hiddenFps: hidden.fps });
   }
   figures.startMs = shown - started;
-  figures.beforeFirstFrame = downloads.filter((file) => file.begun <= shown).reduce((sum, file) => sum + file.gzipped, 0);
+  // The page marks when the game has set its first battle and asks for the parts of the pack that nothing waits for.
+  const battleSet = await page.evaluate(() => {
+    const [mark] = performance.getEntriesByName('ravelnor: the first battle is set');
+    return mark && performance.timeOrigin + mark.startTime;
+  });
+  figures.beforeFirstFrame = downloads.filter((file) => file.begun <= (battleSet ?? shown)).reduce((sum, file) => sum + file.gzipped, 0);
+  const deadline = Date.now() + PARTS_PATIENCE_MS;
+  const hasAll = () => LATER_PARTS.every((part) => downloads.some(({ file }) => path.basename(file) === part));
+  while (!hasAll() && Date.now() < deadline) await sleep(500);
   figures.downloaded = downloads.reduce((sum, file) => sum + file.gzipped, 0);
+  figures.partsMissing = LATER_PARTS.filter((part) => !downloads.some(({ file }) => path.basename(file) === part)).length;
   await context.close();
   return figures;
 }

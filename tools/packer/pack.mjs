@@ -4,7 +4,7 @@ import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { Cache, writeAtomically } from './lib/cache.mjs';
 import { runCommand, SourceError } from './lib/errors.mjs';
-import { buildEntries, serialise, sizeReport } from './lib/pack.mjs';
+import { buildEntries, partFile, serialise, sizeReport } from './lib/pack.mjs';
 import { buildScenes } from './lib/scenes/scenes.mjs';
 import { Sources } from './lib/sources.mjs';
 
@@ -15,6 +15,16 @@ const OPTIONS = { out: TEXT, depfile: TEXT, cache: TEXT, show: TEXT, report: { t
 
 function writeIfChanged(file, bytes) {
   if (!fs.existsSync(file) || !fs.readFileSync(file).equals(bytes)) writeAtomically(file, bytes);
+}
+
+/** Writes the first part to `out` and each later part beside it, and removes later parts that are no longer made. */
+function writeParts(out, stem, { first, later }) {
+  const folder = path.dirname(out);
+  const files = new Map([...later].map(([part, bytes]) => [partFile(stem, part), bytes]).concat([[path.basename(out), first]]));
+  for (const file of fs.readdirSync(folder))
+    if (file.startsWith(`${stem}.`) && file.endsWith('.pack') && !files.has(file)) fs.rmSync(path.join(folder, file));
+  // The first part last, for it is what the build waits for.
+  for (const [file, bytes] of [...files].reverse()) writeIfChanged(path.join(folder, file), bytes);
 }
 
 function depfile(target, sources) {
@@ -38,8 +48,9 @@ await runCommand(async () => {
   if (options.show) return show(sources, options.show);
 
   const entries = await buildEntries(sources);
-  const pack = serialise(entries);
-  if (options.out) writeIfChanged(options.out, pack);
+  const stem = options.out ? path.basename(options.out, '.pack') : 'game';
+  const pack = serialise(entries, stem);
+  if (options.out) writeParts(options.out, stem, pack);
   if (options.depfile) writeAtomically(options.depfile, depfile(options.out, sources));
   if (options.report) console.log(sizeReport(entries, pack));
   sources.cache.prune();

@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,27 +18,78 @@ namespace {
 constexpr std::string_view Magic = "RVPK";
 constexpr std::size_t HeaderSize = 8; // the magic, then the length of the index
 
-} // namespace
+/// A pack's file holds the magic, the length of its index, the index as JSON, and then the data.
+struct Container {
+    Json Index;
+    std::string_view Blobs;
+};
 
-Assets::Assets(std::string packBytes) : bytes(std::move(packBytes)) {
+Container open(std::string_view bytes) {
     std::uint32_t indexSize = 0;
     if (bytes.size() >= HeaderSize)
         std::memcpy(&indexSize, bytes.data() + Magic.size(), sizeof indexSize);
     if (!bytes.starts_with(Magic) || indexSize == 0 || indexSize > bytes.size() - HeaderSize)
         throw std::runtime_error("the asset pack is damaged");
-    const std::string_view body = std::string_view(bytes).substr(HeaderSize);
-    index = std::make_unique<Json>(Json::parse(body.substr(0, indexSize)));
-    blobs = body.substr(indexSize);
+    const std::string_view body = bytes.substr(HeaderSize);
+    Json index = Json::parse(body.substr(0, indexSize), nullptr, false);
+    if (!index.is_object())
+        throw std::runtime_error("the asset pack is damaged");
+    return {std::move(index), body.substr(indexSize)};
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream contents;
+    if (!file || !(contents << file.rdbuf()))
+        throw std::runtime_error(Format("cannot read the asset pack {}", path.string()));
+    return contents.str();
+}
+
+} // namespace
+
+Assets::Assets(std::string packBytes) : bytes(std::move(packBytes)) {
+    Container first = open(bytes);
+    blobs = first.Blobs;
+    index = std::make_unique<Json>(std::move(first.Index));
+    if (const auto listed = index->find("parts"); listed != index->end())
+        for (const auto& [name, part] : listed->items())
+            parts.push_back(std::make_unique<PackPart>(PackPart{
+                .Name = name,
+                .File = part.at("file").get<std::string>(),
+                .Digest = part.at("digest").get<std::string>(),
+                .Bytes = std::string(part.at("size").get<std::size_t>(), '\0'),
+            }));
 }
 
 Assets::~Assets() = default;
 
 std::unique_ptr<Assets> Assets::FromFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream contents;
-    if (!file || !(contents << file.rdbuf()))
-        throw std::runtime_error(Format("cannot read the asset pack {}", path));
-    return std::make_unique<Assets>(contents.str());
+    auto pack = std::make_unique<Assets>(readFile(path));
+    for (const auto& part : pack->parts)
+        pack->TakePart(readFile(std::filesystem::path(path).replace_filename(part->File)));
+    return pack;
+}
+
+void Assets::TakePart(std::string_view partBytes) {
+    const Container later = open(partBytes);
+    const auto name = later.Index.find("part");
+    const auto part = std::find_if(parts.begin(), parts.end(), [&](const auto& listed) {
+        return name != later.Index.end() && *name == listed->Name;
+    });
+    if (part == parts.end() || later.Blobs.size() != (*part)->Bytes.size())
+        throw std::runtime_error("a part of the asset pack is damaged, or of another pack");
+    if (!(*part)->In) // in place, for the assets made already look at these bytes
+        std::copy(later.Blobs.begin(), later.Blobs.end(), (*part)->Bytes.begin());
+    (*part)->In = true;
+}
+
+void Assets::Hurry(const PackPart& part) {
+    if (!part.In && std::find(hurried.begin(), hurried.end(), &part) == hurried.end())
+        hurried.push_back(&part);
+}
+
+std::vector<const PackPart*> Assets::TakeHurried() {
+    return std::exchange(hurried, {});
 }
 
 Assets& Assets::Current() {
@@ -54,10 +107,22 @@ std::vector<std::string> Assets::Names(std::string_view kind) const {
 std::string_view Assets::Data(const Json& described) const {
     const Json& range = described.at("data");
     const auto size = range.at(1).get<std::size_t>();
-    const std::string_view data = blobs.substr(range.at(0).get<std::size_t>(), size);
+    const PackPart* part = PartOf(described);
+    const std::string_view data =
+        (part ? std::string_view(part->Bytes) : blobs).substr(range.at(0).get<std::size_t>(), size);
     if (data.size() != size)
         throw std::runtime_error("the asset pack is cut short");
     return data;
+}
+
+const PackPart* Assets::PartOf(const Json& described) const {
+    const Json& range = described.at("data");
+    if (range.size() < 3)
+        return nullptr;
+    for (const auto& part : parts)
+        if (range[2] == part->Name)
+            return part.get();
+    throw std::runtime_error("the asset pack is damaged");
 }
 
 Json Assets::ReadJson(std::string_view kind, std::string_view name) const {

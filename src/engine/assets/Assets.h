@@ -20,14 +20,43 @@ public:
     std::string Name;
 };
 
+/// A later part of a pack: the bytes of some pictures and clips, which may come while the game runs. Assets made from
+/// it exist from the start, and ask `In` before they are drawn or heard.
+struct PackPart {
+    std::string Name;
+    std::string File;   ///< beside the first part, or at the same address in a browser
+    std::string Digest; ///< changes with the bytes
+    std::string Bytes;  ///< its data, zeros until it has come
+    bool In = false;
+};
+
 /// The pack that the asset packer wrote, and the assets made from it so far. It outlives a run of the game.
+///
+/// A pack may come in parts. The first indexes every asset and holds what the game needs to begin; each later part
+/// holds the bytes of some pages and clips, and may be taken at any time, in any order.
 class Assets {
 public:
-    /// Throws when the bytes are not a pack.
+    /// Throws when the bytes are not a first part.
     explicit Assets(std::string packBytes);
     ~Assets();
 
+    /// The first part from that file, and every later part from the files beside it.
     static std::unique_ptr<Assets> FromFile(const std::string& path);
+
+    /// Throws when the bytes are not a later part of this pack. One that is in already is left as it is.
+    void TakePart(std::string_view partBytes);
+
+    /// The later parts in the order of their names, which are in or not.
+    const std::vector<std::unique_ptr<PackPart>>& Parts() const { return parts; }
+
+    /// Asks for a part that is not in to come before the others, for the game waits for it. The host takes the asks.
+    void Hurry(const PackPart& part);
+    std::vector<const PackPart*> TakeHurried();
+
+    /// The parts that nobody waits for come once the game says that its first battle is set, so that they do not slow
+    /// down what it needs first.
+    void LetTheRestCome() { restMayCome = true; }
+    bool RestMayCome() const { return restMayCome; }
 
     /// The running game's assets.
     static Assets& Current();
@@ -51,8 +80,12 @@ public:
 
     std::vector<std::string> Names(std::string_view kind) const;
 
-    /// The bytes that an entry's "data" member stands for. They live as long as the pack.
+    /// The bytes that an entry's "data" member stands for. They live as long as the pack; in a later part, they are
+    /// zeros until that is in.
     std::string_view Data(const Json& entry) const;
+
+    /// The later part that holds an entry's bytes; null for the first part.
+    const PackPart* PartOf(const Json& entry) const;
 
     /// The data of an entry that is JSON, such as a scene.
     Json ReadJson(std::string_view kind, std::string_view name) const;
@@ -67,6 +100,9 @@ private:
     std::string bytes;
     std::string_view blobs;
     std::unique_ptr<Json> index;
+    std::vector<std::unique_ptr<PackPart>> parts;
+    std::vector<const PackPart*> hurried;
+    bool restMayCome = false;
     std::map<const Json*, std::unique_ptr<Asset>> made; // by entry
 };
 

@@ -5,6 +5,6 @@
 namespace Ravelnor::Engine {
 
 AudioClip::AudioClip(const Json& entry, Assets& assets)
-    : Vorbis(assets.Data(entry)), Seconds(entry.at("seconds").get<float>()) {}
+    : Vorbis(assets.Data(entry)), Seconds(entry.at("seconds").get<float>()), LaterPart(assets.PartOf(entry)) {}
 
 } // namespace Ravelnor::Engine

@@ -13,6 +13,10 @@ public:
 
     std::string_view Vorbis;
     float Seconds;
+    const PackPart* LaterPart; ///< null when the clip is in the first part of the pack
+
+    /// False while its part of the pack has not come. Such a clip is not played.
+    bool IsIn() const { return !LaterPart || LaterPart->In; }
 };
 
 } // namespace Ravelnor::Engine

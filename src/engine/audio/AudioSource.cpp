@@ -3,6 +3,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/Fields.h"
 
+#include <utility>
+
 namespace Ravelnor::Engine {
 
 namespace {
@@ -59,6 +61,8 @@ bool AudioSource::IsPlaying() const {
 }
 
 void AudioSource::OnUpdate() {
+    if (waitingLoop && waitingLoop->IsIn())
+        start(*std::exchange(waitingLoop, nullptr), 1, true);
     for (Sound& sound : sounds) {
         sound.SecondsLeft -= Runtime::Current().Timing().Step * sound.Pitch;
         if (sound.IsMain)
@@ -69,14 +73,20 @@ void AudioSource::OnUpdate() {
 }
 
 void AudioSource::start(const AudioClip& clip, float volumeFactor, bool isMain) {
+    const bool loop = isMain && Loop;
     if (!IsActive())
         return;
-    const bool loop = isMain && Loop;
+    if (!clip.IsIn()) {
+        if (loop)
+            waitingLoop = &clip;
+        return;
+    }
     const double seconds = loop ? std::numeric_limits<double>::infinity() : clip.Seconds;
     sounds.push_back({device().Play(clip, Volume * volumeFactor, Pitch, loop), volumeFactor, Pitch, seconds, isMain});
 }
 
 void AudioSource::stop(bool oneShotsToo) {
+    waitingLoop = nullptr;
     std::erase_if(sounds, [oneShotsToo](const Sound& sound) {
         const bool ends = sound.IsMain || oneShotsToo;
         if (ends)

@@ -10,6 +10,8 @@ namespace Ravelnor::Engine {
 ///
 /// A change of Volume reaches everything that the source is playing. A change of Pitch reaches the main clip, while a
 /// one-shot keeps the pitch that it started with. Deactivating the source silences it.
+///
+/// A clip whose part of the pack has not come yet is not played; a looping main clip starts once it comes.
 class AudioSource : public Component {
 public:
     const AudioClip* Clip = nullptr;
@@ -48,6 +50,7 @@ private:
     void stop(bool oneShotsToo);
 
     std::vector<Sound> sounds;
+    const AudioClip* waitingLoop = nullptr;
 };
 
 } // namespace Ravelnor::Engine

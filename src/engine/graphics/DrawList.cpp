@@ -98,6 +98,7 @@ void DrawList::Reset(Vec2 screenSize) {
     Clip = {{}, screenSize};
     vertices.clear();
     batches.clear();
+    partsMissed.clear();
 }
 
 void DrawList::AddSolid(const Affine& toScreen, const Rect& area, Color tint) {
@@ -125,6 +126,11 @@ void DrawList::addQuad(const Rect& pixels, const Affine& toScreen, const Rect& a
     const Rect seen = bounds.Intersection(Clip);
     if (color.back() == 0 || seen.IsEmpty())
         return;
+    if (sheet.Source && !sheet.Source->IsIn()) {
+        if (std::find(partsMissed.begin(), partsMissed.end(), sheet.Source->LaterPart()) == partsMissed.end())
+            partsMissed.push_back(sheet.Source->LaterPart());
+        return;
+    }
 
     const float reduction = 1 / static_cast<float>(1 << sheet.Level);
     const Vec2 topLeft = pixels.Min * reduction, bottomRight = pixels.Max * reduction;

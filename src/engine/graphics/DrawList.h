@@ -11,6 +11,7 @@ namespace Ravelnor::Engine {
 
 class Sprite;
 class Texture;
+struct PackPart;
 struct TextureRegion;
 
 /// Everything that one frame shows, back to front, as quads in screen pixels with the origin at the bottom left.
@@ -64,6 +65,9 @@ public:
     /// Empties the list for a new frame, and keeps its memory.
     void Reset(Vec2 screenSize);
 
+    /// The later parts of the pack whose pages were to be drawn before they had come, and were left out.
+    const std::vector<const PackPart*>& PartsMissed() const { return partsMissed; }
+
     void AddSolid(const Affine& toScreen, const Rect& area, Color tint);
 
     /// A piece of a texture, such as a glyph.
@@ -109,6 +113,7 @@ private:
     Vec2 size;
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
+    std::vector<const PackPart*> partsMissed;
 };
 
 } // namespace Ravelnor::Engine

@@ -10,7 +10,8 @@ struct Page : Asset {
     static constexpr std::string_view Kind = "page";
 
     Page(const Json& entry, Assets& assets)
-        : Pixels(entry.at("width").get<int>(), entry.at("height").get<int>(), assets.Data(entry)) {}
+        : Pixels(entry.at("width").get<int>(), entry.at("height").get<int>(), assets.Data(entry),
+                 assets.PartOf(entry)) {}
 
     Texture Pixels;
 };

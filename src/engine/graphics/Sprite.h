@@ -26,6 +26,8 @@ public:
     Borders Border;
 
     Vec2 Size() const { return Area.Size(); }
+    /// False while its page waits for its part of the pack.
+    bool IsIn() const { return Region.Source->IsIn(); }
     bool HasBorder() const { return Border.Left + Border.Top + Border.Right + Border.Bottom > 0; }
 };
 

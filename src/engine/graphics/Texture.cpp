@@ -1,5 +1,7 @@
 #include "engine/graphics/Texture.h"
 
+#include "engine/assets/Assets.h"
+
 #include "engine/core/Errors.h"
 #include "engine/core/Numbers.h"
 
@@ -60,11 +62,15 @@ Bitmap Bitmap::Halved() const {
     return half;
 }
 
-Texture::Texture(int pixelsWide, int pixelsHigh, std::string_view pngBytes)
-    : width(pixelsWide), height(pixelsHigh), png(pngBytes) {}
+Texture::Texture(int pixelsWide, int pixelsHigh, std::string_view pngBytes, const PackPart* laterPart)
+    : width(pixelsWide), height(pixelsHigh), png(pngBytes), later(laterPart) {}
 
-Texture::Texture(int pixelsWide, int pixelsHigh) : width(pixelsWide), height(0) {
+Texture::Texture(int pixelsWide, int pixelsHigh) : width(pixelsWide), height(0), later(nullptr) {
     GrowTo(pixelsHigh);
+}
+
+bool Texture::IsIn() const {
+    return !later || later->In;
 }
 
 std::uint8_t* Texture::PaintRow(int y) {

@@ -9,6 +9,8 @@
 
 namespace Ravelnor::Engine {
 
+struct PackPart;
+
 /// Pixels as four bytes each, with premultiplied alpha, top row first.
 struct Bitmap {
     int Width = 0;
@@ -29,8 +31,8 @@ public:
     /// A page also exists at a half and a quarter of its size, for sprites that are shown small.
     static constexpr int PageLevels = 3;
 
-    /// A page. The bytes must outlive it.
-    Texture(int pixelsWide, int pixelsHigh, std::string_view pngBytes);
+    /// A page. The bytes must outlive it. When they are in a later part of the pack, they are read once it is in.
+    Texture(int pixelsWide, int pixelsHigh, std::string_view pngBytes, const PackPart* later = nullptr);
 
     /// A clear texture to paint on.
     Texture(int pixelsWide, int pixelsHigh);
@@ -39,6 +41,10 @@ public:
     int Height() const { return height; }
     int Levels() const { return IsPainted() ? 1 : PageLevels; }
     bool IsPainted() const { return png.empty(); }
+
+    /// False for a page whose part of the pack has not come yet. Such a page is not drawn.
+    bool IsIn() const;
+    const PackPart* LaterPart() const { return later; }
 
     /// The coverage of one row, counted from the top, to write to. Not for a page.
     std::uint8_t* PaintRow(int y);
@@ -63,6 +69,7 @@ private:
     int width;
     int height;
     std::string_view png;
+    const PackPart* later;
     std::vector<std::uint8_t> coverage;
     std::vector<int> rowRevisions;
     int revision = 0;

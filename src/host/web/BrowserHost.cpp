@@ -23,6 +23,9 @@ constexpr float WidestShape = 2.4f;
 constexpr double WheelNotch[] = {100, 3, 1};
 
 constexpr double FirstFrameSeconds = 1.0 / 60;
+
+/// The parts of the pack that nothing waits for come once the first battle is set, or after this long in any case.
+constexpr double RestOfThePackMilliseconds = 10'000;
 constexpr unsigned short MainButton = 0;
 
 Vec2 canvasPixels() {
@@ -100,14 +103,28 @@ void BrowserHost::listen() {
 bool BrowserHost::playFrame(double milliseconds) try {
     const std::optional<double> before = std::exchange(lastFrame, milliseconds);
     services.DeliverMessages();
+    while (const std::optional<std::string> part = Page::TakePart())
+        pack->TakePart(*part);
     application.Game().Frame(before ? (milliseconds - *before) / 1000 : FirstFrameSeconds);
     draw();
+    askForParts(milliseconds);
     if (!before)
         Page::ShowGame();
     return true;
 } catch (const std::exception& error) {
     Page::ShowFailure(error.what());
     return false;
+}
+
+void BrowserHost::askForParts(double milliseconds) {
+    for (const PackPart* part : pack->TakeHurried())
+        Page::FetchPart(part->File, part->Digest, true);
+    firstFrame = firstFrame.value_or(milliseconds);
+    const bool restIsDue = pack->RestMayCome() || milliseconds - *firstFrame > RestOfThePackMilliseconds;
+    if (restIsDue && !std::exchange(restAsked, true))
+        for (const auto& part : pack->Parts())
+            if (!part->In)
+                Page::FetchPart(part->File, part->Digest, false);
 }
 
 void BrowserHost::draw() {
@@ -119,6 +136,8 @@ void BrowserHost::draw() {
     if (emscripten_is_webgl_context_lost(emscripten_webgl_get_current_context()))
         return;
     DrawFrame(picture);
+    for (const PackPart* part : picture.PartsMissed())
+        pack->Hurry(*part); // what a screen shows before its part has come is asked for first
     renderer.Draw(picture, fit.Area, fit.SurfaceSize);
 }
 

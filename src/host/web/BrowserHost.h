@@ -36,6 +36,7 @@ private:
 
     void listen();
     bool playFrame(double milliseconds);
+    void askForParts(double milliseconds);
     void draw();
 
     bool onMouse(int type, const EmscriptenMouseEvent& event);
@@ -60,6 +61,8 @@ private:
     std::optional<long> finger; // the one that is the pointer
     bool isHidden = false;
     bool hadGesture = false;
+    std::optional<double> firstFrame;
+    bool restAsked = false; // for the parts of the pack that nothing waits for
 };
 
 } // namespace Ravelnor::Hosts

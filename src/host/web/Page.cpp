@@ -34,6 +34,16 @@ std::string TakePack() {
     return takeOutgoing();
 }
 
+void FetchPart(const std::string& file, const std::string& digest, bool isAwaited) {
+    EM_ASM(Module.page.fetchPart(UTF8ToString($0), UTF8ToString($1), $2), file.c_str(), digest.c_str(), isAwaited);
+}
+
+std::optional<std::string> TakePart() {
+    if (!EM_ASM_INT(return !!(Module.outgoing = Module.page.takePart())))
+        return std::nullopt;
+    return takeOutgoing();
+}
+
 std::optional<std::string> ReadStorage(const std::string& key) {
     const bool isReadable =
         EM_ASM_INT(return !!(Module.outgoing = Module.page.readStorage(UTF8ToString($0))), key.c_str());

@@ -9,6 +9,13 @@ namespace Ravelnor::Hosts::Page {
 /// The downloaded pack, which the page then lets go of.
 std::string TakePack();
 
+/// Has the page fetch a later part of the pack from the game's own address, in the background. One that the game waits
+/// for is fetched at once, before any others; the others come one at a time.
+void FetchPart(const std::string& file, const std::string& digest, bool isAwaited);
+
+/// A later part that has come, which the page then lets go of.
+std::optional<std::string> TakePart();
+
 /// An item of local storage: empty when there is none, nothing when storage is blocked.
 std::optional<std::string> ReadStorage(const std::string& key);
 

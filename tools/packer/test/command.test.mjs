@@ -30,9 +30,48 @@ test('the command joins its roots, gives the same bytes from any cache, and leav
   assert.match(failed.stderr, /^error: content\/settings.yaml:1: [^\n]*\n$/);
 });
 
+test('the backdrop of each place and the music go in parts of their own, which the first part lists', () => {
+  const layer = (name, fill, page = '') =>
+    `<symbol id="${name}" viewBox="0 0 40 40" ${page && `data-page="${page}"`}><rect width="40" height="40" fill="${fill}"/></symbol>`;
+  // Two places share a page, which then stays in the first part.
+  const game = project({
+    'assets/sprites/places/atlas.yaml': 'units: 100',
+    'assets/sprites/places/meadow.svg': svg('', layer('top', '#3a6', 'meadow') + layer('bottom', '#6a3', 'meadow')),
+    'assets/sprites/places/snow.svg': svg('', layer('top', '#eef', 'snow')),
+    'assets/sprites/places/moor.svg': svg('', layer('top', '#553')),
+    'assets/sprites/places/fen.svg': svg('', layer('top', '#355')),
+    'assets/sprites/ui/dot.svg': svg('viewBox="0 0 40 40"', '<circle r="20"/>'),
+    'assets/sounds/s.yaml': 'sounds: {ui/button-click: [{noise: 1, decay: 0.1}], portal/open: [{noise: 1, decay: 0.2}]}',
+  });
+  const out = `${game}/game.pack`;
+  fs.writeFileSync(`${game}/game.place-gone.pack`, 'a part that is no longer made');
+  assert.equal(pack('--out', out, game).stderr, '');
+
+  const files = fs.readdirSync(game).filter((file) => file.endsWith('.pack')).sort();
+  assert.deepEqual(files, ['game.pack', 'game.place-meadow.pack', 'game.place-snow.pack', 'game.sounds.pack']);
+  const later = new Map(files.slice(1).map((file) => [file.split('.')[1], fs.readFileSync(`${game}/${file}`)]));
+  const index = readPack(fs.readFileSync(out), later);
+  assert.deepEqual(Object.keys(index.parts), ['place-meadow', 'place-snow', 'sounds']);
+  for (const [part, { file, size }] of Object.entries(index.parts)) {
+    const bytes = later.get(part);
+    assert.equal(file, `game.${part}.pack`);
+    assert.equal(JSON.parse(bytes.subarray(8, 8 + bytes.readUInt32LE(4))).part, part);
+    assert.equal(size, bytes.length - 8 - bytes.readUInt32LE(4));
+  }
+  const pageOf = (sprite) => index.page[index.sprite[sprite].page];
+  assert.ok(['places/meadow/top', 'places/moor/top', 'ui/dot'].every((sprite) => pageOf(sprite).data.length > 0));
+  assert.ok(index.clip['portal/open'].data.length > 0 && index.clip['ui/button-click'].data.length > 0);
+  const raw = JSON.parse(fs.readFileSync(out).subarray(8, 8 + fs.readFileSync(out).readUInt32LE(4)));
+  const partsOfData = (kind) => Object.fromEntries(Object.entries(raw[kind]).map(([name, { data }]) => [name, data[2] ?? '']));
+  assert.deepEqual(partsOfData('clip'), { 'ui/button-click': '', 'portal/open': 'sounds' });
+  assert.deepEqual(Object.values(partsOfData('page')).sort(), ['', '', 'place-meadow', 'place-snow']);
+});
+
 test("the game's own pack is at most 3.5 MB to download", () => {
-  const out = `${project({})}/game.pack`;
-  const { status, stdout, stderr } = pack('--report', '--out', out, packerPath('../..'));
+  const folder = project({});
+  const { status, stdout, stderr } = pack('--report', '--out', `${folder}/game.pack`, packerPath('../..'));
   assert.equal(status, 0, stderr);
-  assert.ok(zlib.gzipSync(fs.readFileSync(out)).length <= 3_500_000, stdout);
+  const files = fs.readdirSync(folder).filter((file) => file.endsWith('.pack'));
+  const gzipped = files.reduce((sum, file) => sum + zlib.gzipSync(fs.readFileSync(`${folder}/${file}`)).length, 0);
+  assert.ok(files.length > 20 && gzipped <= 3_500_000, stdout);
 });

@@ -20,17 +20,20 @@ export function project(files) {
   return root;
 }
 
-/** Gives the index, with each `data` replaced by its bytes. */
-export function readPack(bytes) {
-  const blobs = 8 + bytes.readUInt32LE(4);
-  return JSON.parse(bytes.subarray(8, blobs), (key, value) =>
-    key === 'data' && Array.isArray(value) ? bytes.subarray(blobs + value[0], blobs + value[0] + value[1]) : value);
+const blobsOf = (bytes) => bytes.subarray(8 + bytes.readUInt32LE(4));
+
+/** Gives the first part's index, with each `data` replaced by its bytes, which may be in a later part (part -> bytes). */
+export function readPack(bytes, later = new Map()) {
+  const blobs = new Map([['', blobsOf(bytes)], ...[...later].map(([part, partBytes]) => [part, blobsOf(partBytes)])]);
+  return JSON.parse(bytes.subarray(8, 8 + bytes.readUInt32LE(4)), (key, value) =>
+    key === 'data' && Array.isArray(value) ? blobs.get(value[2] ?? '').subarray(value[0], value[0] + value[1]) : value);
 }
 
 const sourcesOf = (files) => new Sources([project(files)], new Cache(path.join(scratch, 'cache')));
 
 export async function packOf(files) {
-  return readPack(serialise(await buildEntries(sourcesOf(files))));
+  const { first, later } = serialise(await buildEntries(sourcesOf(files)));
+  return readPack(first, later);
 }
 
 /** The sprites as drawn, before any page is made of them. */

@@ -1,5 +1,7 @@
 #include "game/battle/visuals/Background.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
 #include "engine/tween/Tweens.h"
@@ -61,6 +63,16 @@ void Background::SetToDefaultPosition() {
         Tweens::Kill(layer);
         layer.SetPosition(defaultLayerPositions[i]);
     }
+}
+
+bool Background::PicturesAreIn() const {
+    bool allIn = true;
+    for (const SpriteRenderer* layer : layers())
+        if (layer->Picture && !layer->Picture->IsIn()) {
+            Assets::Current().Hurry(*layer->Picture->Region.Source->LaterPart());
+            allIn = false;
+        }
+    return allIn;
 }
 
 std::array<SpriteRenderer*, Background::LayerCount> Background::layers() const {

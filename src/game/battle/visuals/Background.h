@@ -26,6 +26,9 @@ public:
     void Deinitialize();
     void SetToDefaultPosition();
 
+    /// Whether the pictures of its layers have come. Asks for those that have not to come first.
+    bool PicturesAreIn() const;
+
 private:
     static constexpr std::size_t LayerCount = 3;
     std::array<SpriteRenderer*, LayerCount> layers() const;

@@ -1,5 +1,6 @@
 #include "game/world/WorldManager.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -19,6 +20,7 @@ namespace Ravelnor::CurrentGame {
 namespace {
 
 constexpr double BackgroundKeptSeconds = 5 * 60;
+constexpr double PicturesPollSeconds = 0.1;
 constexpr float MaxIdleDelay = 0.2f; // so that a fresh party does not breathe in step
 constexpr float PortalFadeDelay = 1.4f;
 constexpr float PortalFadeSeconds = 0.3f;
@@ -68,6 +70,9 @@ Routine WorldManager::loadArea(std::string location) {
         RenderManager::Fade(*FadeSprite, false, ConstantsManager::FadeInTime, 0, 1, true);
     enterLocation(location);
     co_await Wait(ConstantsManager::FadeInTime);
+    // In a browser a place's pictures may still be on their way: the battlefield stays faded out until they are in.
+    while (!ThisArea->Background->PicturesAreIn())
+        co_await WaitRealTime(PicturesPollSeconds);
 
     destroyEnemyCorpses();
     loadBackground();
@@ -76,6 +81,7 @@ Routine WorldManager::loadArea(std::string location) {
     placeHeroesInStagingArea();
     if (!location.empty())
         OnLocationChanged.Raise(*this, location);
+    Assets::Current().LetTheRestCome(); // the battle has what it needs
     if (LogBattleMessages)
         Log::LogMessage(Format("WorldManager: LoadArea() - Loaded world({}) area ({}).", ThisWorld->ReferenceName,
                                ThisArea->AreaName));

@@ -6,9 +6,37 @@
   const SAVE_LOCK = 'ravelnor.settings';
   const OPEN_ELSEWHERE =
     'Ravelnor is already open in another tab or window. Play on there: once it is closed, the game goes on here.';
+  const RETRY_MS = 3000;
+  const BATTLE_SET = 'ravelnor: the first battle is set';
   const element = (selector) => document.querySelector(selector);
   let received = 0;
   let pack;
+
+  /**
+   * The later parts of the pack, which come while the game plays: one at a time in the background, and at once when the
+   * game waits for one. A part that cannot be fetched is asked for again a little later.
+   */
+  const later = { queued: [], asked: new Set(), arrived: [], busy: false };
+
+  async function fetchPart(file, digest) {
+    for (;;) {
+      try {
+        const response = await fetch(`${file}?${digest}`);
+        if (response.ok) return later.arrived.push(new Uint8Array(await response.arrayBuffer()));
+      } catch {}
+      await new Promise((resume) => setTimeout(resume, RETRY_MS));
+    }
+  }
+
+  async function fetchQueued() {
+    if (later.busy) return;
+    later.busy = true;
+    while (later.queued.length) {
+      const { file, digest } = later.queued.shift();
+      await fetchPart(file, digest);
+    }
+    later.busy = false;
+  }
 
   // How the portal's script speaks to the game, which takes the messages at its next frame.
   const messages = [];
@@ -33,6 +61,19 @@
       const taken = pack;
       pack = null;
       return taken;
+    },
+    fetchPart(file, digest, isAwaited) {
+      if (later.asked.has(file) && !(isAwaited && later.queued.some((queued) => queued.file === file))) return;
+      later.asked.add(file);
+      later.queued = later.queued.filter((queued) => queued.file !== file);
+      if (isAwaited) return void fetchPart(file, digest);
+      // The game asks for the rest once its first battle is set, which the benchmarks time.
+      if (!performance.getEntriesByName(BATTLE_SET).length) performance.mark(BATTLE_SET);
+      later.queued.push({ file, digest });
+      fetchQueued();
+    },
+    takePart() {
+      return later.arrived.shift() ?? null;
     },
     readStorage(key) {
       try {

@@ -1,0 +1,27 @@
+// Splits the pack into the part that the game starts with and parts that a browser fetches while it plays: the
+// backdrop of each place, the music, and the sounds of rare moments. Every entry stays listed in the first part's index,
+// where its data names the part that holds the bytes, so that the game knows what is still to come.
+
+/** Sounds heard seldom enough that one missing in the first seconds of play goes unnoticed. */
+const RARE_SOUNDS = /^(portal\/|ui\/(rank-up|evolve|ascend|guardian-summoned)$)/;
+
+/** The later part that a picture or a clip belongs to, or undefined for the first part. */
+function partOfName(kind, name) {
+  if (kind === 'sprite') return name.match(/^places\/([^/]+)\//)?.[1].replace(/^/, 'place-');
+  if (kind === 'clip') return name.startsWith('music/') ? 'music' : RARE_SOUNDS.test(name) ? 'sounds' : undefined;
+}
+
+/**
+ * Gives kind -> name -> part for the entries with data that go later. A page goes with its sprites when all of them
+ * belong to one part, however the pages were cut, so that a sprite's page is always in when the sprite's part is.
+ */
+export function partsOf(entries) {
+  const pageParts = new Map();
+  for (const [name, { page }] of entries.sprite ?? []) {
+    const part = partOfName('sprite', name) ?? '';
+    pageParts.set(page, pageParts.has(page) && pageParts.get(page) !== part ? '' : part);
+  }
+  const parts = { page: new Map([...pageParts].filter(([, part]) => part)), clip: new Map() };
+  for (const name of entries.clip?.keys() ?? []) if (partOfName('clip', name)) parts.clip.set(name, partOfName('clip', name));
+  return parts;
+}
