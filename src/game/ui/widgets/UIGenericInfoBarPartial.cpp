@@ -208,7 +208,8 @@ void UIGenericInfoBarPartial::refreshWhenShown() {
 }
 
 // A balance that moves changes only what the wallet decides: for a hero, whether its price can be paid, and its price
-// itself where the row buys as many levels as can be paid. Everything else the row shows follows its own events.
+// itself where the row buys as many levels as can be paid. The rest follows the row's own events, save a level cap that
+// moved without one: then the whole row is drawn again.
 void UIGenericInfoBarPartial::handleStatChangeEvents(Stat&, double, double) {
     if (!isShown() || !IsVisible())
         return;

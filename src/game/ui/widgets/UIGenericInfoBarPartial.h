@@ -216,6 +216,11 @@ private:
     Vec2 defaultPositionTxtPrice;
     Vec2 defaultPositionIconCurrency;
     double currentPrice = 0;
+    /// What the hero's row showed at its last whole drawing: a price, or a word such as "Max\nLevel", and for which
+    /// level cap, since the price of several levels stops at the cap. A balance that moves redraws the whole row when
+    /// either has changed, as a cap raised by an item or an evolution tells the row nothing.
+    bool showsHeroPrice = false;
+    int heroCapShown = 0;
     bool selected = false;
 };
 

@@ -238,5 +238,37 @@ TEST_F(HeroListTest, ABalanceThatMovesSetsEachRowsButtonAndPriceAtOnce) {
     }
 }
 
+// A level cap raised by an item or an evolution tells the row nothing: the next balance that moves draws it whole, so
+// that "Max\nLevel" never stands on an enabled button and a price of several levels is never cut at the old cap.
+TEST_F(HeroListTest, ACapRaisedUnseenIsDrawnByTheNextBalanceThatMoves) {
+    Leveler& shown = hero("HU3");
+    Stat& gold = balance(shown.Cost().Code());
+    UIGenericInfoBarPartial& row = **std::find_if(view().InfoBars->begin(), view().InfoBars->end(),
+                                                  [&](const auto& each) { return each->Leveler.Get() == &shown; });
+    const auto text = [](double price) { return DoubleExtensions::ToStringShort(price, false); };
+    const int cap = shown.MaxLevels;
+    for (const int count : {1, 25}) {
+        SCOPED_TRACE(count);
+        view().BuyCount = count;
+        shown.MaxLevels = shown.CurrentLevel + (count == 1 ? 0 : 10);
+        gold.SetValue(1e30, true, true);
+        view().Refresh();
+        ASSERT_TRUE(row.SubViewVisible);
+        if (count == 1) {
+            EXPECT_EQ(row.TxtMisc->Text(), "Max\nLevel");
+            EXPECT_FALSE(row.TxtPrice->Owner().IsActiveSelf());
+        }
+
+        shown.MaxLevels += 5;
+        gold.Add(1, true);
+        const double price = shown.CostForMultipleLevelsGlobal(count, 0).ValueComputedGlobal();
+        EXPECT_TRUE(row.TxtPrice->Owner().IsActiveSelf());
+        EXPECT_FALSE(row.TxtMisc->Owner().IsActiveSelf());
+        EXPECT_EQ(row.TxtPrice->Text(), text(price)) << "the price up to the new cap";
+        EXPECT_TRUE(row.BtnBuy->Interactable());
+    }
+    shown.MaxLevels = cap;
+}
+
 } // namespace
 } // namespace Ravelnor::CurrentGame

@@ -115,6 +115,8 @@ void UIGenericInfoBarPartial::setHeroNumbers(GameSystems::Leveler& hero) {
     SetText(TxtHP, shortText(globalValueOf(hero.StatsGlobal(), StatCode::HP)));
     const bool priced =
         IsHeroInActiveParty && hero.CurrentLevel < hero.MaxLevels && !GameManager::Instance()->RankOnlyMode;
+    showsHeroPrice = priced;
+    heroCapShown = hero.MaxLevels;
     if (!priced) {
         SetShown(TxtBuyCount, false);
         return;
@@ -138,9 +140,11 @@ bool UIGenericInfoBarPartial::refreshHeroAffordability() {
     GameSystems::Leveler& hero = *Leveler;
     if (SelectModeType == SelectModeType::Heroes)
         return true;
-    const bool pricedByWallet = hero.IsActive && IsHeroInActiveParty && hero.CurrentLevel < hero.MaxLevels &&
-                                !GameManager::Instance()->RankOnlyMode && CostForNumberOfLevels == BuyMaximum;
-    if (pricedByWallet)
+    const bool priced =
+        IsHeroInActiveParty && hero.CurrentLevel < hero.MaxLevels && !GameManager::Instance()->RankOnlyMode;
+    const bool pricedByWallet = hero.IsActive && priced && CostForNumberOfLevels == BuyMaximum;
+    const bool faceChanged = hero.IsActive && (priced != showsHeroPrice || hero.MaxLevels != heroCapShown);
+    if (pricedByWallet || faceChanged)
         return false;
     setHeroAvailability(hero);
     return true;
