@@ -54,10 +54,20 @@ namespace {
 // Rectangles that only touch, by rounding, do not run into each other.
 constexpr float FloatingTextSlackPixels = 1;
 
+/// In the interface's units: a text over a crowd of units needs to be larger than the least that reads on a panel.
+constexpr float LegibleFloatingSize = 11;
+
 struct ShownWorldText {
     const WorldLabel* Label;
     Rect OnScreen;
+    float Size; ///< in the units of the interface's canvas
 };
+
+/// Screen pixels to one unit of the interface, for measuring texts in the world by the same rule as its labels.
+float canvasScale() {
+    const std::vector<Canvas*> canvases = CanvasSystem::Current().ActiveCanvases();
+    return canvases.empty() ? 1 : canvases.front()->ScaleFactor();
+}
 
 std::vector<ShownWorldText> shownWorldTexts() {
     std::vector<ShownWorldText> shown;
@@ -66,13 +76,15 @@ std::vector<ShownWorldText> shownWorldTexts() {
         return shown;
     const Affine toScreen = camera->ToScreen();
     const Rect screen{{}, Screen::Current().Size()};
+    const float pixelsPerUnit = canvasScale();
     for (const Ref<Renderer>& renderer : Drawing::Current().Renderers.All()) {
         const auto* label = dynamic_cast<const WorldLabel*>(renderer.Get());
         if (!label || !label->Enabled || label->Tint.A <= 0 || label->Text().empty() || !label->Owner().IsActive())
             continue;
         const Rect onScreen = toScreen.Bounds(label->Bounds());
+        const float pixels = label->Style.Size * toScreen.Direction(label->Owner().World().Direction({0, 1})).Length();
         if (!onScreen.Intersection(screen).IsEmpty())
-            shown.push_back({label, onScreen});
+            shown.push_back({label, onScreen, pixels / pixelsPerUnit});
     }
     return shown;
 }
@@ -82,6 +94,12 @@ std::vector<ShownWorldText> shownWorldTexts() {
 std::vector<LayoutFault> CheckFloatingTexts() {
     std::vector<LayoutFault> faults;
     const std::vector<ShownWorldText> shown = shownWorldTexts();
+    for (const ShownWorldText& text : shown)
+        if (text.Size < LegibleFloatingSize)
+            faults.push_back(
+                {text.Label->Owner(), Format("the floating text {} is drawn at {:.3g} units, smaller than "
+                                             "the legible {:.3g}",
+                                             QuotedText(text.Label->Text()), text.Size, LegibleFloatingSize)});
     for (std::size_t i = 0; i < shown.size(); ++i)
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const Rect overlap = shown[i].OnScreen.Intersection(shown[j].OnScreen);

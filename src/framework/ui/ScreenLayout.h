@@ -26,8 +26,8 @@ SceneObject* TopmostView();
 std::vector<LayoutFault> CheckScreenLayout(LayoutScope scope = LayoutScope::View);
 
 /// Texts standing in the world, such as the numbers that float over the units in a battle, whose rectangles on the
-/// screen run into each other while both can be seen. A text faded out wholly, or wholly off the screen, is passed
-/// over.
+/// screen run into each other while both can be seen, or that are drawn smaller than reads over a crowd of units. A
+/// text faded out wholly, or wholly off the screen, is passed over.
 std::vector<LayoutFault> CheckFloatingTexts();
 
 /// The faults one a line, or nothing when the layout holds.

@@ -1,5 +1,8 @@
 #include "game/battle/visuals/WorldEnergyBar.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/graphics/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/text/WorldLabel.h"
 #include "engine/tween/Tweens.h"
@@ -19,6 +22,23 @@ constexpr float TextFadeSeconds = 1;
 
 // Between two texts stacked one over the other, in the world.
 constexpr float StackGap = 0.01f;
+
+/// The least size of a floating text on the screen, in the interface's units: that of the numbers in its lists. A
+/// screen held upright shows the battlefield smaller than one held sideways, and would shrink the texts with it.
+constexpr float LeastScreenSize = 11.5f;
+
+/// Grows the text, if need be, to the least size on the screen.
+void keepReadable(WorldLabel& label) {
+    const Camera* camera = Camera::Main();
+    const std::vector<Canvas*> canvases = CanvasSystem::Current().ActiveCanvases();
+    if (!camera || canvases.empty())
+        return;
+    const float pixels =
+        label.Style.Size * camera->ToScreen().Direction(label.Owner().World().Direction({0, 1})).Length();
+    const float size = pixels / canvases.front()->ScaleFactor();
+    if (size > 0 && size < LeastScreenSize)
+        label.Owner().SetLocalScale(label.Owner().LocalScale() * (LeastScreenSize / size));
+}
 
 void giveBack(WorldLabel& label, float delay) {
     MonoFactoryManager::Instance()->Destroy(label, delay, WorldEnergyBar::TextPool);
@@ -92,15 +112,20 @@ WorldLabel& WorldEnergyBar::ShowText(std::string text, Color color, float yOffse
     const Vec2 position = txtInfo->Owner().LocalPosition() + Vec2{0, yOffset};
     label.Owner().SetLocalScale(txtInfo->Owner().LocalScale());
     label.Owner().SetLocalPosition(position);
+    keepReadable(label);
     label.Tint = color;
     label.SetText(std::move(text));
-    stackClear(label, destroyDelay != 0 ? 0 : TextRise);
-
     if (destroyDelay != 0) {
+        stackClear(label, 0);
         giveBack(label, destroyDelay);
         return label;
     }
-    Tweens::MoveLocalY(label.Owner(), label.Owner().LocalPosition().Y + TextRise, TextRiseSeconds);
+    // A rising text leaves its unit where it appeared, so that a unit that steps forward or is thrown back does not
+    // carry it into the texts over its neighbours.
+    const float rise = TextRise * worldPerStep(label);
+    label.Owner().SetParent(nullptr, Keep::WorldPlacement);
+    stackClear(label, rise);
+    Tweens::MoveLocalY(label.Owner(), label.Owner().LocalPosition().Y + rise, TextRiseSeconds);
     Tweens::Fade(label, 0, TextFadeSeconds).OnComplete(label, [&label] { giveBack(label, 0); });
     return label;
 }

@@ -43,14 +43,16 @@ public:
     static constexpr Color OffenseFrame = Color{135 / 255.0f, 49 / 255.0f, 49 / 255.0f};
     static constexpr Color DefenseFrame = Color{61 / 255.0f, 70 / 255.0f, 133 / 255.0f};
     static constexpr Color EconomicFrame = Color{141 / 255.0f, 121 / 255.0f, 10 / 255.0f};
-    /// An item's or chest's grade, by its star count from none to six, as the rim and glow show it.
+    /// An item's or chest's grade, by its star count from none to six, as the rim and glow show it. A late list is
+    /// mostly of the top two grades, so those are a deep amber and a deep crimson rather than a bright orange and red.
     static constexpr Color GradeColors[] = {
         Color{150 / 255.0f, 134 / 255.0f, 112 / 255.0f}, Color{176 / 255.0f, 190 / 255.0f, 214 / 255.0f},
         Color{86 / 255.0f, 184 / 255.0f, 78 / 255.0f},   Color{62 / 255.0f, 146 / 255.0f, 232 / 255.0f},
-        Color{168 / 255.0f, 92 / 255.0f, 232 / 255.0f},  Color{244 / 255.0f, 150 / 255.0f, 36 / 255.0f},
-        Color{232 / 255.0f, 62 / 255.0f, 52 / 255.0f},
+        Color{168 / 255.0f, 92 / 255.0f, 232 / 255.0f},  Color{222 / 255.0f, 146 / 255.0f, 44 / 255.0f},
+        Color{196 / 255.0f, 44 / 255.0f, 70 / 255.0f},
     };
-    static constexpr float RarityGlowAlpha = 0.5f;
+    /// The glow is a hint of the rim's colour behind the picture, which keeps the picture the brightest thing.
+    static constexpr float RarityGlowAlpha = 0.24f;
     static constexpr const char* StarsPrestigeLevelerName = "Stars Prestige Leveler";
 
     // The template's parts

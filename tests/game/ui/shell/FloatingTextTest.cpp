@@ -62,6 +62,19 @@ TEST_F(FloatingTextTest, OnceTheTextsAreGoneTheNextStartsWhereTheFirstDid) {
     EXPECT_FLOAT_EQ(EnergyBarOf(hero(0))->ShowText("third", {}, 0, 0).Owner().LocalPosition().Y, first);
 }
 
+TEST_F(FloatingTextTest, ARisingTextStaysWhereItAppearedAndReadsOnAnUprightScreen) {
+    WorldEnergyBar& bar = *EnergyBarOf(hero(0));
+    WorldLabel& number = bar.ShowText("-41", {}, 0, 0);
+    EXPECT_EQ(overlaps(), "") << "the battlefield of an upright phone draws it too small";
+    // The unit steps forward: its text does not go with it into the texts of the unit ahead.
+    const Vec2 shown = number.Owner().Position();
+    bar.Owner().SetLocalPosition(bar.Owner().LocalPosition() + Vec2{0.5f, 0});
+    EXPECT_FLOAT_EQ(number.Owner().Position().X, shown.X);
+
+    number.Owner().SetLocalScale(number.Owner().LocalScale() * 0.5f);
+    EXPECT_THAT(overlaps(), testing::HasSubstr("the floating text \"-41\" is drawn at"));
+}
+
 TEST_F(FloatingTextTest, TheCheckNamesTextsThatRunIntoEachOther) {
     WorldLabel& first = EnergyBarOf(hero(0))->ShowText("critical!", {}, 0, 3);
     WorldLabel& second = EnergyBarOf(hero(0))->ShowText("-41", {}, 0, 3);

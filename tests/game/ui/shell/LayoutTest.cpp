@@ -49,8 +49,8 @@ const Shape Shapes[] = {
     // Narrower than their shapes' widths allow: the six share the 311.5 and 295.4 units of the screen.
     {"Phone919", {540, 1040}, AspectRatio::Ratio_9_19, false, 0.94f, 255, 311.538f / 6, 240, 126, false},
     {"NarrowPhone", {540, 1097}, AspectRatio::Narrow, false, 0.96f, 240, 295.351f / 6, 240, 126, false},
-    {"Window43", {960, 720}, AspectRatio::Ratio_4_3, true, 0.93f, 435, 0, 435, 310, false},
-    {"Window169", {960, 540}, AspectRatio::Unknown, true, 0.93f, 435, 0, 435, 310, false},
+    {"Window43", {960, 720}, AspectRatio::Ratio_4_3, true, 0.93f, 480, 0, 480, 355, false},
+    {"Window169", {960, 540}, AspectRatio::Unknown, true, 0.93f, 480, 0, 480, 355, false},
 };
 
 class LayoutTest : public ShellScene, public testing::WithParamInterface<Shape> {
@@ -84,11 +84,18 @@ TEST_P(LayoutTest, SizesAndPlacesTheScreensForTheShape) {
 
     // The frame stays on screen, and clear of the stage bar above and of the main options below.
     const Rect onScreen = RectTransform::Of(frame).ScreenRect();
-    const Rect options = RectTransform::Of(hub().MainOptionsView()->BtnStore->Owner()).ScreenRect();
+    float optionsTop = 0; ///< landscape stacks them in two rows
+    for (const Ref<Button>& button : hub().MainOptionsView()->ButtonsOnScreen())
+        optionsTop = std::max(optionsTop, RectTransform::Of(button->Owner()).ScreenRect().Max.Y);
     const Rect stageBar = RectTransform::Of(hub().StageView()->Owner()).ScreenRect();
     EXPECT_LE(onScreen.Max.Y, stageBar.Min.Y + 0.5f);
     EXPECT_GE(onScreen.Min.X, -0.5f);
-    EXPECT_GE(onScreen.Min.Y, options.Max.Y - 0.5f) << "the frame covers the main options";
+    EXPECT_GE(onScreen.Min.Y, optionsTop - 0.5f) << "the frame covers the main options";
+    if (shape.Landscape) {
+        // The left panel has no empty band between the frame and the options below it: at most 2% of the height.
+        EXPECT_LE(onScreen.Min.Y - optionsTop, 0.02f * static_cast<float>(shape.Display.Height))
+            << "an empty band above the main options";
+    }
 
     if (!shape.Landscape) {
         const std::vector<Ref<Button>> buttons = hub().MainOptionsView()->ButtonsOnScreen();

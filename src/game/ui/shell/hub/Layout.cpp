@@ -37,8 +37,14 @@ constexpr Vec2 PortraitPosition = {0.45f, 280};
 constexpr float PortraitHeight = 240;
 constexpr float TallHeight = 280;
 constexpr float Ratio919Height = 255;
-constexpr float LandscapeHeight = 435;
 constexpr float LandscapeScale = 0.93f;
+// The left panel's frames reach from under the currencies down to just above the main options, so that no empty band
+// lies between them: each list is that much longer than its first landscape size. The portals' pages, first made
+// shorter than the others, now fill the panel too, their descriptions taking the room.
+constexpr float LandscapeGrowth = 45;
+constexpr float LandscapeHeight = 435 + LandscapeGrowth;
+constexpr float LandscapeDialog = LandscapeHeight;
+constexpr float LandscapeDescription = 284 + LandscapeHeight - 370;
 // Clear of the left panel, which the stage bar now reaches into only by the width it is moved right.
 constexpr float LandscapeSettingsShift = 130;
 constexpr float AndroidSettingsSide = 22;
@@ -179,24 +185,24 @@ void UIManager::applyLandscape() {
 
     for (const Ref<UI::UIView>& view : std::initializer_list<Ref<UI::UIView>>{
              heroView, heroInfoView, upgradesView, gearView, portalView, selectLoadoutView, statsInfoView})
-        setHeight(frameOf(view), 435);
+        setHeight(frameOf(view), LandscapeHeight);
     moveUp(heroInfoView->RageContainer.Get(), -10);
-    setHeight(frameOf(portalInfoView), 370);
-    setHeight(partOf(portalInfoView, "Container/Description"), 284);
-    setHeight(frameOf(portalInfoBattleView), 370);
-    setHeight(partOf(portalInfoBattleView, "Container/Description"), 284);
-    setHeight(frameOf(essenceUpgradesView), 370);
-    setHeight(frameOf(gearInfoView), 435);
+    setHeight(frameOf(portalInfoView), LandscapeDialog);
+    setHeight(partOf(portalInfoView, "Container/Description"), LandscapeDescription);
+    setHeight(frameOf(portalInfoBattleView), LandscapeDialog);
+    setHeight(partOf(portalInfoBattleView, "Container/Description"), LandscapeDescription);
+    setHeight(frameOf(essenceUpgradesView), LandscapeDialog);
+    setHeight(frameOf(gearInfoView), LandscapeHeight);
     // The quest grid's frame takes the panel's height, as its list does below.
     setHeight(frameOf(questView), LandscapeHeight);
-    setHeight(frameOf(storeView), 435);
+    setHeight(frameOf(storeView), LandscapeHeight);
 
     const std::pair<Ref<UI::UIView>, float> scrolls[] = {
         {heroView, 400},     {heroInfoView, 310},      {upgradesView, 400},  {gearView, 400},
         {gearInfoView, 372}, {questView, 400},         {questInfoView, 372}, {storeView, 400},
         {portalView, 360},   {selectLoadoutView, 340}, {statsInfoView, 400}, {essenceUpgradesView, 400}};
     for (const auto& [view, height] : scrolls)
-        setHeight(scrollOf(view), height);
+        setHeight(scrollOf(view), height + LandscapeGrowth);
 
     if (stageView->BtnSettings)
         moveRight(stageView->BtnSettings->Owner(), LandscapeSettingsShift);
