@@ -100,3 +100,29 @@ test('a late game in another world waits for the pictures of that world', async 
   const save = [fs.readFileSync(built('saves/late-browser/settings.json'), 'utf8'), LATE_SAVE_LEFT_AT];
   assert.notEqual(await firstBattleWaitsForItsPlace(t, prepare, save), 'ravelnor.place-meadow.pack');
 });
+
+test('a place whose part fails is fetched again, past the cache, while the game plays on and the page says why it waits', async (t) => {
+  // The cache mode of each fetch of the place, which the network does not show.
+  const prepare = () => {
+    const fetchOf = window.fetch;
+    window.placeFetches = [];
+    window.fetch = (input, options) => {
+      if (String(input).includes('.place-meadow.')) window.placeFetches.push(options?.cache ?? 'default');
+      return fetchOf(input, options);
+    };
+  };
+  const page = await newPage(t, prepare);
+  const answers = [{ status: 200, body: '<html>The server is busy</html>' }, { status: 404, body: '' }];
+  await page.route('**/ravelnor.place-meadow.pack?*', async (route) => {
+    const answer = answers.shift();
+    await (answer ? route.fulfill({ ...answer, contentType: 'text/html' }) : route.continue());
+  });
+  await page.goto(addressOf('site/'));
+  await gameShows(page);
+  await until(async () => (await page.isVisible('#notice')) && (await page.textContent('#notice span')), /has not come yet/);
+  assert.ok(await page.isHidden('#download'), 'a refused part does not end the game');
+
+  await until(() => page.isHidden('#notice'), /true/);
+  await until(async () => (await coloursOfField(page)) > DRAWN_COLOURS, /true/);
+  assert.deepEqual(await page.evaluate(() => window.placeFetches), ['default', 'reload', 'reload'], 'asked again past the cache');
+});

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/assets/Sha256.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Runtime.h"
@@ -45,6 +46,13 @@ std::string readFile(const std::filesystem::path& path) {
     return contents.str();
 }
 
+/// A later part's file lies beside the first part: a name that could lead elsewhere is refused.
+std::string partFile(std::string file) {
+    if (file.empty() || file.find_first_of("/\\:") != std::string::npos || file.find("..") != std::string::npos)
+        throw std::runtime_error("the asset pack is damaged");
+    return file;
+}
+
 } // namespace
 
 Assets::Assets(std::string packBytes) : bytes(std::move(packBytes)) {
@@ -55,7 +63,7 @@ Assets::Assets(std::string packBytes) : bytes(std::move(packBytes)) {
         for (const auto& [name, part] : listed->items())
             parts.push_back(std::make_unique<PackPart>(PackPart{
                 .Name = name,
-                .File = part.at("file").get<std::string>(),
+                .File = partFile(part.at("file").get<std::string>()),
                 .Digest = part.at("digest").get<std::string>(),
                 .Bytes = std::string(part.at("size").get<std::size_t>(), '\0'),
             }));
@@ -66,21 +74,32 @@ Assets::~Assets() = default;
 std::unique_ptr<Assets> Assets::FromFile(const std::string& path) {
     auto pack = std::make_unique<Assets>(readFile(path));
     for (const auto& part : pack->parts)
-        pack->TakePart(readFile(std::filesystem::path(path).replace_filename(part->File)));
+        if (!pack->TakePart(readFile(std::filesystem::path(path).replace_filename(part->File))))
+            throw std::runtime_error(Format("the asset pack's part {} is damaged, or of another pack", part->File));
     return pack;
 }
 
-void Assets::TakePart(std::string_view partBytes) {
-    const Container later = open(partBytes);
-    const auto name = later.Index.find("part");
-    const auto part = std::find_if(parts.begin(), parts.end(), [&](const auto& listed) {
-        return name != later.Index.end() && *name == listed->Name;
-    });
-    if (part == parts.end() || later.Blobs.size() != (*part)->Bytes.size())
-        throw std::runtime_error("a part of the asset pack is damaged, or of another pack");
-    if (!(*part)->In) // in place, for the assets made already look at these bytes
+bool Assets::TakePart(std::string_view partBytes) {
+    // Known by its digest, before anything in it is read: damaged bytes would end the game when decoded.
+    const std::string digest = Sha256Hex(partBytes);
+    const auto part =
+        std::find_if(parts.begin(), parts.end(), [&](const auto& listed) { return listed->Digest == digest; });
+    if (part == parts.end())
+        return false;
+    if ((*part)->In) // in place, for the assets made already look at these bytes
+        return true;
+    try {
+        const Container later = open(partBytes);
+        if (later.Index.value("part", Json()) != (*part)->Name || later.Blobs.size() != (*part)->Bytes.size())
+            return false;
         std::copy(later.Blobs.begin(), later.Blobs.end(), (*part)->Bytes.begin());
+    } catch (const Json::exception&) {
+        return false;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
     (*part)->In = true;
+    return true;
 }
 
 void Assets::Hurry(const PackPart& part) {

@@ -25,7 +25,7 @@ public:
 struct PackPart {
     std::string Name;
     std::string File;   ///< beside the first part, or at the same address in a browser
-    std::string Digest; ///< changes with the bytes
+    std::string Digest; ///< the SHA-256 of its file, in hex
     std::string Bytes;  ///< its data, zeros until it has come
     bool In = false;
 };
@@ -43,8 +43,9 @@ public:
     /// The first part from that file, and every later part from the files beside it.
     static std::unique_ptr<Assets> FromFile(const std::string& path);
 
-    /// Throws when the bytes are not a later part of this pack. One that is in already is left as it is.
-    void TakePart(std::string_view partBytes);
+    /// Takes a later part of this pack, known by its digest; one that is in already is left as it is. False when the
+    /// bytes are not one of its parts (damaged, cut short, or of another pack), which leaves everything as it was.
+    [[nodiscard]] bool TakePart(std::string_view partBytes);
 
     /// The later parts in the order of their names, which are in or not.
     const std::vector<std::unique_ptr<PackPart>>& Parts() const { return parts; }

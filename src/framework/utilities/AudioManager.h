@@ -20,6 +20,10 @@ public:
 private:
     float effectVolume(float asked) const override { return volumeSound * asked; }
     Routine stopMusicLater(float seconds);
+    /// Music whose part of the pack is still on its way fades in when it begins, not while nothing is heard.
+    Routine fadeMusicInOnceItComes(float seconds);
+
+    RoutineHandle musicFadeIn;
 };
 
 } // namespace Ravelnor::Utilities

@@ -196,6 +196,7 @@ private:
     int thisIndex = 0;                        ///< stage moves since the backdrop was loaded
     ScreenUtility::AspectRatio aspectRatio{}; // as at the start
     RoutineHandle loading;
+    bool loadingAwaitsPictures = false; // the loader waits, faded out, for a place's pictures to come
 };
 
 } // namespace Ravelnor::CurrentGame

@@ -6,6 +6,7 @@
 #include "engine/graphics/Drawing.h"
 #include "host/web/Page.h"
 
+#include <algorithm>
 #include <random>
 #include <span>
 
@@ -104,7 +105,8 @@ bool BrowserHost::playFrame(double milliseconds) try {
     const std::optional<double> before = std::exchange(lastFrame, milliseconds);
     services.DeliverMessages();
     while (const std::optional<std::string> part = Page::TakePart())
-        pack->TakePart(*part);
+        if (!pack->TakePart(*part))
+            Page::RefusePart(); // the game plays on without it until it comes whole
     application.Game().Frame(before ? (milliseconds - *before) / 1000 : FirstFrameSeconds);
     draw();
     askForParts(milliseconds);
@@ -121,10 +123,18 @@ void BrowserHost::askForParts(double milliseconds) {
         Page::FetchPart(part->File, part->Digest, true);
     firstFrame = firstFrame.value_or(milliseconds);
     const bool restIsDue = pack->RestMayCome() || milliseconds - *firstFrame > RestOfThePackMilliseconds;
-    if (restIsDue && !std::exchange(restAsked, true))
-        for (const auto& part : pack->Parts())
-            if (!part->In)
-                Page::FetchPart(part->File, part->Digest, false);
+    if (!restIsDue || std::exchange(restAsked, true))
+        return;
+    // The smallest first, so that most comes soonest: the music, much the largest, comes last.
+    std::vector<const PackPart*> rest;
+    for (const auto& part : pack->Parts())
+        if (!part->In)
+            rest.push_back(part.get());
+    std::stable_sort(rest.begin(), rest.end(), [](const PackPart* one, const PackPart* other) {
+        return one->Bytes.size() < other->Bytes.size();
+    });
+    for (const PackPart* part : rest)
+        Page::FetchPart(part->File, part->Digest, false);
 }
 
 void BrowserHost::draw() {

@@ -44,6 +44,10 @@ std::optional<std::string> TakePart() {
     return takeOutgoing();
 }
 
+void RefusePart() {
+    EM_ASM(Module.page.refusePart());
+}
+
 std::optional<std::string> ReadStorage(const std::string& key) {
     const bool isReadable =
         EM_ASM_INT(return !!(Module.outgoing = Module.page.readStorage(UTF8ToString($0))), key.c_str());

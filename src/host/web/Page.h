@@ -16,6 +16,9 @@ void FetchPart(const std::string& file, const std::string& digest, bool isAwaite
 /// A later part that has come, which the page then lets go of.
 std::optional<std::string> TakePart();
 
+/// The part taken last was not what the game asked for: the page fetches it again a little later, past its cache.
+void RefusePart();
+
 /// An item of local storage: empty when there is none, nothing when storage is blocked.
 std::optional<std::string> ReadStorage(const std::string& key);
 

@@ -201,6 +201,23 @@ TEST_F(AudioManagerTest, NewMusicOutlastsTheFadeOfTheOld) {
     EXPECT_FALSE(audio.SourceMusic->IsPlaying());
 }
 
+TEST_F(AudioManagerTest, MusicThatComesLateFadesInWhenItBegins) {
+    AudioManager& audio = boot();
+    PackPart part{.Name = "music"};
+    AudioClip late = *clip;
+    late.LaterPart = &part;
+    audio.PlayMusic(&late, true, 1);
+    Play(2);
+    EXPECT_FALSE(audio.SourceMusic->IsPlaying());
+    part.In = true;
+    Play(0.1);
+    EXPECT_TRUE(audio.SourceMusic->IsPlaying());
+    EXPECT_LT(audio.SourceMusic->Volume, 0.2f);
+    Play(1);
+    EXPECT_EQ(audio.SourceMusic->Volume, 1);
+    audio.StopMusic(false, 0);
+}
+
 class AdTest : public GameTest {
 protected:
     void boot(GamePlatform platform) {

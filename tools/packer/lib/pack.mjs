@@ -1,6 +1,6 @@
 // Builds everything that goes into the pack and writes it in the form that the engine reads.
+import { createHash } from 'node:crypto';
 import zlib from 'node:zlib';
-import { hash } from './cache.mjs';
 import { buildFlipbooks } from './flipbooks.mjs';
 import { buildFonts } from './fonts.mjs';
 import { buildScenes } from './scenes/scenes.mjs';
@@ -56,8 +56,10 @@ export function serialise(entries, stem = 'game') {
   const index = {};
   for (const [kind, named] of Object.entries(entries)) index[kind] = Object.fromEntries([...named].map(([name, entry]) => [name, stored(kind, name, entry)]));
   const later = new Map([...blobs.keys()].filter(Boolean).sort().map((part) => [part, container({ part }, blobs.get(part))]));
-  // The digest makes the first part change with any later one, and tells a browser's cache which one it holds.
-  const described = (part, bytes) => ({ file: partFile(stem, part), size: ends.get(part), digest: hash(bytes).slice(0, 12) });
+  // The digest is the SHA-256 of the part's file: the game takes no bytes but those, the first part changes with any later
+  // one, and a browser's cache is told which one it holds.
+  const digest = (bytes) => createHash('sha256').update(bytes).digest('hex');
+  const described = (part, bytes) => ({ file: partFile(stem, part), size: ends.get(part), digest: digest(bytes) });
   if (later.size) index.parts = Object.fromEntries([...later].map(([part, bytes]) => [part, described(part, bytes)]));
   return { first: container(index, blobs.get('')), later };
 }

@@ -15,6 +15,8 @@
 #include "game/director/GameManager.h"
 #include "game/world/ConstantsManager.h"
 
+#include <utility>
+
 namespace Ravelnor::CurrentGame {
 
 namespace {
@@ -60,6 +62,10 @@ void WorldManager::CreateBattleController() {
 }
 
 RoutineHandle WorldManager::LoadArea(std::string location) {
+    // A loader still waiting for pictures has done nothing yet that this one does not do again: it gives way, so that
+    // the area is never loaded twice.
+    if (std::exchange(loadingAwaitsPictures, false))
+        loading.Stop();
     return loading = StartRoutine(loadArea(std::move(location)));
 }
 
@@ -71,8 +77,10 @@ Routine WorldManager::loadArea(std::string location) {
     enterLocation(location);
     co_await Wait(ConstantsManager::FadeInTime);
     // In a browser a place's pictures may still be on their way: the battlefield stays faded out until they are in.
+    loadingAwaitsPictures = !ThisArea->Background->PicturesAreIn();
     while (!ThisArea->Background->PicturesAreIn())
         co_await WaitRealTime(PicturesPollSeconds);
+    loadingAwaitsPictures = false;
 
     destroyEnemyCorpses();
     loadBackground();

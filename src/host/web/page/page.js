@@ -12,29 +12,58 @@
   let received = 0;
   let pack;
 
+  const PART_MISSING = 'Part of Ravelnor has not come yet: check the connection. The game goes on once it has.';
+
   /**
    * The later parts of the pack, which come while the game plays: one at a time in the background, and at once when the
-   * game waits for one. A part that cannot be fetched is asked for again a little later.
+   * game waits for one. A part that does not come, or that the game refuses, is asked for again a little later, past
+   * the browser's cache, while the others go on; the page says so while the game waits for it.
    */
-  const later = { queued: [], asked: new Set(), arrived: [], busy: false };
+  const later = { parts: new Map(), queued: [], arrived: [], taken: null, busy: false };
 
-  async function fetchPart(file, digest) {
-    for (;;) {
-      try {
-        const response = await fetch(`${file}?${digest}`);
-        if (response.ok) return later.arrived.push(new Uint8Array(await response.arrayBuffer()));
-      } catch {}
-      await new Promise((resume) => setTimeout(resume, RETRY_MS));
-    }
+  /** Tells the player while the game waits for a part that keeps failing, and takes the word back once it has come. */
+  function sayWhatIsMissing() {
+    const missing = [...later.parts.values()].some((part) => part.isAwaited && part.failures > 1 && part.state !== 'taken');
+    const saying = !element('#notice').hidden && element('#notice span').textContent === PART_MISSING;
+    if (missing && !saying) page.showNotice(PART_MISSING);
+    else if (!missing && saying) element('#notice').hidden = true;
+  }
+
+  /** One try at a part: true when it came. */
+  async function fetchPart(part) {
+    try {
+      const response = await fetch(`${part.file}?${part.digest}`, part.failures ? { cache: 'reload' } : {});
+      if (response.ok) {
+        later.arrived.push({ part, bytes: new Uint8Array(await response.arrayBuffer()) });
+        return true;
+      }
+    } catch {}
+    return false;
+  }
+
+  function tryAgainLater(part) {
+    part.failures += 1;
+    part.state = 'waiting';
+    sayWhatIsMissing();
+    setTimeout(() => {
+      if (part.state !== 'waiting') return;
+      if (part.isAwaited) return void attempt(part);
+      part.state = 'queued';
+      later.queued.push(part);
+      fetchQueued();
+    }, RETRY_MS);
+  }
+
+  async function attempt(part) {
+    part.state = 'fetching';
+    if (await fetchPart(part)) part.state = 'arrived';
+    else tryAgainLater(part);
   }
 
   async function fetchQueued() {
     if (later.busy) return;
     later.busy = true;
-    while (later.queued.length) {
-      const { file, digest } = later.queued.shift();
-      await fetchPart(file, digest);
-    }
+    while (later.queued.length) await attempt(later.queued.shift());
     later.busy = false;
   }
 
@@ -63,17 +92,34 @@
       return taken;
     },
     fetchPart(file, digest, isAwaited) {
-      if (later.asked.has(file) && !(isAwaited && later.queued.some((queued) => queued.file === file))) return;
-      later.asked.add(file);
-      later.queued = later.queued.filter((queued) => queued.file !== file);
-      if (isAwaited) return void fetchPart(file, digest);
+      const known = later.parts.get(file);
+      if (known) {
+        known.isAwaited ||= isAwaited;
+        if (isAwaited && known.state === 'queued') {
+          later.queued = later.queued.filter((queued) => queued !== known);
+          attempt(known);
+        }
+        return sayWhatIsMissing();
+      }
+      const part = { file, digest, isAwaited, failures: 0, state: 'queued' };
+      later.parts.set(file, part);
+      if (isAwaited) return void attempt(part);
       // The game asks for the rest once its first battle is set, which the benchmarks time.
       if (!performance.getEntriesByName(BATTLE_SET).length) performance.mark(BATTLE_SET);
-      later.queued.push({ file, digest });
+      later.queued.push(part);
       fetchQueued();
     },
     takePart() {
-      return later.arrived.shift() ?? null;
+      const arrived = later.arrived.shift();
+      if (!arrived) return null;
+      later.taken = arrived.part;
+      arrived.part.state = 'taken';
+      sayWhatIsMissing();
+      return arrived.bytes;
+    },
+    refusePart() {
+      // Bytes that were not what the game asked for: a page of another build, or of something between.
+      if (later.taken?.state === 'taken') tryAgainLater(later.taken);
     },
     readStorage(key) {
       try {
