@@ -35,7 +35,8 @@ export function resumeAt({ settings, resumeTime }) {
   requestAnimationFrame(count);
 }
 
-/** Counts what the game asks of WebGL: clears, quads and their area, and the textures it holds. */
+/** Counts what the game asks of WebGL: clears, quads and their area, the textures it holds, and the pictures it
+ * uploads, and uploads again after letting them go. */
 export function watchWebGl() {
   const gl = WebGLRenderingContext.prototype;
   const seen = (window.webGlSeen = { clears: 0, frames: 0, quads: 0, area: 0, textures: new Map(), mostBytes: 0, mostLately: 0 });
@@ -76,18 +77,40 @@ export function watchWebGl() {
   });
   const held = () => [...seen.textures.values()].reduce((sum, bytes) => sum + bytes, 0);
   const BYTES_A_PIXEL = { 0x1906: 1, 0x1909: 1, 0x190a: 2 }; // ALPHA, LUMINANCE, LUMINANCE_ALPHA; the rest four
-  wrap('texImage2D', function (target, level, format, width, height) {
+  // A picture that goes up again is known by its size and a sample of its pixels.
+  const SAMPLES = 64;
+  const uploaded = new Set();
+  const fingerprint = (width, height, format, pixels) => {
+    const bytes = new Uint8Array(pixels.buffer, pixels.byteOffset, pixels.byteLength);
+    const sample = [];
+    for (let i = 0; i < SAMPLES && bytes.length; i++) sample.push(bytes[Math.floor((i * (bytes.length - 1)) / (SAMPLES - 1))]);
+    return `${width}x${height}/${format}/${sample.join(',')}`;
+  };
+  Object.assign(seen, { uploads: 0, uploadedBytes: 0, reuploads: 0, reuploadedBytes: 0 });
+  wrap('texImage2D', function (target, level, format, width, height, border, sourceFormat, type, pixels) {
     const texture = bound.get(this)?.[unit];
     if (texture && typeof width === 'number') {
-      seen.textures.set(texture, width * height * (BYTES_A_PIXEL[format] ?? 4));
+      const bytes = width * height * (BYTES_A_PIXEL[format] ?? 4);
+      seen.textures.set(texture, bytes);
       seen.mostBytes = Math.max(seen.mostBytes, held());
       seen.mostLately = Math.max(seen.mostLately, held());
+      if (ArrayBuffer.isView(pixels)) {
+        seen.uploads++;
+        seen.uploadedBytes += bytes;
+        const print = fingerprint(width, height, format, pixels);
+        if (uploaded.has(print)) {
+          seen.reuploads++;
+          seen.reuploadedBytes += bytes;
+        }
+        uploaded.add(print);
+      }
     }
   });
   wrap('deleteTexture', (texture) => seen.textures.delete(texture));
   // `mostLately` is the most since the last look.
   window.webGlHeld = () => {
-    const figures = { bytes: held(), count: seen.textures.size, mostBytes: seen.mostBytes, mostLately: Math.max(seen.mostLately, held()) };
+    const { uploads, uploadedBytes, reuploads, reuploadedBytes } = seen;
+    const figures = { bytes: held(), count: seen.textures.size, mostBytes: seen.mostBytes, mostLately: Math.max(seen.mostLately, held()), uploads, uploadedBytes, reuploads, reuploadedBytes };
     seen.mostLately = held();
     return figures;
   };

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/TextureMemory.h"
 
 #include <GLES2/gl2.h>
 
@@ -17,13 +18,12 @@ namespace {
 
 using Vertex = DrawList::Vertex;
 
-/// The places that the party has left go, a screen that is opened now and then stays. In seconds rather than frames,
+/// The places that the party has left go, a screen that is opened now and then stays. In seconds as well as frames,
 /// so that a slow device holds no more than a quick one.
 constexpr double SecondsKeptUnused = 120;
 
-/// Beyond this much, pictures that have not been drawn for a second go sooner, the longest unused first.
+/// Beyond this much, pictures that have not been drawn lately go sooner, the longest unused first.
 constexpr std::size_t BytesKept = 48'000'000;
-constexpr double SecondsBeforeMakingRoom = 1;
 
 double secondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -231,7 +231,7 @@ void GlRenderer::Draw(const DrawList& list) {
 void GlRenderer::Draw(const DrawList& list, const Rect& viewport, Vec2 surfaceSize) {
     if (!program && !setUp())
         return;
-    now = secondsNow();
+    now = {secondsNow(), now.Frame + 1};
     clearWithBars(viewport, surfaceSize, list.Background);
     if (!list.Batches().empty())
         drawBatches(list);
@@ -341,7 +341,7 @@ void GlRenderer::upload(HeldTexture& texture, int level) {
                             : makeTexture(bitmap.Width, bitmap.Height, bitmap.Bytes.data());
     At(texture.Levels, level) = {name,
                                  {1 / static_cast<float>(bitmap.Width), 1 / static_cast<float>(bitmap.Height)},
-                                 0,
+                                 {},
                                  bytesOfLevel(*texture.Source, level)};
 }
 
@@ -367,7 +367,7 @@ void GlRenderer::release(HeldTexture::Level& level) {
 void GlRenderer::releaseUnused() {
     for (HeldTexture& texture : held)
         for (HeldTexture::Level& level : texture.Levels)
-            if (!texture.Source || now - level.LastDrawn > SecondsKeptUnused)
+            if (!texture.Source || IsUnusedFor({level.Bytes, level.LastDrawn}, now, SecondsKeptUnused))
                 release(level);
     makeRoom(0);
     std::erase_if(held, [](const HeldTexture& texture) {
@@ -376,22 +376,16 @@ void GlRenderer::releaseUnused() {
 }
 
 void GlRenderer::makeRoom(std::size_t incoming) {
-    std::size_t bytes = incoming;
-    std::vector<HeldTexture::Level*> idle;
+    std::vector<HeldTexture::Level*> levels;
+    std::vector<HeldPicture> pictures;
     for (HeldTexture& texture : held)
         for (HeldTexture::Level& level : texture.Levels)
             if (isHeld(level)) {
-                bytes += level.Bytes;
-                if (now - level.LastDrawn > SecondsBeforeMakingRoom)
-                    idle.push_back(&level);
+                levels.push_back(&level);
+                pictures.push_back({level.Bytes, level.LastDrawn});
             }
-    if (bytes <= BytesKept)
-        return;
-    std::stable_sort(idle.begin(), idle.end(), [](auto* a, auto* b) { return a->LastDrawn < b->LastDrawn; });
-    for (auto level = idle.begin(); level != idle.end() && bytes > BytesKept; ++level) {
-        bytes -= (*level)->Bytes;
-        release(**level);
-    }
+    for (const std::size_t chosen : PicturesToFree(pictures, now, BytesKept, incoming))
+        release(*levels[chosen]);
 }
 
 } // namespace Ravelnor::Engine

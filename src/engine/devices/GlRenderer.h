@@ -2,6 +2,7 @@
 
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
+#include "engine/graphics/TextureMemory.h"
 
 #include <vector>
 
@@ -40,7 +41,7 @@ private:
         struct Level {
             unsigned Name = 0; ///< 0 while it is not on the device
             Vec2 TexelSize;
-            double LastDrawn = 0; ///< in seconds of a steady clock
+            DrawnAt LastDrawn;
             std::size_t Bytes = 0;
         };
         Ref<const Texture> Source;
@@ -58,7 +59,7 @@ private:
     static void release(HeldTexture::Level& level);
     static bool isHeld(const HeldTexture::Level& level) { return level.Name != 0; }
     void releaseUnused();
-    /// Lets go of what has not been drawn for a while, the longest unused first, until this much more fits the budget.
+    /// Lets go of what has not been drawn lately, the longest unused first, until this much more fits the budget.
     void makeRoom(std::size_t incoming);
 
     unsigned program = 0;
@@ -67,7 +68,7 @@ private:
     int pixelSizeUniform = 0;
     int texelSizesUniform = 0;
     std::vector<HeldTexture> held;
-    double now = 0;
+    DrawnAt now;
 };
 
 } // namespace Ravelnor::Engine
