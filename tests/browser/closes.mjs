@@ -64,13 +64,18 @@ function richGame(t, { width, height, ratio }) {
     firstOf[name] ??= where[name];
   }
   where[places.firstQuest] = firstOf[places.firstQuest];
+  // What the quest that the list shows first pays, as its screen shows it.
+  const amount = `${width > height ? 'Interface/Panel Left' : 'Interface'}/Main Container/Quest Info/Container/Scroll/Content/Reward/Amount`;
+  const shown = run.stdout.match(new RegExp(`label +"([\\d,]+)" ${amount} \\[`));
+  assert.ok(shown, `playtest shows no reward at ${amount}`);
+  const reward = Number(shown[1].replaceAll(',', ''));
   for (const [action, place] of Object.entries(places)) {
     assert.ok(where[place], `playtest shows no ${place}`);
     where[action] = where[place];
   }
   // A player who has answered the rating prompt is not asked again, which would take the presses meant for the game.
   const settings = JSON.parse(fs.readFileSync(path.join(data, 'settings.json'), 'utf8'));
-  return { where, settings: JSON.stringify({ ...settings, rateman_hasrated: 'True' }) };
+  return { where, reward, settings: JSON.stringify({ ...settings, rateman_hasrated: 'True' }) };
 }
 
 /**
@@ -113,7 +118,7 @@ async function readyToPlay(page, press) {
  * `reloads` times, in an order and at moments chosen by `seed`. Gives the count of each action done.
  */
 export async function closeAtRandom(t, { device, closes, reloads, seed }) {
-  const { where, settings } = richGame(t, device === 'phone' ? { ...PHONE, ratio: PIXEL_RATIO } : { ...DESKTOP, ratio: 1 });
+  const { where, reward, settings } = richGame(t, device === 'phone' ? { ...PHONE, ratio: PIXEL_RATIO } : { ...DESKTOP, ratio: 1 });
   const between = chance(seed);
   const context = await newContext(t, { device });
   // A finger or a button goes down and, a frame later, up; the press is done once a frame has taken that.
@@ -145,10 +150,25 @@ export async function closeAtRandom(t, { device, closes, reloads, seed }) {
   for (const [round, ending] of endings.entries()) {
     await readyToPlay(page, press);
     const actions = []; // when each was done, and what it changes
-    const endAt = Date.now() + between(1000, 8000);
+    let endAt = Date.now() + between(1000, 8000);
+    // The first round claims a quest at a moment of its own, so that every run has a claim to check; the close still
+    // comes at a moment chosen by chance after it. Later rounds claim by chance.
+    const claimAt = round === 0 ? between(Date.now(), endAt) : Infinity;
+    const claim = async () => {
+      // A quest just claimed stays first in the list until the game starts again, so one claim a game. The claim takes
+      // the player back to the quests, from which the heroes are one press away.
+      for (const step of ['quests', 'firstQuest', 'claimQuest', 'heroes']) {
+        await press(page, step);
+        if (step === 'claimQuest') actions.push({ at: Date.now(), claimed: true });
+        await page.waitForTimeout(SCREEN_MS);
+      }
+    };
     while (Date.now() < endAt) {
       const roll = between(0, 1);
-      if (roll < 0.2 && !expected.upgrade && expected.level >= UPGRADE_LEVEL && !actions.some((a) => a.upgrade)) {
+      if (Date.now() >= claimAt && !actions.some((a) => a.claimed)) {
+        await claim();
+        if (Date.now() >= endAt) endAt = Date.now() + between(0, 3000);
+      } else if (roll < 0.2 && !expected.upgrade && expected.level >= UPGRADE_LEVEL && !actions.some((a) => a.upgrade)) {
         await press(page, 'upgrades');
         await page.waitForTimeout(SCREEN_MS);
         await press(page, 'buyUpgrade');
@@ -162,13 +182,7 @@ export async function closeAtRandom(t, { device, closes, reloads, seed }) {
           await page.waitForTimeout(SCREEN_MS);
         }
       } else if (roll < 0.3 && expected.due > 0 && !actions.some((a) => a.claimed)) {
-        // A quest just claimed stays first in the list until the game starts again, so one claim a game. The claim takes
-        // the player back to the quests, from which the heroes are one press away.
-        for (const step of ['quests', 'firstQuest', 'claimQuest', 'heroes']) {
-          await press(page, step);
-          if (step === 'claimQuest') actions.push({ at: Date.now(), claimed: true });
-          await page.waitForTimeout(SCREEN_MS);
-        }
+        await claim();
       } else {
         await press(page, 'buyLevel');
         actions.push({ at: Date.now(), level: 1 });
@@ -197,9 +211,12 @@ export async function closeAtRandom(t, { device, closes, reloads, seed }) {
     assert.ok(saved.claimed >= expected.claimed, `${where}: ${saved.claimed} quest rewards are claimed, not ${expected.claimed}`);
     // Play may earn a few gems too, but never a chest's price. A quest pays gems, at least its first level's, which
     // come as pickups on the field: they must be in the save too, unless a chest bought at the close makes that unclear.
-    const gemsLeft = `${saved.gems} gems are left, not ${expected.gems}: a chest was lost`;
+    // The first game's claim is of the quest whose reward the rich game showed; a later game may show another first,
+    // which pays no more than a chest costs.
     const claimedNow = actions.some((action) => action.claimed);
-    assert.ok(claimedNow || saved.gems < expected.gems + CHEST_PRICE / 2, `${where}: ${gemsLeft}`);
+    const paid = !claimedNow ? 0 : round === 0 ? reward : CHEST_PRICE;
+    const gemsLeft = `${saved.gems} gems are left, not ${expected.gems} and at most ${paid} from a quest: a chest was lost`;
+    assert.ok(saved.gems < expected.gems + paid + CHEST_PRICE / 2, `${where}: ${gemsLeft}`);
     const rewardDue = counted.some((action) => action.claimed) && !actions.some((action) => action.gems);
     const rewardLost = `${saved.gems} gems are left, not ${expected.gems} and a quest's reward: the reward was lost`;
     assert.ok(!rewardDue || saved.gems >= expected.gems + LEAST_QUEST_REWARD, `${where}: ${rewardLost}`);

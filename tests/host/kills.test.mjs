@@ -31,12 +31,20 @@ test('two games that keep their cloud in each other\'s data folder are killed at
 test('two games that share one cloud folder are killed at any moment, and neither loses nor damages anything', async (t) => {
   const cloud = scratch(t);
   const watch = watchCloud(cloud);
-  const runs = [31, 37].map((seed) => killAgainAndAgain({ env: screen.env, folder: scratch(t), cloud, kills: 5, seed, lifeMs: [5000, 12000] }));
+  // Each on a display of its own, where its player presses "Cloud Save" now and then.
+  const screens = [await display(), await display()];
+  t.after(() => screens.forEach((each) => each.end()));
+  const runs = [31, 37].map((seed, index) =>
+    killAgainAndAgain({ env: screens[index].env, folder: scratch(t), cloud, cloudSaves: true, kills: 5, seed, lifeMs: [5000, 12000] }),
+  );
   const saves = (await Promise.all(runs)).reduce((sum, seen) => sum + seen.saves, 0);
   const seen = await watch.end();
+  console.log(JSON.stringify(seen));
   assert.ok(saves >= 2, `only ${saves} saves were written`);
   assert.ok(seen.files.includes('games-service.json'), `the games never signed in: ${seen.files}`);
-  assert.ok(seen.files.some((name) => name.startsWith('player-')), `the games never logged in: ${seen.files}`);
+  const player = seen.files.find((name) => name.startsWith('player-'));
+  assert.ok(player, `the games never logged in: ${seen.files}`);
+  assert.ok((seen.changes[player] ?? 0) >= 3, `the games hardly wrote the player's cloud data: ${JSON.stringify(seen.changes)}`);
 });
 
 test('a game whose cloud folder is its data folder plays, and ends at once when asked', async (t) => {

@@ -13,7 +13,7 @@ import { once } from 'node:events';
 import fs from 'node:fs';
 import path from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
-import { built, chance } from './programs.mjs';
+import { built, chance, playGame } from './programs.mjs';
 
 const SAVE_KEY = '__pm_gameData';
 const POLL_MS = 5;
@@ -34,6 +34,26 @@ export async function display() {
     ASAN_OPTIONS: 'detect_leaks=0', // a killed program leaves no report anyway
   };
   return { env, end: () => server.kill() };
+}
+
+const SETTINGS = 'Interface/Stage Bar/Settings';
+const CLOUD_SAVE = 'Interface/Dialogs/Settings/Window/Cloud Save';
+const DIALOG_MS = 1500; // for the settings dialog to come
+
+/**
+ * Where the settings button and the dialog's "Cloud Save" are, as parts of the window's width and height: playtest
+ * lays out the same screen as the window shows.
+ */
+function cloudSaveButtons() {
+  const [width, height] = [540, 960];
+  const script = `wait 3\nscreen\ntap ${SETTINGS.replaceAll(' ', '\\ ')}\nwait 1\nscreen\n`;
+  const run = playGame(script, '--screen', `${width}x${height}`);
+  assert.equal(run.status, 0, run.stderr);
+  const where = {};
+  for (const [, name, left, top, across, down] of run.stdout.matchAll(/ (Interface\/[^[\n]+) \[(\d+) (\d+) (\d+) (\d+)\]/g))
+    where[name] ??= { x: (Number(left) + Number(across) / 2) / width, y: (Number(top) + Number(down) / 2) / height };
+  for (const place of [SETTINGS, CLOUD_SAVE]) assert.ok(where[place], `playtest shows no ${place}`);
+  return { settings: where[SETTINGS], cloudSave: where[CLOUD_SAVE] };
 }
 
 /** The save in a settings file, as its members: sessions, progress, first session and time stamp. */
@@ -66,21 +86,25 @@ function checkCloud(cloud, where) {
 }
 
 /**
- * Watches a cloud folder that several games share, from now until `end()`, which gives what was seen. At every look
- * each of its documents is whole JSON, and none loses what it held: the games service's player stays the one it was,
- * its scores and achievements only ever rise, and a player's cloud data and currencies are never dropped.
+ * Watches a cloud folder that several games share, from now until `end()`, which gives what was seen: how often each
+ * document changed. At every look each of its documents is there still and whole JSON, and none loses what it held:
+ * the games service's player stays the one it was, its scores and achievements only ever rise, and a player's cloud
+ * data and currencies are never dropped.
  */
 export function watchCloud(cloud) {
-  const seen = { looks: 0, changes: 0 };
+  const seen = { looks: 0, changes: {} };
   const last = new Map(); // the text and the document of each file, as last seen
   const look = () => {
     ++seen.looks;
-    for (const name of fs.existsSync(cloud) ? fs.readdirSync(cloud) : []) {
-      if (!name.endsWith('.json')) continue;
+    const names = (fs.existsSync(cloud) ? fs.readdirSync(cloud) : []).filter((name) => name.endsWith('.json'));
+    // A document is replaced whole, in one step, so it is never away, not even for a moment.
+    for (const name of last.keys()) assert.ok(names.includes(name), `the cloud's ${name} has gone`);
+    for (const name of names) {
       let text;
       try {
         text = fs.readFileSync(path.join(cloud, name), 'utf8');
-      } catch {
+      } catch (error) {
+        assert.ok(!last.has(name), `the cloud's ${name} cannot be read: ${error.message}`);
         continue; // not there yet
       }
       const before = last.get(name);
@@ -88,7 +112,7 @@ export function watchCloud(cloud) {
       let now;
       assert.doesNotThrow(() => (now = JSON.parse(text)), `the cloud's ${name} is damaged: ${text.slice(0, 200)}`);
       if (before) {
-        ++seen.changes;
+        seen.changes[name] = (seen.changes[name] ?? 0) + 1;
         checkKept(name, before.document, now);
       }
       last.set(name, { text, document: now });
@@ -126,13 +150,30 @@ function checkKept(name, before, now) {
 /**
  * Starts the game `kills` times in one data folder and kills each run at a moment chosen by chance: while it starts,
  * while it plays, or while the pause that comes with hiding the window saves, `lifeMs` after its window is shown.
- * With `cloud`, that is its cloud folder, which another game may be using, or have as its data folder. Gives what was
- * seen.
+ * With `cloud`, that is its cloud folder, which another game may be using, or have as its data folder. With
+ * `cloudSaves`, the player also presses "Cloud Save" in the settings now and then, as a player of two devices does; the
+ * game must then have its window on a display of its own. Gives what was seen.
  */
-export async function killAgainAndAgain({ env, folder, cloud, kills, seed, lifeMs: [shortest, longest] = [300, 6000] }) {
+export async function killAgainAndAgain({ env, folder, cloud, cloudSaves, kills, seed, lifeMs: [shortest, longest] = [300, 6000] }) {
   const between = chance(seed);
   const file = path.join(folder, 'settings.json');
   const xdotool = (...words) => execFileSync('xdotool', words.map(String), { env, encoding: 'utf8' }).trim();
+  const buttons = cloudSaves ? cloudSaveButtons() : null;
+  // A press as a mouse gives it: the pointer comes, the button goes down and, a moment later, up.
+  const press = async (window, { x, y }) => {
+    const shape = Object.fromEntries(xdotool('getwindowgeometry', '--shell', window).split('\n').map((line) => line.split('=')));
+    const [left, top] = [Number(shape.X) + Math.round(x * Number(shape.WIDTH)), Number(shape.Y) + Math.round(y * Number(shape.HEIGHT))];
+    xdotool('mousemove', left - 1, top - 1);
+    await sleep(50);
+    xdotool('mousemove', left, top, 'mousedown', 1);
+    await sleep(100);
+    xdotool('mouseup', 1);
+  };
+  const saveToCloud = async (window) => {
+    await press(window, buttons.settings); // or, with the dialog open already, a press beside it that may close it
+    await sleep(DIALOG_MS);
+    await press(window, buttons.cloudSave);
+  };
   let completed = null; // the last completed save
   const seen = { saves: 0, killedWhileSaving: 0, runsWithoutSave: 0 };
 
@@ -186,6 +227,13 @@ export async function killAgainAndAgain({ env, folder, cloud, kills, seed, lifeM
           if (!whileStarting && !wasSeen) started = Date.now();
         } catch {
           assert.ok(Date.now() - started < WINDOW_PATIENCE_MS, `${where}: no window`);
+        }
+      } else if (buttons && !firstOfRun && between(0, 1) < 0.5) {
+        // Once this run has saved, its game is up and, from its second start on, logged in to the cloud.
+        try {
+          await saveToCloud(window);
+        } catch {
+          window = ''; // gone while it was pressed
         }
       } else if (between(0, 1) < 0.3) {
         // Hidden and shown again: the pause saves, and the kill may come in the middle of it. A window that a busy

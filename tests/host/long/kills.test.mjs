@@ -31,12 +31,18 @@ test('two games that share their folders as each other\'s cloud, killed fifty ti
 test('two games that share one cloud folder, killed fifty times each, neither lose nor damage anything', async (t) => {
   const cloud = scratch(t);
   const watch = watchCloud(cloud);
-  const runs = [2029, 2030].map((seed) => killAgainAndAgain({ env: screen.env, folder: scratch(t), cloud, kills: 50, seed }));
+  const screens = [await display(), await display()];
+  t.after(() => screens.forEach((each) => each.end()));
+  const runs = [2029, 2030].map((seed, index) =>
+    killAgainAndAgain({ env: screens[index].env, folder: scratch(t), cloud, cloudSaves: true, kills: 50, seed }),
+  );
   for (const seen of await Promise.all(runs)) {
     console.log(JSON.stringify(seen));
     assert.ok(seen.saves >= 20, `only ${seen.saves} saves were written`);
   }
   const seen = await watch.end();
   console.log(JSON.stringify(seen));
-  assert.ok(seen.files.includes('games-service.json') && seen.files.some((name) => name.startsWith('player-')), `${seen.files}`);
+  const player = seen.files.find((name) => name.startsWith('player-'));
+  assert.ok(seen.files.includes('games-service.json') && player, `${seen.files}`);
+  assert.ok((seen.changes[player] ?? 0) >= 10, `the games hardly wrote the player's cloud data: ${JSON.stringify(seen.changes)}`);
 });

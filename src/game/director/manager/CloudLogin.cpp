@@ -54,7 +54,7 @@ void GameManager::GooglePlayGameServicesAuthenticateThenCloudLogin() {
          },
          [](const ServiceError& error) {
              // A player who declines has not been failed; a sign-in that could not get through is told.
-             if (error.Code != ServiceError::Cancelled)
+             if (error.Code == ServiceError::Unavailable)
                  DirectorScreens::Current().ShowLoginFailed();
          }});
 }
@@ -103,7 +103,8 @@ void GameManager::nimbrelOnLoginResult(const std::string& playerId) {
 void GameManager::nimbrelOnError(const ServiceError& error) {
     Log::LogMessage("GameManager: nimbrelOnError raised - " + error.Message);
     if (!error.NeedsNewLogin()) {
-        DirectorScreens::Current().ShowLoginFailed();
+        if (error.Code == ServiceError::Unavailable) // a cloud that could not be reached
+            DirectorScreens::Current().ShowLoginFailed();
         return;
     }
     if (GamePlatform == Utilities::GamePlatform::Android)

@@ -35,8 +35,8 @@ public:
     virtual void ShowOfflineStagingAllowed(bool /*allowed*/) {}
     /// The player's id in the cloud backend, in place of the settings' "not logged in".
     virtual void ShowPlayerId(const std::string& /*playerId*/) {}
-    /// The sign-in or the login could not get through, for instance because the cloud is held by another program; the
-    /// settings say so where the id would be, until a login succeeds.
+    /// The sign-in or the login could not reach the cloud, for instance because another program holds it; the settings
+    /// say so in place of "not logged in", until a login succeeds. An id already shown stays.
     virtual void ShowLoginFailed() {}
 
     // Badges and the tutorial hand

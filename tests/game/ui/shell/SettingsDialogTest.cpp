@@ -12,18 +12,48 @@
 #include "game/ui/shell/dialogs/UIModalSettingsView.h"
 #include "services/local/FolderCloudStorage.h"
 #include "services/local/LocalGamesService.h"
+#include "services/local/Network.h"
 
 #include <filesystem>
+#include <optional>
 #include <unistd.h>
 
 namespace Ravelnor::CurrentGame {
 namespace {
 
+using Services::Request;
+using Services::ServiceError;
 using Utilities::AudioManager;
 
-class SettingsDialogTest : public DialogScene {
+/// A cloud folder of the test's own, made on first use. As a base named before the game's, it outlives the game that
+/// it is lent to, and it is removed however the test ends.
+class OwnCloudFolder {
+protected:
+    ~OwnCloudFolder() {
+        if (!cloud)
+            return;
+        cloud.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(cloudFolder, ignored);
+    }
+
+    Services::FolderCloudStorage& makeCloudFolder() {
+        std::filesystem::create_directories(cloudFolder);
+        cloud.emplace(cloudFolder);
+        return *cloud;
+    }
+
+    const std::filesystem::path cloudFolder =
+        std::filesystem::temp_directory_path() / ("ravelnor-settings-cloud-" + std::to_string(::getpid()));
+
+private:
+    std::optional<Services::FolderCloudStorage> cloud;
+};
+
+class SettingsDialogTest : protected OwnCloudFolder, public DialogScene {
 protected:
     UIModalSettingsView& settings() { return *hub().SettingsView(); }
+    Services::Network& wire() { return Services::Network::Current(); }
 
     /// As the stage bar's settings button does.
     void open() { ShowAndSettle(settings()); }
@@ -119,16 +149,13 @@ TEST_F(SettingsDialogTest, OnAPhoneTheLeaderboardFollowsTheSignIn) {
 // Another program holds the cloud folder for longer than the game waits for it: the sign-in and a cloud save each fail,
 // and the dialog says so, until the folder is let go.
 TEST_F(SettingsDialogTest, ACloudHeldByAnotherProgramIsToldAsAFailure) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("ravelnor-held-cloud-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    Services::FolderCloudStorage cloud(folder);
-    Game().Provide<Services::CloudStorage>(cloud);
+    Game().Provide<Services::CloudStorage>(makeCloudFolder());
     auto& games = Game().Use<Services::LocalGamesService>();
     if (games.IsAuthenticated())
         games.SignOut();
     const auto held = [&] {
-        return std::make_unique<FileLock>(folder / Services::FolderCloudStorage::LockName, FileLock::IfHeld::GiveUp);
+        return std::make_unique<FileLock>(cloudFolder / Services::FolderCloudStorage::LockName,
+                                          FileLock::IfHeld::GiveUp);
     };
 
     auto otherProgram = held();
@@ -157,7 +184,45 @@ TEST_F(SettingsDialogTest, ACloudHeldByAnotherProgramIsToldAsAFailure) {
     Play(AnimationsDone);
     EXPECT_EQ(settings().TxtCloudSave()->Text(), "Done!");
     EXPECT_EQ(settings().TxtPlayerId()->Text(), id);
-    std::filesystem::remove_all(folder);
+}
+
+// Only a cloud that cannot be reached is told; a player who declines the sign-in, or a login that is refused, leaves
+// "not logged in" as it is. A failure after a login that succeeded keeps its id: that session still serves.
+TEST_F(SettingsDialogTest, ASignInOrLoginThatCannotReachTheCloudSaysFailedInPlaceOfNotLoggedIn) {
+    struct Case {
+        Request Fails;
+        int Error;
+        std::string_view Shown;
+    };
+    for (const Case each : {Case{Request::Authenticate, ServiceError::Cancelled, "not logged in"},
+                            Case{Request::Login, ServiceError::InvalidCredentials, "not logged in"},
+                            Case{Request::Authenticate, ServiceError::Unavailable, "Failed!"},
+                            Case{Request::Login, ServiceError::Unavailable, "Failed!"}}) {
+        SCOPED_TRACE(testing::Message() << "request " << static_cast<int>(each.Fails) << ", error " << each.Error);
+        auto& games = Game().Use<Services::LocalGamesService>();
+        if (games.IsAuthenticated())
+            games.SignOut();
+        hub().ShowPlayerId(std::string(UIModalSettingsView::NotLoggedIn));
+        wire().Fail(each.Fails, each.Error);
+        director().GooglePlayGameServicesAuthenticateThenCloudLogin();
+        Play(AnimationsDone);
+        wire().Restore();
+        open();
+        EXPECT_EQ(settings().TxtPlayerId()->Text(), each.Shown);
+    }
+
+    director().GooglePlayGameServicesAuthenticateThenCloudLogin();
+    Play(AnimationsDone);
+    const std::string id = settings().TxtPlayerId()->Text();
+    ASSERT_NE(id, "Failed!");
+    ASSERT_NE(id, "not logged in");
+    for (const Request failing : {Request::Login, Request::Authenticate}) {
+        wire().Fail(failing);
+        director().GooglePlayGameServicesAuthenticateThenCloudLogin();
+        Play(AnimationsDone);
+        wire().Restore();
+        EXPECT_EQ(settings().TxtPlayerId()->Text(), id) << static_cast<int>(failing);
+    }
 }
 
 TEST_F(SettingsDialogTest, ThePlayerIdAndTheVersionAreWhatTheDirectorWrote) {

@@ -71,6 +71,12 @@ void UIModalSettingsView::ShowPlayerId(const std::string& playerId) {
     txtPlayerId->Owner().SetActive(true);
 }
 
+void UIModalSettingsView::ShowLoginFailed() {
+    // A session from an earlier login outlives a failed one, so its id stays.
+    if (txtPlayerId->Text() == NotLoggedIn || txtPlayerId->Text() == FailedText)
+        ShowPlayerId(std::string(FailedText));
+}
+
 void UIModalSettingsView::Initialize() {
     UIView::Initialize();
 

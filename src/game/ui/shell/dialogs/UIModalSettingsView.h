@@ -47,6 +47,8 @@ public:
     void ShowOfflineStagingAllowed(bool allowed);
     /// The player's id in the cloud backend, in place of "not logged in".
     void ShowPlayerId(const std::string& playerId);
+    /// "Failed!" in place of "not logged in"; an id that is shown stays.
+    void ShowLoginFailed();
 
     void Initialize() override;
     void Refresh() override;

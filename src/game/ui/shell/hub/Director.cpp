@@ -61,7 +61,7 @@ void UIManager::ShowPlayerId(const std::string& playerId) {
 }
 
 void UIManager::ShowLoginFailed() {
-    settingsView->ShowPlayerId(std::string(UIModalSettingsView::FailedText));
+    settingsView->ShowLoginFailed();
 }
 
 Vec2 UIManager::PositionOf(HandSpot spot) {
