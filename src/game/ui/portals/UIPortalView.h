@@ -34,7 +34,7 @@ class World;
 class UIPortalView : public UI::UIView {
 public:
     static constexpr float DimmedAlpha = 0.5f;
-    static constexpr float KeeperClearance = 4; ///< units kept between the keeper on a phone and the stage bar above
+    static constexpr float KeeperClearance = 4; ///< units kept between the keeper on a phone and the rage bar below
     static constexpr int RenewalStage = 50;
     static constexpr int DungeonStages[] = {125, 300, 600};
     static constexpr int RaidStage = 500;

@@ -95,8 +95,6 @@ public:
     Ref<UIRageBarView> RageBarView() const { return rageBarView; }
     Ref<UICurrencyBarView> CurrencyBarView() const { return currencyBarView; }
     Ref<UIStageView> StageView() const { return stageView; }
-    /// The ornament under the stage bar of a tablet held upright; shown only there.
-    Ref<Image> PanelFlourishTop() const { return panelFlourishTop; }
     Ref<UIMainOptionsView> MainOptionsView() const { return mainOptionsView; }
     Ref<UIHeroView> HeroView() const { return heroView; }
     Ref<UIUpgradesView> UpgradesView() const { return upgradesView; }

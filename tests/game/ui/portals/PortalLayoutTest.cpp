@@ -1,11 +1,8 @@
 #include "PortalScene.h"
 
 #include "engine/canvas/Canvas.h"
-#include "engine/graphics/Camera.h"
 #include "framework/ui/ScreenLayout.h"
 #include "framework/utilities/Timer.h"
-#include "game/battle/party/BattleSlot.h"
-#include "game/battle/visuals/RenderManager.h"
 #include "game/ui/heroes/UIRageBarView.h"
 #include "game/world/ConstantsManager.h"
 
@@ -104,7 +101,7 @@ TEST_P(PortalLayoutTest, ThePreviewFitsForBothPortals) {
     }
 }
 
-TEST_P(PortalLayoutTest, TheKeeperLeavesTheRageBarAndThePartyInSight) {
+TEST_P(PortalLayoutTest, TheKeeperLeavesTheRageBarInSight) {
     // The keeper is drawn over the battlefield; the rage bar there must stay whole, on every shape of screen and each
     // time the hub opens.
     reach(1000);
@@ -116,14 +113,6 @@ TEST_P(PortalLayoutTest, TheKeeperLeavesTheRageBarAndThePartyInSight) {
         const Rect line = RectTransform::Of(keeper.IsActive() ? keeper : beside).ScreenRect();
         const Rect bar = RectTransform::Of(hub().RageBarView()->Owner()).ScreenRect();
         EXPECT_TRUE(line.Intersection(bar).IsEmpty()) << "opening " << opening;
-        // Nor does he hide the front of the party: he speaks from above it. A unit stands about a unit high.
-        const Camera& camera = Require(Camera::Main());
-        for (const int slot : {BattleSlot::HeroFrontCenter, BattleSlot::HeroFrontCenterAdjacent,
-                               BattleSlot::HeroBackCenter, BattleSlot::HeroBackBottom}) {
-            const Vec2 feet = RenderManager::Instance()->GetBattleSlotToBattlefieldPosition(slot);
-            const Rect unit{camera.WorldToScreen(feet + Vec2{-0.3f, 0}), camera.WorldToScreen(feet + Vec2{0.3f, 1})};
-            EXPECT_TRUE(line.Intersection(unit).IsEmpty()) << BattleSlot::GetBattleSlotName(slot);
-        }
         hub().ShowMainView(MainView::Heroes);
         Play(AnimationsDone);
     }

@@ -12,12 +12,8 @@
 #include "game/ui/heroes/UIRageBarView.h"
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/UIManager.h"
-#include "game/ui/shell/bars/UIStageView.h"
 #include "game/ui/widgets/WidgetParts.h"
 #include "game/world/WorldManager.h"
-
-#include <cmath>
-#include <limits>
 
 // The hub's scene references, its set-up and subscriptions, showing and hiding, and the timer lines that tick whether
 // or not it is visible.
@@ -181,29 +177,22 @@ void UIPortalView::placeKeeper() {
     keeperBeside->Owner().SetActive(beside);
     if (beside)
         return;
-    // On a phone he speaks from the top of the battlefield, just under the stage bar's buttons, where the sky is free
-    // of units: lower down he would hide the front line, and over the frame the rage bar.
+    // Above the frame he would cover the rage bar on some phones, whose place follows the screen's shape rather than
+    // the frame's: there he stands on top of it, a little clear, so that the party's rage stays in sight.
     if (!keeperAuthored)
         keeperAuthored = keeper->AnchoredPosition();
     keeper->SetAnchoredPosition(*keeperAuthored);
-    const Ref<UIStageView> stage = UIManager::Instance()->StageView();
-    if (!stage || keeper->Height() <= 0)
+    const Ref<UIRageBarView> rageBar = UIManager::Instance()->RageBarView();
+    if (!rageBar || keeper->Height() <= 0)
         return;
-    float under = std::numeric_limits<float>::infinity();
-    for (const Ref<Button>& button : {stage->BtnSettings, stage->BtnChests})
-        if (button)
-            under = std::min(under, RectTransform::Of(button->Owner()).ScreenRect().Min.Y);
-    // The retreat button comes and goes with hard fights while he speaks, and a tablet's flourish lies in front of him.
-    if (SceneObject* retreat = stage->Owner().Find("Retreat", Search::IncludeInactive))
-        under = std::min(under, RectTransform::Of(*retreat).ScreenRect().Min.Y);
-    if (const Ref<Image> flourish = UIManager::Instance()->PanelFlourishTop(); flourish && flourish->Owner().IsActive())
-        under = std::min(under, RectTransform::Of(flourish->Owner()).ScreenRect().Min.Y);
+    const Rect bar = RectTransform::Of(rageBar->Owner()).ScreenRect();
     const Rect own = keeper->ScreenRect();
     const float pixelsPerUnit = own.Height() / keeper->Height();
-    if (std::isinf(under) || pixelsPerUnit <= 0)
-        return;
-    const float rise = under - KeeperClearance * pixelsPerUnit - own.Max.Y;
-    keeper->SetAnchoredPosition({keeperAuthored->X, keeperAuthored->Y + rise / pixelsPerUnit});
+    const float clearance = KeeperClearance * pixelsPerUnit;
+    const bool across = own.Min.X < bar.Max.X && bar.Min.X < own.Max.X;
+    const float overlap = bar.Max.Y + clearance - own.Min.Y;
+    if (across && overlap > 0 && own.Max.Y > bar.Min.Y && pixelsPerUnit > 0)
+        keeper->SetAnchoredPosition({keeperAuthored->X, keeperAuthored->Y + overlap / pixelsPerUnit});
 }
 
 Vec2 UIPortalView::GetEssenceUpgradesButtonLocation() const {
