@@ -5,6 +5,8 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/stats/StatType.h"
 #include "game/battle/BattleController.h"
+#include "game/battle/combat/BattleFacts.h"
+#include "game/battle/combat/Resistance.h"
 #include "game/battle/party/Party.h"
 #include "game/director/GameManager.h"
 #include "game/world/WorldManager.h"
@@ -74,8 +76,12 @@ void Watchdog::checkBattle() {
 
     if (isOn) {
         const auto length = static_cast<double>(battle->BattleLength);
-        if (heroesFight && length > LongestBattleSeconds && now - *heroesFightingSince > LongestBattleSeconds)
-            throw std::runtime_error(Format("the battle is stuck: it has gone on for {} s", battle->BattleLength));
+        if (heroesFight && length > LongestBattleSeconds && now - *heroesFightingSince > LongestBattleSeconds) {
+            if (!CurrentGame::AreEnemiesImmuneToHeroes(battle->Facts()))
+                throw std::runtime_error(Format("the battle is stuck: it has gone on for {} s", battle->BattleLength));
+            if (!hasReserve())
+                throw std::runtime_error("the enemies are immune to the party, and no hero is in reserve to send in");
+        }
         if (!heroesFight && length > LongestBattleSeconds && !hasReserve())
             throw std::runtime_error("the battle has no hero left to fight, nor one in reserve to send in");
         lastBusy = now;

@@ -12,9 +12,11 @@ class Playthrough;
 /// A battle is stuck when heroes have fought in it for ten minutes: from two hundred seconds on the enemies hit a
 /// billion times harder, so one that lasts that long is one in which nobody is being hit. A battle may go on while the
 /// party has no living hero, as after moving them all to the reserve: the enemies wait for the player to send heroes
-/// in, and there must then be some to send. The game is stuck without a battle when none has
-/// been on for three minutes of play while nothing waits for the player in front of the hub: between two battles
-/// there are only a few seconds.
+/// in, and there must then be some to send. So may a battle whose enemies are immune to all that the party strikes
+/// with, as on the boss stages of some ranges of levels: a party that has long outgrown the stage can outlast even the
+/// harder hits for hours, and the fight waits for the player to send in heroes of another kind. The game is stuck
+/// without a battle when none has been on for three minutes of play while nothing waits for the player in front of the
+/// hub: between two battles there are only a few seconds.
 class Watchdog {
 public:
     static constexpr double LongestBattleSeconds = 600;

@@ -106,6 +106,9 @@ public:
     void RemoveTargetedTimers(Leveler& leveler, bool removeGood, bool removeBad, bool removeDots);
     void KillEffects(Leveler& leveler, bool killBuffs);
 
+    /// What the combat rules are told of the present battle.
+    BattleFacts Facts() const;
+
 private:
     // Start and end
 
@@ -156,7 +159,6 @@ private:
     void startTimers(Leveler& leveler, bool delayTimersForSpecialBoss);
     void pauseAllTimers();
 
-    BattleFacts facts() const;
     PartyMember* findMember(const Leveler& leveler) const; // in either party; null for none
     bool isPresent(const Ref<PartyMember>& member) const;
     bool isRunning(int battle) const { return IsBattleActive && battle == battleIndex; }

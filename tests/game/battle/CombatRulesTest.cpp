@@ -250,6 +250,43 @@ TEST_F(CombatRulesTest, ResistanceShortensEffectsAndAtLastMakesImmune) {
     EXPECT_FALSE(Strike(300, 5, TestAbility{{Tag::EffectType_Dispel, Ice}}).TotalResist);
 }
 
+// A party that cannot scratch the enemies waits for the player to send in other heroes; one that can fights on.
+TEST_F(CombatRulesTest, EnemiesAreImmuneToAPartyOnlyWhenNothingItStrikesWithGetsThrough) {
+    const Tag Ranged = Tag::WeaponType_Ranged;
+    const Fighter archer{.Tags = {Physical, Ranged}}, wizard{.Tags = {Magical, Ranged, Fire}};
+    const Fighter warded{.Stats = {{Code::ResistanceRanged, 100}}};
+    const TestAbility stab{{Harms, Physical, Melee}}, bandage{{Heals, Physical, Melee}},
+        purge{{Harms, Tag::EffectType_Dispel, Ranged}};
+    const struct {
+        std::vector<Fighter> Heroes;
+        std::optional<TestAbility> Ability; ///< of the first hero
+        std::vector<Fighter> Enemies;
+        bool Immune;
+    } cases[] = {
+        {{archer, wizard}, {}, {warded, warded}, true},
+        {{archer, wizard}, bandage, {warded}, true},
+        {{archer, wizard, {.Tags = {Physical, Melee}}}, {}, {warded}, false},
+        {{archer}, stab, {warded}, false},
+        {{archer}, purge, {warded}, false},
+        {{archer}, {}, {warded, {}}, false},
+        {{archer}, {}, {}, false},
+        {{}, {}, {warded}, false},
+    };
+    constexpr int HeroSlots[] = {300, 200, 400}, EnemySlots[] = {5, 2};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        LineUp({});
+        for (std::size_t hero = 0; hero < each.Heroes.size(); ++hero) {
+            Leveler& unit = Join(HeroSlots[hero], each.Heroes[hero]);
+            if (hero == 0 && each.Ability)
+                each.Ability->GiveTo(unit);
+        }
+        for (std::size_t enemy = 0; enemy < each.Enemies.size(); ++enemy)
+            Join(EnemySlots[enemy], each.Enemies[enemy]);
+        EXPECT_EQ(AreEnemiesImmuneToHeroes(Battle), each.Immune);
+    }
+}
+
 TEST_F(CombatRulesTest, ALongBattleTurnsAgainstTheHeroesOnly) {
     const Fighter fiery{.Tags = {Fire}, .Stats = {{Code::ResistanceFire, 50}}};
     Join(300, fiery);

@@ -107,7 +107,7 @@ Routine BattleController::useBasicAttack(Ref<PartyMember> attacker) {
 void BattleController::attack(PartyMember& attacker) {
     const CombatAction action(attacker, nullptr);
     Leveler& leveler = action.AttackerLeveler;
-    TargetList targets = GetTargets(facts(), action);
+    TargetList targets = GetTargets(Facts(), action);
     if (targets.empty()) {
         if (IsMelee(leveler))
             retryAttack(leveler);
@@ -167,7 +167,7 @@ Routine BattleController::useAbility(Ref<PartyMember> caster, Ref<Unlockable> un
 void BattleController::cast(PartyMember& caster, Unlockable& unlockable) {
     const CombatAction action(caster, &unlockable);
     Leveler& leveler = action.AttackerLeveler;
-    TargetList targets = GetTargets(facts(), action);
+    TargetList targets = GetTargets(Facts(), action);
     if (targets.empty()) {
         if (action.TargetsAllies() || action.Carried.Has(AttributeValue::EffectType_Dispel))
             retryAbility(unlockable);
@@ -195,7 +195,7 @@ void BattleController::cast(PartyMember& caster, Unlockable& unlockable) {
 void BattleController::trigger(const CombatAction& action, const PotentialTargeDamage& cause, float delay) {
     Unlockable& triggered = *action.Ability->TriggersUnlockable;
     triggered.ParentLeveler = action.AttackerLeveler;
-    for (const PotentialTargeDamage& hit : triggeredHits(facts(), CombatAction(action, triggered), cause))
+    for (const PotentialTargeDamage& hit : triggeredHits(Facts(), CombatAction(action, triggered), cause))
         StartRoutine(queueTargetReceiveAttack(action.AttackerLeveler, hit, delay, triggered));
 }
 
@@ -259,7 +259,7 @@ void BattleController::spendRage(const CombatAction& action, const TargetList& t
         return;
 
     BattleStatistics::DoHeroRageStats(gameStats, caster);
-    if (const Unlockable* upgrade = RollInstantRage(facts(), caster)) {
+    if (const Unlockable* upgrade = RollInstantRage(Facts(), caster)) {
         if (LogBattleMessages)
             Log::LogMessage(Format("{} grants max rage to {} with upgrade {}", activeGuardian->ReferenceName,
                                    caster.ReferenceName, upgrade->ReferenceName));

@@ -63,7 +63,7 @@ bool BattleController::isPresent(const Ref<PartyMember>& member) const {
     return member && member->Leveler && findMember(*member->Leveler) == member.Get();
 }
 
-BattleFacts BattleController::facts() const {
+BattleFacts BattleController::Facts() const {
     BattleFacts battle{*Heroes, *Enemies, AreaType, BattleLength};
     battle.IsPlayerIdle = GameManager::Instance()->IsIdle;
     battle.RageMultiple = ConstantsManager::Instance()->BonusRageMultiple->StatGlobal().ValueComputedGlobal();

@@ -67,7 +67,7 @@ void BattleController::takeDamage(const Hit& hit, bool showDamageTakenAnimation)
 
 bool BattleController::rescue(PartyMember& hero) {
     Leveler& leveler = *hero.Leveler;
-    const Unlockable* upgrade = RollSaveFromDeath(facts(), leveler);
+    const Unlockable* upgrade = RollSaveFromDeath(Facts(), leveler);
     if (!upgrade)
         return false;
     if (LogBattleMessages)

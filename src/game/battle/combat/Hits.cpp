@@ -235,7 +235,7 @@ void BattleController::unlockableOnTick(Leveler& leveler, Unlockable& unlockable
 
     // Each tick is a slice of a whole hit, worked out from how the two stand now.
     const CombatAction action(*caster, &unlockable);
-    PotentialTargeDamage tick = CalculateDamage(facts(), action, leveler, EffectKinds::On(leveler), HitKind::Tick);
+    PotentialTargeDamage tick = CalculateDamage(Facts(), action, leveler, EffectKinds::On(leveler), HitKind::Tick);
     tick.Damage /= duration.DefaultDuration;
     tick.ResistPercentage = 0;
     if (action.Carried.Has(AttributeValue::EffectType_Damage))

@@ -3,7 +3,10 @@
 #include "engine/core/Format.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "game/battle/combat/Chances.h"
+#include "game/battle/combat/CombatAction.h"
 #include "game/battle/combat/GuardianAid.h"
+#include "game/battle/combat/UnitTimers.h"
+#include "game/battle/party/PartyMember.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/World.h"
 
@@ -150,6 +153,31 @@ private:
 Resistance GetResistanceToDamageType(const BattleFacts& battle, const AttributeList& damageTypes,
                                      const Leveler& attacker, Leveler& target) {
     return Examination(battle, damageTypes, attacker, target).Run();
+}
+
+bool AreEnemiesImmuneToHeroes(const BattleFacts& battle) {
+    const std::vector<Ref<Leveler>>& enemies = battle.Enemies.GetLevelersStillAlive();
+    const PartyMemberList& heroes = battle.Heroes.GetPartyMembersStillAlive();
+    if (enemies.empty() || heroes.empty())
+        return false;
+    const auto isStopped = [&](const CombatAction& action) {
+        // A dispel is never resisted.
+        return !action.Carried.Has(AttributeValue::EffectType_Dispel) &&
+               std::all_of(enemies.begin(), enemies.end(), [&](const Ref<Leveler>& enemy) {
+                   return GetResistanceToDamageType(battle, action.DescribingAttributes(), action.AttackerLeveler,
+                                                    *enemy)
+                       .StopsEverything();
+               });
+    };
+    for (const Ref<PartyMember>& hero : heroes) {
+        if (!isStopped(CombatAction(*hero, nullptr)))
+            return false;
+        for (const Ref<Unlockable>& ability : ActiveAbilitiesOf(*hero->Leveler))
+            if (const CombatAction use(*hero, ability.Get());
+                use.Carried.Has(AttributeValue::EffectType_Damage) && !isStopped(use))
+                return false;
+    }
+    return true;
 }
 
 } // namespace Ravelnor::CurrentGame
