@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Ravelnor::Engine {
@@ -102,11 +103,11 @@ private:
     };
 
     /// For a region that is shown at this size in local units.
-    Paint paintFor(const TextureRegion& region, const Affine& toScreen, Vec2 shownSize, Color tint) const;
+    Paint paintFor(const TextureRegion& region, const Affine& toScreen, Vec2 shownSize, Color tint);
 
     void addPart(const Sprite& sprite, const Rect& part, const Affine& toScreen, const Rect& area, const Paint& paint);
     void addQuad(const Rect& pixels, const Affine& toScreen, const Rect& area, const Paint& paint);
-    void addClipped(const Quad& quad, Sheet sheet);
+    void addClipped(const Quad& quad, Sheet sheet, const Rect& bounds);
     void append(const Quad& quad, Sheet sheet);
     int slotFor(Sheet sheet);
 
@@ -114,6 +115,14 @@ private:
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
     std::vector<const PackPart*> partsMissed;
+
+    // The sheet of the last textured quad and its place in the last batch, the usual one for the next quad.
+    Sheet lastSheet;
+    int lastSlot = 0;
+
+    // The bytes of the last flash and the last tint asked for: the next quad mostly has the same.
+    std::pair<Color, std::array<std::uint8_t, 4>> flashOf{{1, 1, 1, 0}, {255, 255, 255, 0}};
+    std::pair<Color, std::array<std::uint8_t, 4>> tintOf{{0, 0, 0, 0}, {0, 0, 0, 0}};
 };
 
 } // namespace Ravelnor::Engine
