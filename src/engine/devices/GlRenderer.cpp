@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -137,7 +138,7 @@ GLuint buildProgram() {
 }
 
 template <class Element>
-void fillBuffer(GLenum target, const std::vector<Element>& elements, GLenum usage) {
+void fillBuffer(GLenum target, std::span<const Element> elements, GLenum usage) {
     glBufferData(target, static_cast<GLsizeiptr>(elements.size() * sizeof(Element)), elements.data(), usage);
 }
 
@@ -282,7 +283,7 @@ bool GlRenderer::setUp() {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glGenBuffers(1, &indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices(), GL_STATIC_DRAW);
+    fillBuffer<GLushort>(GL_ELEMENT_ARRAY_BUFFER, quadIndices(), GL_STATIC_DRAW);
     for (GLuint i = 0; i < std::size(Attributes); ++i)
         glEnableVertexAttribArray(i);
     pointedAtQuad = -1;

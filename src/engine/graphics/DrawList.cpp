@@ -21,6 +21,9 @@ constexpr float SmallestToReduce = 6;
 
 constexpr int NoSlot = -1;
 
+/// Vertices that a list has room for from the start.
+constexpr std::size_t SmallestRoom = 4096;
+
 float lengthSquared(Vec2 vector) {
     return vector.X * vector.X + vector.Y * vector.Y;
 }
@@ -96,7 +99,7 @@ struct Polygon {
 void DrawList::Reset(Vec2 screenSize) {
     size = screenSize;
     Clip = {{}, screenSize};
-    vertices.clear();
+    vertexCount = 0;
     batches.clear();
     partsMissed.clear();
     lastSheet = {};
@@ -151,7 +154,7 @@ void DrawList::addQuad(const Rect& pixels, const Affine& toScreen, const Rect& a
                          {corners[1], bottomRight, limits, color, slot, flash},
                          {corners[2], {bottomRight.X, topLeft.Y}, limits, color, slot, flash},
                          {corners[3], topLeft, limits, color, slot, flash}}};
-        vertices.insert(vertices.end(), quad.begin(), quad.end());
+        std::copy(quad.begin(), quad.end(), more(quad.size()));
         return;
     }
     addClipped({{{corners[0], {topLeft.X, bottomRight.Y}, limits, color, 0, flash},
@@ -180,9 +183,17 @@ void DrawList::addClipped(const Quad& quad, Sheet sheet, const Rect& bounds) {
 void DrawList::append(const Quad& quad, Sheet sheet) {
     const auto slot = static_cast<float>(slotFor(sheet));
     ++batches.back().QuadCount;
-    vertices.insert(vertices.end(), quad.begin(), quad.end());
-    for (auto vertex = vertices.end() - Count(quad); vertex != vertices.end(); ++vertex)
+    Vertex* added = std::copy(quad.begin(), quad.end(), more(quad.size()));
+    for (Vertex* vertex = added - quad.size(); vertex != added; ++vertex)
         vertex->Slot = slot;
+}
+
+DrawList::Vertex* DrawList::more(std::size_t count) {
+    if (vertexCount + count > vertices.size())
+        vertices.resize(std::max({vertices.size() * 2, vertexCount + count, SmallestRoom}));
+    Vertex* added = vertices.data() + vertexCount;
+    vertexCount += count;
+    return added;
 }
 
 /// Begins a new batch if the last one has no room for a quad from this sheet.
@@ -202,7 +213,7 @@ int DrawList::slotFor(Sheet sheet) {
             return lastSlot = static_cast<int>(slot - batch.Sheets.begin());
         }
     }
-    batches.push_back({Count(vertices) / 4});
+    batches.push_back({static_cast<int>(vertexCount / 4)});
     lastSheet = {};
     return slotFor(sheet);
 }

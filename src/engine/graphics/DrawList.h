@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -89,7 +90,8 @@ public:
     bool IsInSight(const Rect& onScreen) const { return !Clip.Intersection(onScreen).IsEmpty(); }
 
     Vec2 ScreenSize() const { return size; }
-    const std::vector<Vertex>& Vertices() const { return vertices; } ///< four to a quad, in order round it
+    /// Four to a quad, in order round it.
+    std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
@@ -112,7 +114,11 @@ private:
     int slotFor(Sheet sheet);
 
     Vec2 size;
-    std::vector<Vertex> vertices;
+    /// Room for so many more vertices at the end of the list.
+    Vertex* more(std::size_t count);
+
+    std::vector<Vertex> vertices; ///< the list's are the first vertexCount; the rest is room kept from earlier frames
+    std::size_t vertexCount = 0;
     std::vector<Batch> batches;
     std::vector<const PackPart*> partsMissed;
 

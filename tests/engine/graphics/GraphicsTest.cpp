@@ -40,10 +40,11 @@ protected:
     int QuadCount() const { return Count(List.Vertices()) / 4; }
 
     Rect Extent(int quad, Vec2 DrawList::Vertex::*of = &DrawList::Vertex::Position) const {
-        const Vec2 first = At(List.Vertices(), quad * 4).*of;
+        const auto vertices = List.Vertices();
+        const Vec2 first = At(vertices, quad * 4).*of;
         Rect extent{first, first};
         for (int corner = 1; corner < 4; ++corner)
-            extent = extent.Including(At(List.Vertices(), quad * 4 + corner).*of);
+            extent = extent.Including(At(vertices, quad * 4 + corner).*of);
         return extent;
     }
 
@@ -58,8 +59,9 @@ protected:
     std::vector<int> DrawnMarks() {
         DrawFrame(List);
         std::vector<int> marks;
+        const auto vertices = List.Vertices();
         for (int quad = 0; quad < QuadCount(); ++quad)
-            marks.push_back(At(List.Vertices(), quad * 4).Tint[0]);
+            marks.push_back(At(vertices, quad * 4).Tint[0]);
         return marks;
     }
 
@@ -336,8 +338,9 @@ TEST_F(SkeletonTest, AFlashLightsOnlyItsSlotAndNothingDrawnAfterTheFigure) {
     Play(0.5);
     DrawFrame(List);
     ASSERT_EQ(QuadCount(), 2);
+    const auto vertices = List.Vertices();
     for (int quad = 0; quad < QuadCount(); ++quad) {
-        const DrawList::Vertex& corner = At(List.Vertices(), quad * 4);
+        const DrawList::Vertex& corner = At(vertices, quad * 4);
         const bool isFigure = corner.Tint[0] == 255;
         EXPECT_EQ(corner.Flash[0], 255);
         EXPECT_NEAR(corner.Flash[3], isFigure ? 128 : 0, 3) << quad;
