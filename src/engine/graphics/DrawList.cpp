@@ -3,6 +3,7 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Ravelnor::Engine {
 
@@ -205,15 +206,28 @@ int DrawList::slotFor(Sheet sheet) {
         if (sheet == lastSheet)
             return lastSlot;
         const auto used = batch.Sheets.begin() + batch.SheetCount;
-        const auto slot = std::find(batch.Sheets.begin(), used, sheet);
+        auto slot = std::find(batch.Sheets.begin(), used, sheet);
+        if (slot == batch.Sheets.end()) { // then a slot that only the batches before drew from
+            int free = 0;
+            while (free < TexturesPerBatch && (slotsDrawn >> free) & 1)
+                ++free;
+            slot = batch.Sheets.begin() + free;
+        }
         if (slot != batch.Sheets.end()) {
             *slot = sheet;
             batch.SheetCount += slot == used;
             lastSheet = sheet;
-            return lastSlot = static_cast<int>(slot - batch.Sheets.begin());
+            lastSlot = static_cast<int>(slot - batch.Sheets.begin());
+            slotsDrawn |= 1u << lastSlot;
+            return lastSlot;
         }
     }
-    batches.push_back({static_cast<int>(vertexCount / 4)});
+    // The sheets of the batch before stay in their slots, where the device has them already.
+    Batch next{static_cast<int>(vertexCount / 4)};
+    if (!batches.empty())
+        std::tie(next.SheetCount, next.Sheets) = std::pair(batches.back().SheetCount, batches.back().Sheets);
+    batches.push_back(next);
+    slotsDrawn = 0;
     lastSheet = {};
     return slotFor(sheet);
 }

@@ -45,6 +45,9 @@ public:
         bool operator==(const Sheet&) const = default;
     };
 
+    /// Its sheets can include some that only earlier batches draw from: a batch begins with the sheets of the one
+    /// before in the same slots, so that the device need not bind them again, and gives a new sheet a slot that none of
+    /// its own quads use.
     struct Batch {
         int FirstQuad = 0;
         int QuadCount = 0;
@@ -125,6 +128,7 @@ private:
     // The sheet of the last textured quad and its place in the last batch, the usual one for the next quad.
     Sheet lastSheet;
     int lastSlot = 0;
+    unsigned slotsDrawn = 0; ///< of the last batch, those that its own quads use, a bit each
 
     // The bytes of the last flash and the last tint asked for: the next quad mostly has the same.
     std::pair<Color, std::array<std::uint8_t, 4>> flashOf{{1, 1, 1, 0}, {255, 255, 255, 0}};

@@ -86,6 +86,24 @@ TEST_F(GraphicsTest, ClippingCutsThePictureWithTheQuadAndBreaksNoBatch) {
     EXPECT_EQ(List.Batches().size(), 1u);
 }
 
+// The device keeps what the batch before bound, so a page that two batches share keeps its slot, and a new page takes
+// the slot of one that the new batch does not draw from.
+TEST_F(GraphicsTest, ANewBatchKeepsTheSlotsOfTheOneBefore) {
+    const std::vector<Texture> atlases(DrawList::TexturesPerBatch + 2, Texture(4, 4));
+    const auto add = [&](int atlas) { List.AddRegion({&At(atlases, atlas), {{}, {4, 4}}}, {}, {{}, {4, 4}}, {}); };
+    for (const int atlas : {0, 1, 2, 3, 4, 5, 6, 7, 8, 3, 9})
+        add(atlas);
+    ASSERT_EQ(List.Batches().size(), 2u);
+    const DrawList::Batch& second = List.Batches()[1];
+    const auto vertices = List.Vertices();
+    const auto slotOf = [&](int quad) { return At(vertices, quad * 4).Slot; };
+    EXPECT_EQ(slotOf(8), 0) << "the first slot that the batch does not draw from";
+    EXPECT_EQ(slotOf(9), 3) << "where the batch before had it";
+    EXPECT_EQ(slotOf(10), 1);
+    for (const auto& [slot, atlas] : {std::pair{0, 8}, {1, 9}, {2, 2}, {3, 3}, {7, 7}})
+        EXPECT_EQ(second.Sheets[slot].Source, &At(atlases, atlas)) << slot;
+}
+
 TEST_F(GraphicsTest, ABatchEndsOnlyWhenItsTexturesOrItsIndicesRunOut) {
     const std::vector<Texture> atlases(DrawList::TexturesPerBatch + 1, Texture(4, 4));
     const auto add = [&](int atlas) { List.AddRegion({&At(atlases, atlas), {{}, {4, 4}}}, {}, {{}, {4, 4}}, {}); };
