@@ -53,10 +53,14 @@ Photographer::Context::~Context() {
 void Photographer::Save(const std::string& file) {
     DrawList list;
     DrawFrame(list);
-    [[maybe_unused]] const DriverScope scope;
-    const Bitmap shot = renderer.Capture(list);
+    const Bitmap shot = Shoot(list);
     if (!stbi_write_png(file.c_str(), shot.Width, shot.Height, Channels, shot.Bytes.data(), shot.Width * Channels))
         throw std::runtime_error("cannot write " + file);
+}
+
+Bitmap Photographer::Shoot(const DrawList& list) {
+    [[maybe_unused]] const DriverScope scope;
+    return renderer.Capture(list);
 }
 
 } // namespace Ravelnor::Playtest

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/devices/GlRenderer.h"
+#include "engine/graphics/Texture.h"
 
 #include <string>
 
@@ -10,6 +11,9 @@ namespace Ravelnor::Playtest {
 class Photographer {
 public:
     void Save(const std::string& file);
+
+    /// What the renderer makes of a draw list, top row first.
+    Engine::Bitmap Shoot(const Engine::DrawList& list);
 
 private:
     struct Context {

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 namespace Ravelnor::Engine {
 
@@ -136,7 +138,7 @@ GLuint buildProgram() {
 }
 
 template <class Element>
-void fillBuffer(GLenum target, const std::vector<Element>& elements, GLenum usage) {
+void fillBuffer(GLenum target, std::span<const Element> elements, GLenum usage) {
     glBufferData(target, static_cast<GLsizeiptr>(elements.size() * sizeof(Element)), elements.data(), usage);
 }
 
@@ -152,7 +154,6 @@ void pointAttributesAt(int firstQuad) {
     const std::size_t start = static_cast<std::size_t>(firstQuad) * 4 * sizeof(Vertex);
     for (GLuint i = 0; i < std::size(Attributes); ++i) {
         const Attribute& attribute = Attributes[i];
-        glEnableVertexAttribArray(i);
         glVertexAttribPointer(i, attribute.Size, attribute.Type, attribute.Type != GL_FLOAT, sizeof(Vertex),
                               reinterpret_cast<const void*>(start + attribute.Offset));
     }
@@ -243,6 +244,7 @@ Bitmap GlRenderer::Capture(const DrawList& list) {
     shot.Bytes.resize(static_cast<std::size_t>(shot.Width * shot.Height * 4));
     const GLuint target = makeTexture(shot.Width, shot.Height, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);
+    bound.at(activeUnit) = 0;
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -281,7 +283,13 @@ bool GlRenderer::setUp() {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glGenBuffers(1, &indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    fillBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndices(), GL_STATIC_DRAW);
+    fillBuffer<GLushort>(GL_ELEMENT_ARRAY_BUFFER, quadIndices(), GL_STATIC_DRAW);
+    for (GLuint i = 0; i < std::size(Attributes); ++i)
+        glEnableVertexAttribArray(i);
+    pointedAtQuad = -1;
+    bound.fill(0);
+    activeUnit = 0;
+    glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -295,18 +303,39 @@ void GlRenderer::drawBatches(const DrawList& list) {
     fillBuffer(GL_ARRAY_BUFFER, list.Vertices(), GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.Batches()) {
         std::array<Vec2, DrawList::TexturesPerBatch> texelSizes;
+        std::array<unsigned, DrawList::TexturesPerBatch> names{};
+        // All are held before any is bound, as putting one on the device binds it to the active unit.
         // Browsers warn of a unit with no texture, so the spare ones repeat the last.
         for (int slot = 0; batch.SheetCount > 0 && slot < DrawList::TexturesPerBatch; ++slot) {
-            const DrawList::Sheet& sheet = At(batch.Sheets, std::min(slot, batch.SheetCount - 1));
-            glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
-            const HeldTexture::Level& level = hold(*sheet.Source, sheet.Level);
-            glBindTexture(GL_TEXTURE_2D, level.Name);
-            At(texelSizes, slot) = level.TexelSize;
+            if (slot < batch.SheetCount) {
+                const DrawList::Sheet& sheet = At(batch.Sheets, slot);
+                const HeldTexture::Level& level = hold(*sheet.Source, sheet.Level);
+                std::tie(At(names, slot), At(texelSizes, slot)) = std::pair(level.Name, level.TexelSize);
+            } else {
+                std::tie(At(names, slot), At(texelSizes, slot)) =
+                    std::pair(At(names, slot - 1), At(texelSizes, slot - 1));
+            }
         }
+        for (int slot = 0; batch.SheetCount > 0 && slot < DrawList::TexturesPerBatch; ++slot)
+            bindOn(slot, At(names, slot));
         glUniform2fv(texelSizesUniform, DrawList::TexturesPerBatch, &texelSizes[0].X);
-        pointAttributesAt(batch.FirstQuad);
-        glDrawElements(GL_TRIANGLES, batch.QuadCount * 6, GL_UNSIGNED_SHORT, nullptr);
+        // The indices cover a whole batch's worth of quads, so batches that end within that many share one pointing
+        // of the attributes, and each starts at its own place among the indices.
+        const bool isInReach = batch.FirstQuad + batch.QuadCount <= DrawList::QuadsPerBatch;
+        const int pointAt = isInReach ? 0 : batch.FirstQuad;
+        if (pointAt != pointedAtQuad)
+            pointAttributesAt(pointedAtQuad = pointAt);
+        const std::size_t firstIndex = static_cast<std::size_t>(batch.FirstQuad - pointAt) * 6 * sizeof(GLushort);
+        glDrawElements(GL_TRIANGLES, batch.QuadCount * 6, GL_UNSIGNED_SHORT, reinterpret_cast<const void*>(firstIndex));
     }
+}
+
+void GlRenderer::bindOn(int unit, unsigned name) {
+    if (At(bound, unit) == name)
+        return;
+    if (unit != activeUnit)
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(activeUnit = unit));
+    glBindTexture(GL_TEXTURE_2D, At(bound, unit) = name);
 }
 
 const GlRenderer::HeldTexture::Level& GlRenderer::hold(const Texture& texture, int level) {
@@ -321,12 +350,14 @@ const GlRenderer::HeldTexture::Level& GlRenderer::hold(const Texture& texture, i
         found->Height = texture.Height();
     } else if (found->Revision != texture.Revision() && found->Levels.front().Name) {
         uploadChanges(*found);
+        forgetActiveBinding();
     }
     found->Revision = texture.Revision();
     HeldTexture::Level& wanted = At(found->Levels, level);
     if (!wanted.Name) {
         makeRoom(bytesOfLevel(texture, level));
         upload(*found, level);
+        forgetActiveBinding();
     }
     wanted.LastDrawn = now;
     return wanted;
@@ -359,8 +390,11 @@ void GlRenderer::release(HeldTexture& texture) {
 }
 
 void GlRenderer::release(HeldTexture::Level& level) {
-    if (level.Name)
+    if (level.Name) {
         glDeleteTextures(1, &level.Name);
+        // The device unbinds a deleted texture, and may give its name to the next one made.
+        std::replace(bound.begin(), bound.end(), level.Name, 0u);
+    }
     level.Name = 0;
 }
 

@@ -2,13 +2,14 @@
 
 #include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/graphics/TextureMemory.h"
 
+#include <array>
 #include <vector>
 
 namespace Ravelnor::Engine {
 
-class DrawList;
 class Texture;
 struct Bitmap;
 
@@ -55,8 +56,12 @@ private:
     const HeldTexture::Level& hold(const Texture& texture, int level);
     static void upload(HeldTexture& texture, int level);
     static void uploadChanges(const HeldTexture& texture);
-    static void release(HeldTexture& texture);
-    static void release(HeldTexture::Level& level);
+    void release(HeldTexture& texture);
+    void release(HeldTexture::Level& level);
+    /// Binds a texture to a unit unless it is bound there already.
+    void bindOn(int unit, unsigned name);
+    /// For after something was bound to the active unit behind bindOn's back.
+    void forgetActiveBinding() { bound.at(activeUnit) = Unknown; }
     static bool isHeld(const HeldTexture::Level& level) { return level.Name != 0; }
     void releaseUnused();
     /// Lets go of what has not been drawn lately, the longest unused first, until this much more fits the budget.
@@ -69,6 +74,13 @@ private:
     int texelSizesUniform = 0;
     std::vector<HeldTexture> held;
     DrawnAt now;
+
+    // What the context has bound, so that each call that would change nothing is left out: in a browser every call
+    // costs the page's script.
+    static constexpr unsigned Unknown = ~0u;
+    std::array<unsigned, DrawList::TexturesPerBatch> bound{};
+    int activeUnit = 0;
+    int pointedAtQuad = -1; ///< where the vertex attributes begin, in quads; -1 for nowhere yet
 };
 
 } // namespace Ravelnor::Engine

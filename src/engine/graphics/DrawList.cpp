@@ -3,6 +3,7 @@
 #include "engine/graphics/Texture.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace Ravelnor::Engine {
 
@@ -20,6 +21,9 @@ constexpr float Rim = 1;
 constexpr float SmallestToReduce = 6;
 
 constexpr int NoSlot = -1;
+
+/// Vertices that a list has room for from the start.
+constexpr std::size_t SmallestRoom = 4096;
 
 float lengthSquared(Vec2 vector) {
     return vector.X * vector.X + vector.Y * vector.Y;
@@ -96,9 +100,10 @@ struct Polygon {
 void DrawList::Reset(Vec2 screenSize) {
     size = screenSize;
     Clip = {{}, screenSize};
-    vertices.clear();
+    vertexCount = 0;
     batches.clear();
     partsMissed.clear();
+    lastSheet = {};
 }
 
 void DrawList::AddSolid(const Affine& toScreen, const Rect& area, Color tint) {
@@ -109,48 +114,68 @@ void DrawList::AddRegion(const TextureRegion& region, const Affine& toScreen, co
     addQuad(region.Pixels, toScreen, area, paintFor(region, toScreen, area.Size(), tint));
 }
 
-DrawList::Paint DrawList::paintFor(const TextureRegion& region, const Affine& toScreen, Vec2 shownSize,
-                                   Color tint) const {
+DrawList::Paint DrawList::paintFor(const TextureRegion& region, const Affine& toScreen, Vec2 shownSize, Color tint) {
     const Vec2 size = shownSize * Magnification;
-    const int level = levelFor(region, toScreen.XAxis * size.X, toScreen.YAxis * size.Y);
-    return {{region.Source, level}, limitsOf(region.Pixels, level), premultiplied(tint)};
+    // A painted texture, such as a page of glyphs, has a single level.
+    const int level =
+        region.Source->Levels() > 1 ? levelFor(region, toScreen.XAxis * size.X, toScreen.YAxis * size.Y) : 0;
+    if (tint != tintOf.first)
+        tintOf = {tint, premultiplied(tint)};
+    return {{region.Source, level}, limitsOf(region.Pixels, level), tintOf.second};
 }
 
 void DrawList::addQuad(const Rect& pixels, const Affine& toScreen, const Rect& area, const Paint& paint) {
     const auto& [sheet, limits, color] = paint;
+    if (color.back() == 0)
+        return;
     const Vec2 corner = toScreen.Point(area.Min);
     // Each corner is placed by itself, so that quads which share an edge agree on it to the last bit.
     const std::array<Vec2, 4> corners{corner, toScreen.Point({area.Max.X, area.Min.Y}), toScreen.Point(area.Max),
                                       toScreen.Point({area.Min.X, area.Max.Y})};
     const Rect bounds = Rect{corner, corner}.Including(corners[1]).Including(corners[2]).Including(corners[3]);
     const Rect seen = bounds.Intersection(Clip);
-    if (color.back() == 0 || seen.IsEmpty())
+    if (seen.IsEmpty())
         return;
-    if (sheet.Source && !sheet.Source->IsIn()) {
+    // A sheet that the batch already has is in.
+    if (sheet.Source && !(sheet == lastSheet) && !sheet.Source->IsIn()) {
         if (std::find(partsMissed.begin(), partsMissed.end(), sheet.Source->LaterPart()) == partsMissed.end())
             partsMissed.push_back(sheet.Source->LaterPart());
         return;
     }
 
-    const float reduction = 1 / static_cast<float>(1 << sheet.Level);
+    const float reduction = sheet.Level == 0 ? 1 : 1 / static_cast<float>(1 << sheet.Level);
     const Vec2 topLeft = pixels.Min * reduction, bottomRight = pixels.Max * reduction;
-    const std::array<std::uint8_t, 4> flash = bytesOf(Flash);
-    const Quad quad{{{corners[0], {topLeft.X, bottomRight.Y}, limits, color, 0, flash},
-                     {corners[1], bottomRight, limits, color, 0, flash},
-                     {corners[2], {bottomRight.X, topLeft.Y}, limits, color, 0, flash},
-                     {corners[3], topLeft, limits, color, 0, flash}}};
-    if (seen == bounds)
-        append(quad, sheet);
-    else
-        addClipped(quad, sheet);
+    if (Flash != flashOf.first)
+        flashOf = {Flash, bytesOf(Flash)};
+    const std::array<std::uint8_t, 4> flash = flashOf.second;
+    if (seen == bounds) {
+        const float slot = static_cast<float>(slotFor(sheet));
+        ++batches.back().QuadCount;
+        const Quad quad{{{corners[0], {topLeft.X, bottomRight.Y}, limits, color, slot, flash},
+                         {corners[1], bottomRight, limits, color, slot, flash},
+                         {corners[2], {bottomRight.X, topLeft.Y}, limits, color, slot, flash},
+                         {corners[3], topLeft, limits, color, slot, flash}}};
+        std::copy(quad.begin(), quad.end(), more(quad.size()));
+        return;
+    }
+    addClipped({{{corners[0], {topLeft.X, bottomRight.Y}, limits, color, 0, flash},
+                 {corners[1], bottomRight, limits, color, 0, flash},
+                 {corners[2], {bottomRight.X, topLeft.Y}, limits, color, 0, flash},
+                 {corners[3], topLeft, limits, color, 0, flash}}},
+               sheet, bounds);
 }
 
-void DrawList::addClipped(const Quad& quad, Sheet sheet) {
-    const Polygon kept = Polygon{{quad[0], quad[1], quad[2], quad[3]}, quad.size()}
-                             .Cut(&Vec2::X, Clip.Min.X, 1)
-                             .Cut(&Vec2::X, Clip.Max.X, -1)
-                             .Cut(&Vec2::Y, Clip.Min.Y, 1)
-                             .Cut(&Vec2::Y, Clip.Max.Y, -1);
+void DrawList::addClipped(const Quad& quad, Sheet sheet, const Rect& bounds) {
+    Polygon kept{{quad[0], quad[1], quad[2], quad[3]}, quad.size()};
+    // An edge of the clip that the whole quad lies within cuts nothing.
+    if (!(bounds.Min.X >= Clip.Min.X))
+        kept = kept.Cut(&Vec2::X, Clip.Min.X, 1);
+    if (!(bounds.Max.X <= Clip.Max.X))
+        kept = kept.Cut(&Vec2::X, Clip.Max.X, -1);
+    if (!(bounds.Min.Y >= Clip.Min.Y))
+        kept = kept.Cut(&Vec2::Y, Clip.Min.Y, 1);
+    if (!(bounds.Max.Y <= Clip.Max.Y))
+        kept = kept.Cut(&Vec2::Y, Clip.Max.Y, -1);
     const auto& corners = kept.Corners;
     for (std::size_t i = 1; i + 1 < kept.Size; i += 2)
         append({corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, kept.Size - 1)]}, sheet);
@@ -159,9 +184,17 @@ void DrawList::addClipped(const Quad& quad, Sheet sheet) {
 void DrawList::append(const Quad& quad, Sheet sheet) {
     const auto slot = static_cast<float>(slotFor(sheet));
     ++batches.back().QuadCount;
-    vertices.insert(vertices.end(), quad.begin(), quad.end());
-    for (auto vertex = vertices.end() - Count(quad); vertex != vertices.end(); ++vertex)
+    Vertex* added = std::copy(quad.begin(), quad.end(), more(quad.size()));
+    for (Vertex* vertex = added - quad.size(); vertex != added; ++vertex)
         vertex->Slot = slot;
+}
+
+DrawList::Vertex* DrawList::more(std::size_t count) {
+    if (vertexCount + count > vertices.size())
+        vertices.resize(std::max({vertices.size() * 2, vertexCount + count, SmallestRoom}));
+    Vertex* added = vertices.data() + vertexCount;
+    vertexCount += count;
+    return added;
 }
 
 /// Begins a new batch if the last one has no room for a quad from this sheet.
@@ -170,15 +203,32 @@ int DrawList::slotFor(Sheet sheet) {
         Batch& batch = batches.back();
         if (!sheet.Source)
             return NoSlot;
+        if (sheet == lastSheet)
+            return lastSlot;
         const auto used = batch.Sheets.begin() + batch.SheetCount;
-        const auto slot = std::find(batch.Sheets.begin(), used, sheet);
+        auto slot = std::find(batch.Sheets.begin(), used, sheet);
+        if (slot == batch.Sheets.end()) { // then a slot that only the batches before drew from
+            int free = 0;
+            while (free < TexturesPerBatch && (slotsDrawn >> free) & 1)
+                ++free;
+            slot = batch.Sheets.begin() + free;
+        }
         if (slot != batch.Sheets.end()) {
             *slot = sheet;
             batch.SheetCount += slot == used;
-            return static_cast<int>(slot - batch.Sheets.begin());
+            lastSheet = sheet;
+            lastSlot = static_cast<int>(slot - batch.Sheets.begin());
+            slotsDrawn |= 1u << lastSlot;
+            return lastSlot;
         }
     }
-    batches.push_back({Count(vertices) / 4});
+    // The sheets of the batch before stay in their slots, where the device has them already.
+    Batch next{static_cast<int>(vertexCount / 4)};
+    if (!batches.empty())
+        std::tie(next.SheetCount, next.Sheets) = std::pair(batches.back().SheetCount, batches.back().Sheets);
+    batches.push_back(next);
+    slotsDrawn = 0;
+    lastSheet = {};
     return slotFor(sheet);
 }
 

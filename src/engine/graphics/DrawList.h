@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace Ravelnor::Engine {
@@ -43,6 +45,9 @@ public:
         bool operator==(const Sheet&) const = default;
     };
 
+    /// Its sheets can include some that only earlier batches draw from: a batch begins with the sheets of the one
+    /// before in the same slots, so that the device need not bind them again, and gives a new sheet a slot that none of
+    /// its own quads use.
     struct Batch {
         int FirstQuad = 0;
         int QuadCount = 0;
@@ -88,7 +93,8 @@ public:
     bool IsInSight(const Rect& onScreen) const { return !Clip.Intersection(onScreen).IsEmpty(); }
 
     Vec2 ScreenSize() const { return size; }
-    const std::vector<Vertex>& Vertices() const { return vertices; } ///< four to a quad, in order round it
+    /// Four to a quad, in order round it.
+    std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
     const std::vector<Batch>& Batches() const { return batches; }
 
 private:
@@ -102,18 +108,31 @@ private:
     };
 
     /// For a region that is shown at this size in local units.
-    Paint paintFor(const TextureRegion& region, const Affine& toScreen, Vec2 shownSize, Color tint) const;
+    Paint paintFor(const TextureRegion& region, const Affine& toScreen, Vec2 shownSize, Color tint);
 
     void addPart(const Sprite& sprite, const Rect& part, const Affine& toScreen, const Rect& area, const Paint& paint);
     void addQuad(const Rect& pixels, const Affine& toScreen, const Rect& area, const Paint& paint);
-    void addClipped(const Quad& quad, Sheet sheet);
+    void addClipped(const Quad& quad, Sheet sheet, const Rect& bounds);
     void append(const Quad& quad, Sheet sheet);
     int slotFor(Sheet sheet);
 
     Vec2 size;
-    std::vector<Vertex> vertices;
+    /// Room for so many more vertices at the end of the list.
+    Vertex* more(std::size_t count);
+
+    std::vector<Vertex> vertices; ///< the list's are the first vertexCount; the rest is room kept from earlier frames
+    std::size_t vertexCount = 0;
     std::vector<Batch> batches;
     std::vector<const PackPart*> partsMissed;
+
+    // The sheet of the last textured quad and its place in the last batch, the usual one for the next quad.
+    Sheet lastSheet;
+    int lastSlot = 0;
+    unsigned slotsDrawn = 0; ///< of the last batch, those that its own quads use, a bit each
+
+    // The bytes of the last flash and the last tint asked for: the next quad mostly has the same.
+    std::pair<Color, std::array<std::uint8_t, 4>> flashOf{{1, 1, 1, 0}, {255, 255, 255, 0}};
+    std::pair<Color, std::array<std::uint8_t, 4>> tintOf{{0, 0, 0, 0}, {0, 0, 0, 0}};
 };
 
 } // namespace Ravelnor::Engine

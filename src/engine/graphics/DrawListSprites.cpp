@@ -91,7 +91,8 @@ void DrawList::addPart(const Sprite& sprite, const Rect& part, const Affine& toS
     const Rect upward = fractionsOf(painted, sprite.Painted);
     const Rect pixels =
         partOf(sprite.Region.Pixels, {{upward.Min.X, 1 - upward.Max.Y}, {upward.Max.X, 1 - upward.Min.Y}});
-    addQuad(pixels, toScreen, partOf(area, fractionsOf(painted, part)), paint);
+    // Most parts are painted to their edges, and take the whole area.
+    addQuad(pixels, toScreen, painted == part ? area : partOf(area, fractionsOf(painted, part)), paint);
 }
 
 } // namespace Ravelnor::Engine

@@ -40,10 +40,11 @@ protected:
     int QuadCount() const { return Count(List.Vertices()) / 4; }
 
     Rect Extent(int quad, Vec2 DrawList::Vertex::*of = &DrawList::Vertex::Position) const {
-        const Vec2 first = At(List.Vertices(), quad * 4).*of;
+        const auto vertices = List.Vertices();
+        const Vec2 first = At(vertices, quad * 4).*of;
         Rect extent{first, first};
         for (int corner = 1; corner < 4; ++corner)
-            extent = extent.Including(At(List.Vertices(), quad * 4 + corner).*of);
+            extent = extent.Including(At(vertices, quad * 4 + corner).*of);
         return extent;
     }
 
@@ -58,8 +59,9 @@ protected:
     std::vector<int> DrawnMarks() {
         DrawFrame(List);
         std::vector<int> marks;
+        const auto vertices = List.Vertices();
         for (int quad = 0; quad < QuadCount(); ++quad)
-            marks.push_back(At(List.Vertices(), quad * 4).Tint[0]);
+            marks.push_back(At(vertices, quad * 4).Tint[0]);
         return marks;
     }
 
@@ -82,6 +84,24 @@ TEST_F(GraphicsTest, ClippingCutsThePictureWithTheQuadAndBreaksNoBatch) {
     for (int quad = 2; quad < 5; ++quad)
         EXPECT_EQ(Extent(quad).Intersection(List.Clip), Extent(quad));
     EXPECT_EQ(List.Batches().size(), 1u);
+}
+
+// The device keeps what the batch before bound, so a page that two batches share keeps its slot, and a new page takes
+// the slot of one that the new batch does not draw from.
+TEST_F(GraphicsTest, ANewBatchKeepsTheSlotsOfTheOneBefore) {
+    const std::vector<Texture> atlases(DrawList::TexturesPerBatch + 2, Texture(4, 4));
+    const auto add = [&](int atlas) { List.AddRegion({&At(atlases, atlas), {{}, {4, 4}}}, {}, {{}, {4, 4}}, {}); };
+    for (const int atlas : {0, 1, 2, 3, 4, 5, 6, 7, 8, 3, 9})
+        add(atlas);
+    ASSERT_EQ(List.Batches().size(), 2u);
+    const DrawList::Batch& second = List.Batches()[1];
+    const auto vertices = List.Vertices();
+    const auto slotOf = [&](int quad) { return At(vertices, quad * 4).Slot; };
+    EXPECT_EQ(slotOf(8), 0) << "the first slot that the batch does not draw from";
+    EXPECT_EQ(slotOf(9), 3) << "where the batch before had it";
+    EXPECT_EQ(slotOf(10), 1);
+    for (const auto& [slot, atlas] : {std::pair{0, 8}, {1, 9}, {2, 2}, {3, 3}, {7, 7}})
+        EXPECT_EQ(second.Sheets[slot].Source, &At(atlases, atlas)) << slot;
 }
 
 TEST_F(GraphicsTest, ABatchEndsOnlyWhenItsTexturesOrItsIndicesRunOut) {
@@ -336,8 +356,9 @@ TEST_F(SkeletonTest, AFlashLightsOnlyItsSlotAndNothingDrawnAfterTheFigure) {
     Play(0.5);
     DrawFrame(List);
     ASSERT_EQ(QuadCount(), 2);
+    const auto vertices = List.Vertices();
     for (int quad = 0; quad < QuadCount(); ++quad) {
-        const DrawList::Vertex& corner = At(List.Vertices(), quad * 4);
+        const DrawList::Vertex& corner = At(vertices, quad * 4);
         const bool isFigure = corner.Tint[0] == 255;
         EXPECT_EQ(corner.Flash[0], 255);
         EXPECT_NEAR(corner.Flash[3], isFigure ? 128 : 0, 3) << quad;
