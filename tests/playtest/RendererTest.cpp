@@ -61,6 +61,11 @@ TEST(RendererTest, EachQuadShowsItsOwnPageAsPagesMoveBetweenUnits) {
     std::reverse(order.begin(), order.end());
     draw(order);
     draw({0, 10, 1, 11, 2, 3, 4, 5, 6, 7, 8, 9});
+
+    // A screenshot borrows the active unit for its own target: that unit must not be thought to hold what it held.
+    std::iota(order.begin(), order.end(), 0);
+    draw(order);
+    draw({0, 9});
 }
 
 } // namespace

@@ -136,7 +136,7 @@ void DrawList::addQuad(const Rect& pixels, const Affine& toScreen, const Rect& a
     const Rect seen = bounds.Intersection(Clip);
     if (seen.IsEmpty())
         return;
-    // A sheet that the batch already has is in.
+    // The sheet of the last quad is in.
     if (sheet.Source && !(sheet == lastSheet) && !sheet.Source->IsIn()) {
         if (std::find(partsMissed.begin(), partsMissed.end(), sheet.Source->LaterPart()) == partsMissed.end())
             partsMissed.push_back(sheet.Source->LaterPart());

@@ -93,7 +93,7 @@ public:
     bool IsInSight(const Rect& onScreen) const { return !Clip.Intersection(onScreen).IsEmpty(); }
 
     Vec2 ScreenSize() const { return size; }
-    /// Four to a quad, in order round it.
+    /// Four to a quad, in order round it; valid until the next quad is added.
     std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
     const std::vector<Batch>& Batches() const { return batches; }
 
