@@ -35,7 +35,9 @@ constexpr double FairWorthShare = 0.5;
 constexpr double FallenLookEvery = 3;
 constexpr double MostWaitForFallen = 60;
 constexpr double MostDamageLost = 0.5;
-// A party held so long at a boss whose hits say "immune!" changes its heroes without waiting out a stall.
+// A party held longer than this at a boss whose hits say "immune!" changes its heroes without waiting out a stall. The
+// portals, where that is judged, are looked into only every PortalEvery seconds, so the change comes 60 to 90 seconds
+// after the stages stood still.
 constexpr double ImmuneHoldSeconds = 60;
 constexpr double Unmeasured = std::numeric_limits<double>::infinity();
 
@@ -481,8 +483,9 @@ void Player::usePortals() {
         return;
     }
     const bool isStalled = stages.IsStalled(played);
-    // A boss that shrugs off the party's hits is answered as soon as a player would see it: the heroes it is immune to
-    // make way at once, rather than after a stall, and the new party has the two whiles of a changed party to pass.
+    // A boss that shrugs off the party's hits is answered soon, as a player who sees it would: the heroes it is immune
+    // to make way within a minute and a half, rather than after a stall, and the new party has the two whiles of a
+    // changed party to pass.
     if (!isStalled && played - stages.At > ImmuneHoldSeconds && swapTriedAt != stages.Best && isHeldByImmunity()) {
         swapTriedAt = stages.Best;
         if (reshuffle(heldSince())) {
