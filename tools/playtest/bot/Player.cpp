@@ -35,6 +35,10 @@ constexpr double FairWorthShare = 0.5;
 constexpr double FallenLookEvery = 3;
 constexpr double MostWaitForFallen = 60;
 constexpr double MostDamageLost = 0.5;
+// A party held longer than this at a boss whose hits say "immune!" changes its heroes without waiting out a stall. The
+// portals, where that is judged, are looked into only every PortalEvery seconds, so the change comes 60 to 90 seconds
+// after the stages stood still.
+constexpr double ImmuneHoldSeconds = 60;
 constexpr double Unmeasured = std::numeric_limits<double>::infinity();
 
 // How often the screens other than the heroes' are looked into, in seconds of play.
@@ -479,11 +483,22 @@ void Player::usePortals() {
         return;
     }
     const bool isStalled = stages.IsStalled(played);
+    // A boss that shrugs off the party's hits is answered soon, as a player who sees it would: the heroes it is immune
+    // to make way within a minute and a half, rather than after a stall, and the new party has the two whiles of a
+    // changed party to pass.
+    if (!isStalled && played - stages.At > ImmuneHoldSeconds && swapTriedAt != stages.Best && isHeldByImmunity()) {
+        swapTriedAt = stages.Best;
+        if (reshuffle(heldSince())) {
+            swappedAt = stages.Best;
+            stages.At = played;
+            return;
+        }
+    }
     // A run that stands still short of the best of the run before is given a second while, as one that changes its
     // party is: its gold still buys levels, and a renewal there would pay less than the last.
     if (isStalled && reshuffledAt != stages.Best) {
         reshuffledAt = stages.Best;
-        if (reshuffle() || stages.Best < lastRunBest) {
+        if (reshuffle(played - StallSeconds) || swappedAt == stages.Best || stages.Best < lastRunBest) {
             stages.At = played; // the new party, or the same, has its own while to pass
             return;
         }
@@ -506,16 +521,26 @@ std::vector<HeroRow> Player::heroRows(std::string_view tab) {
     return Sight::Now().HeroRows();
 }
 
+// Only what the stages raised counts: the words seen in a dungeon, raid or challenge stay there.
+double Player::heldSince() const {
+    return std::max(stages.At, backAt);
+}
+
+bool Player::isHeldByImmunity() const {
+    return std::any_of(immunitiesSeen.begin(), immunitiesSeen.end(),
+                       [this](const auto& seen) { return seen.second > heldSince(); });
+}
+
 // A party that stands still at a boss may be dealing what the boss is immune to, as the game's tip warns, and the hits
 // say so over the boss ("fire immune!"). The heroes whose damage carries a word the bot saw there lately
 // ("Physical / Melee / Fire") then give their places to heroes in reserve whose damage carries none, the worthiest
 // first (a hero's worth is what it deals at level 1 with no rank, as the reserve and the recruits show it): each to
 // one worth at least half as much, since the boss takes nothing from the hero who leaves and gold soon levels the
 // newcomer, or to anyone when the immunity takes most of the party's damage. Returns whether the party changed.
-bool Player::reshuffle() {
+bool Player::reshuffle(double since) {
     std::vector<std::string> immune;
     for (const auto& [word, seen] : immunitiesSeen)
-        if (played - seen <= StallSeconds)
+        if (seen >= since)
             immune.push_back(word);
     if (immune.empty())
         return false;
@@ -682,6 +707,7 @@ std::optional<double> Player::worthOf(const HeroRow& hero) const {
 void Player::cameBack() {
     isAway = false;
     stages.At += played - away.Since;
+    backAt = played;
 }
 
 bool Player::renew() {
@@ -707,6 +733,8 @@ bool Player::renew() {
                 lastRunBest = card == "True Death" ? 0 : stages.Best;
                 stages = {.Best = 0, .At = played};
                 reshuffledAt = 0;
+                swapTriedAt = 0;
+                swappedAt = 0;
                 for (int j = 0; j < MostDialogPresses && leaveDialog(); ++j) {
                 }
                 if (card == "True Death")

@@ -55,7 +55,12 @@ private:
 
     /// The heroes that a tab of the heroes screen lists, top first.
     std::vector<HeroRow> heroRows(std::string_view tab);
-    bool reshuffle();
+    /// Changes the party for what the foes were immune to from the given time on; returns whether it changed.
+    bool reshuffle(double since);
+    /// Since when the stages have stood still, on the stages.
+    double heldSince() const;
+    /// Whether a foe on the stages has been immune to the party's hits since the last new best.
+    bool isHeldByImmunity() const;
     /// Sends an active hero to the reserve, its shards given back; returns whether it went.
     bool sendToReserve(const HeroRow& hero);
     /// At the start of a run: the heroes worth most take the field, ranked evenly.
@@ -91,9 +96,12 @@ private:
     Progress stages;
     Progress away;
     bool isAway = false;
+    double backAt = 0;                                         ///< when the party last came back to the stages
     std::map<std::string, double, std::less<>> immunitiesSeen; ///< each word that a foe was immune to, and when last
-    int reshuffledAt = 0;                             ///< the best of the run when its party last changed for a stall
-    int lastRunBest = 0;                              ///< the best of the run before, since the last true death
+    int reshuffledAt = 0; ///< the best of the run when its party last changed for a stall
+    int swapTriedAt = 0;  ///< the best of the run when a boss's immunity last had the party looked over
+    int swappedAt = 0;    ///< the best of the run when the party last changed at once for a boss's immunity
+    int lastRunBest = 0;  ///< the best of the run before, since the last true death
     std::map<std::string, double, std::less<>> worth; ///< what each hero deals at level 1 with no rank, last seen
     double savingUntil = -1e9;
     double lastProgress = 0;
