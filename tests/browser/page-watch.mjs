@@ -13,9 +13,11 @@ const FLAGS = ['--enable-unsafe-swiftshader', '--disable-quic', '--disable-backg
 /** The game's own clock starts where the saved game was left, as the native benchmarks' does. */
 export function resumeAt({ settings, resumeTime }) {
   localStorage.setItem('ravelnor.settings', settings);
-  const offset = Date.now() - Date.parse(resumeTime);
+  let offset = Date.now() - Date.parse(resumeTime);
   const now = Date.now.bind(Date);
   Date.now = () => now() - offset;
+  // A tab left hidden for hours is shown again at once: the clock moves on while it gets no frames.
+  window.clockForward = (ms) => (offset -= ms);
   // A hidden tab has no animation frames: those asked for wait until it shows again.
   const askFrame = window.requestAnimationFrame.bind(window);
   const waiting = [];
