@@ -15,7 +15,7 @@
 // Each minute it prints one line of JSON: the bytes and the count of live textures, the most bytes held at once in
 // that minute, the pictures uploaded and uploaded again so far (count and bytes), the frames drawn so far, the world
 // being played as the saved game has it (written now and then, so it may lag) and the visit under way; at the end, a summary of the whole run and of the
-// part after its first ten minutes, with the most held in each world after them.
+// part after its first ten minutes, with the most held in each world after them, and the pictures held at the most.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -216,6 +216,7 @@ async function tour(page, places, state, began) {
   let next = 0;
   await sleep(AWAY_MS); // the gains of the time away are shown a second after the game begins
   for (const step of TOUR) {
+    if (state.over) return;
     if (step.away) {
       state.visit = 'away';
       await player.away(step.away);
@@ -267,6 +268,7 @@ if (SHOTS) fs.mkdirSync(SHOTS, { recursive: true });
 const browser = await launchChromium();
 const served = await serve(site, 0);
 const samples = [];
+let heldAtMost = [];
 try {
   const context = await browser.newContext(SCREENS[screen]);
   const page = await context.newPage();
@@ -290,18 +292,37 @@ try {
     samples.push(sample);
     console.log(JSON.stringify(sample));
   }
+  state.over = true; // a short run ends before its tour
   await playing;
   if (failed) throw failed;
+  heldAtMost = await page.evaluate(() => window.webGlSeen.heldAtMost);
   await context.close();
 } finally {
   await browser.close();
   served.server.close();
 }
+/**
+ * The pictures held at the run's most, largest first, named by the pack's pages of that size, whole or halved.
+ */
+function picturesHeld() {
+  const pack = fs.readFileSync(path.join(site, 'ravelnor.pack'));
+  const pages = Object.entries(JSON.parse(pack.subarray(8, 8 + pack.readUInt32LE(4))).page);
+  const named = ({ width, height }) => {
+    for (const [share, after] of [[1, ''], [2, ' halved'], [4, ' halved twice']]) {
+      const same = pages.filter(([, page]) => [Math.floor, Math.ceil].some((round) => round(page.width / share) === width && round(page.height / share) === height));
+      if (same.length > 3) return `one of ${same.length} such as ${same.slice(0, 2).map(([name]) => name).join(', ')}${after}`;
+      if (same.length) return same.map(([name]) => name + after).join(' or ');
+    }
+    return 'not a page of the pack';
+  };
+  return [...heldAtMost].sort((a, b) => b.bytes - a.bytes).map((texture) => ({ MB: Math.round(texture.bytes / 1e4) / 100, size: `${texture.width}x${texture.height}`, picture: named(texture) }));
+}
+
 const most = (list, key) => Math.max(...list.map((sample) => sample[key]));
 const megabytes = (bytes) => Math.round(bytes / 1e5) / 10;
 const settled = samples.filter(({ minute }) => minute > SETTLED_MINUTES);
 const worldOf = ({ world }) => world?.split(' ')[0] ?? null;
-const byWorld = (list) => Object.fromEntries([...new Set(list.map(worldOf))].map((world) => [world, most(list.filter((sample) => worldOf(sample) === world), 'mostLately')]));
+const mostBy = (list, key) => Object.fromEntries([...new Set(list.map(key))].map((value) => [value, most(list.filter((sample) => key(sample) === value), 'mostLately')]));
 console.log(JSON.stringify({
   screen,
   minutes: samples.length,
@@ -311,6 +332,7 @@ console.log(JSON.stringify({
   uploadedMB: megabytes(samples.at(-1).uploadedBytes),
   reuploads: samples.at(-1).reuploads,
   reuploadedMB: megabytes(samples.at(-1).reuploadedBytes),
-  afterTenMinutes: settled.length ? { leastBytes: Math.min(...settled.map(({ bytes }) => bytes)), mostBytes: most(settled, 'mostLately'), mostCount: most(settled, 'count'), mostBytesByWorld: byWorld(settled) } : null,
+  afterTenMinutes: settled.length ? { leastBytes: Math.min(...settled.map(({ bytes }) => bytes)), mostBytes: most(settled, 'mostLately'), mostCount: most(settled, 'count'), mostBytesByWorld: mostBy(settled, worldOf), mostBytesByVisit: mostBy(settled, ({ visit }) => visit) } : null,
   worlds: [...new Set(samples.map(worldOf))],
+  heldAtMost: picturesHeld(),
 }));

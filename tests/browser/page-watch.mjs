@@ -88,12 +88,15 @@ export function watchWebGl() {
     for (let i = 0; i < SAMPLES && bytes.length; i++) sample.push(bytes[Math.floor((i * (bytes.length - 1)) / (SAMPLES - 1))]);
     return `${width}x${height}/${format}/${sample.join(',')}`;
   };
-  Object.assign(seen, { uploads: 0, uploadedBytes: 0, reuploads: 0, reuploadedBytes: 0 });
+  // What was held when the most was: each texture's size.
+  Object.assign(seen, { uploads: 0, uploadedBytes: 0, reuploads: 0, reuploadedBytes: 0, sizes: new Map(), heldAtMost: [] });
   wrap('texImage2D', function (target, level, format, width, height, border, sourceFormat, type, pixels) {
     const texture = bound.get(this)?.[unit];
     if (texture && typeof width === 'number') {
       const bytes = width * height * (BYTES_A_PIXEL[format] ?? 4);
       seen.textures.set(texture, bytes);
+      seen.sizes.set(texture, { width, height, bytes });
+      if (held() > seen.mostBytes) seen.heldAtMost = [...seen.sizes.values()];
       seen.mostBytes = Math.max(seen.mostBytes, held());
       seen.mostLately = Math.max(seen.mostLately, held());
       if (ArrayBuffer.isView(pixels)) {
@@ -108,7 +111,7 @@ export function watchWebGl() {
       }
     }
   });
-  wrap('deleteTexture', (texture) => seen.textures.delete(texture));
+  wrap('deleteTexture', (texture) => seen.textures.delete(texture) && seen.sizes.delete(texture));
   // `mostLately` is the most since the last look.
   window.webGlHeld = () => {
     const { uploads, uploadedBytes, reuploads, reuploadedBytes } = seen;
