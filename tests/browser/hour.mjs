@@ -9,13 +9,15 @@
 // (or home by itself, when the party loses).
 // The six raids take turns every two hours of the day and a portal coin comes back about every hour, so between
 // visits the player leaves the tab hidden for two hours: it gets no frames while the clock moves on, and the gains of
-// the time away are closed when it shows again. Where each press lands comes from a rehearsal of the same play in
-// playtest, on a screen of the same shape and from the same save, which lays out the same screens as the page.
+// the time away are closed when it shows again. Where each press lands, and which world each visit is in, comes from
+// a rehearsal of the same play in playtest, on a screen of the same shape and from the same save, which lays out the
+// same screens as the page. A visit whose world never shows in the page's saved game fails the run.
 //
 // Each minute it prints one line of JSON: the bytes and the count of live textures, the most bytes held at once in
 // that minute, the pictures uploaded and uploaded again so far (count and bytes), the frames drawn so far, the world
-// being played as the saved game has it (written now and then, so it may lag) and the visit under way; at the end, a summary of the whole run and of the
-// part after its first ten minutes, with the most held in each world after them, and the pictures held at the most.
+// being played as the saved game has it (written now and then, so it may lag) and the visit under way; at the end, a
+// summary of the whole run and of the part after its first ten minutes, the most held in each visit and each world,
+// the worlds the saved game showed, and the pictures held at the most.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -93,26 +95,39 @@ const TOUR = [
   { visit: 'main world', presses: [] },
 ];
 const VISITS = TOUR.filter((step) => step.visit).length;
-const VISIT_SECONDS = (MINUTES * 60) / VISITS;
+// The page saves the game every couple of minutes, at the end of a battle: a visit lasts long enough for the saved
+// game to show its world at least once. A short run ends its tour part way, when its minutes are up.
+const SAVE_SHOWS_SECONDS = 150;
+const VISIT_SECONDS = Math.max(SAVE_SHOWS_SECONDS, (MINUTES * 60) / VISITS);
+const ENTERED_SECONDS = 5; // inside a world, before the rehearsal asks which it is
 
 const playtestTarget = (press) => (press.startsWith('"') ? press : press.replaceAll(' ', '\\ '));
 
-/** The lines of a playtest script that makes the tour, each press after a look at the screen that it lands on. */
+/**
+ * The lines of a playtest script that makes the tour, each press after a look at the screen that it lands on, and
+ * each visit's world asked for once inside; with what each of the script's state lines is for.
+ */
 function rehearsal() {
   const lines = ['wait 3'];
+  const reads = [];
   const press = (press) => {
     lines.push('state', 'screen');
+    reads.push('press');
     if (press.drag) lines.push(`drag ${press.drag.map(playtestTarget).join(' ')}`, 'wait 1');
     else lines.push(`tap ${playtestTarget(press)}`, 'wait 1.5');
   };
   for (const step of TOUR) {
     if (step.away) lines.push(`away ${step.away}`, 'wait 3');
     step.presses.forEach(press);
-    if (step.visit) lines.push(`wait ${Math.round(VISIT_SECONDS)}`);
+    if (step.visit) {
+      lines.push(`wait ${ENTERED_SECONDS}`, 'state', `wait ${Math.round(VISIT_SECONDS) - ENTERED_SECONDS}`);
+      reads.push('visit');
+    }
     if (step.leaves) exitPresses(step.presses).forEach(press);
   }
   lines.push('state');
-  return lines.join('\n');
+  reads.push('end');
+  return { script: lines.join('\n'), reads };
 }
 
 /** Where a press lands in one of playtest's listings of the screen, in the page's pixels. */
@@ -127,21 +142,38 @@ function placeOf(listing, target, ratio) {
   return found;
 }
 
-/** The tour played once in playtest on the same save, and where each of its presses lands. */
+/**
+ * The tour played once in playtest on the same save: where each of its presses lands, and the world that each visit
+ * is in. Each visit is named by where it goes, a raid by the raid of its turn.
+ */
 function rehearse(saveFolder) {
   const { deviceScaleFactor: ratio } = SCREENS[screen];
   const data = fs.mkdtempSync(path.join(os.tmpdir(), 'ravelnor-hour-'));
   try {
     fs.cpSync(saveFolder, data, { recursive: true });
-    // Each listing of the screen follows a state line and comes before the press it is for.
-    const listings = playOn(data, RESUME_TIME, rehearsal()).split(/^\{.*\}$/m).slice(1, -1);
+    const { script, reads } = rehearsal();
+    const output = playOn(data, RESUME_TIME, script);
+    // Each state line is followed by what comes before the next: for a press, the listing of the screen it lands on.
+    const states = [...output.matchAll(/^\{.*\}$/gm)];
+    if (states.length !== reads.length) throw new Error(`the rehearsal printed ${states.length} states, not ${reads.length}`);
+    const after = (index) => output.slice(states[index].index + states[index][0].length, states[index + 1]?.index);
+    const listings = reads.flatMap((read, index) => (read === 'press' ? [after(index)] : []));
+    const worlds = reads.flatMap((read, index) => (read === 'visit' ? [JSON.parse(states[index][0]).location] : []));
     const places = [];
     for (const step of TOUR)
       for (const press of [...step.presses, ...(step.leaves ? exitPresses(step.presses) : [])]) {
         const listing = listings[places.length];
         places.push(press.drag ? { drag: press.drag.map((end) => placeOf(listing, end, ratio)) } : placeOf(listing, press, ratio));
       }
-    return places;
+    const visits = TOUR.filter((step) => step.visit).map((step, index) => ({ ...step, world: worlds[index], label: step.visit === 'raid' ? `raid ${worlds[index]}` : step.visit }));
+    const home = visits[0].world;
+    const missed = visits.find(({ visit, world }) => (visit === 'main world') !== (world === home));
+    if (missed) throw new Error(`the rehearsal's ${missed.visit} is in ${missed.world}, where the main world is ${home}`);
+    // Two hours away move the clock past the raid's turn only while the visits between are short enough.
+    const raids = visits.filter(({ visit }) => visit === 'raid').map(({ world }) => world);
+    const again = raids.find((world, index) => raids.indexOf(world) !== index);
+    if (again) throw new Error(`the raid ${again} comes twice in the tour (${raids.join(', ')}): the visits are too long for its turns`);
+    return { places, visits };
   } finally {
     fs.rmSync(data, { recursive: true, force: true });
   }
@@ -208,30 +240,55 @@ function playerOn(page) {
   };
 }
 
-/** Plays the tour on the page, and keeps `state.visit` on the visit under way. */
-async function tour(page, places, state, began) {
+const POLL_MS = 5000;
+
+/**
+ * Plays the tour on the page and keeps `state.visit` on the visit under way, which the page's count of textures
+ * follows too. Each visit's world must show in the saved game before the visit ends, or the tour fails: a press that
+ * missed would measure one world under the name of another. `state.worlds` lists the worlds the saved game showed.
+ */
+async function tour(page, { places, visits }, state, began) {
   const player = playerOn(page);
   const act = (place) => (place.drag ? player.drag(place.drag) : player.press(place));
-  let visits = 0;
+  const label = (name) => {
+    state.visit = name;
+    return page.evaluate((visit) => window.webGlVisit(visit), name);
+  };
+  const look = async () => {
+    const world = (await page.evaluate(worldPlayed))?.split(' ')[0] ?? null;
+    if (state.worlds.at(-1) !== world) state.worlds.push(world);
+    return world;
+  };
+  let visit = 0;
   let next = 0;
   await sleep(AWAY_MS); // the gains of the time away are shown a second after the game begins
   for (const step of TOUR) {
     if (state.over) return;
     if (step.away) {
-      state.visit = 'away';
+      await label('away');
       await player.away(step.away);
     }
+    const { world, label: name } = visits[visit] ?? {};
+    if (step.visit) await label(name);
     const mine = places.slice(next, (next += step.presses.length));
     for (const place of mine) await act(place);
     if (!step.visit) continue;
-    state.visit = step.visit;
-    if (SHOTS) await page.screenshot({ path: path.join(SHOTS, `${screen}-${String(visits).padStart(2, '0')}-${step.visit.replaceAll(' ', '-')}.png`) });
-    visits++;
+    if (SHOTS) await page.screenshot({ path: path.join(SHOTS, `${screen}-${String(visit).padStart(2, '0')}-${name.replaceAll(' ', '-')}.png`) });
+    visit++;
     const leaving = step.leaves ? places.slice(next, (next += exitPresses(step.presses).length)) : [];
     // Each visit ends at its share of the run, however long the presses before it took. A party that has lost and
     // come home by itself finds the place's card an entry again: that press opens the screen before its battle, which
     // the hub's button of the next visit closes.
-    await sleep(Math.max(0, began + visits * VISIT_SECONDS * 1000 - Date.now() - leaving.length * SCREEN_MS));
+    const ends = began + visit * VISIT_SECONDS * 1000 - leaving.length * SCREEN_MS;
+    const shown = [];
+    while (Date.now() < ends && !state.over) {
+      shown.push(await look());
+      await sleep(Math.max(0, Math.min(POLL_MS, ends - Date.now())));
+    }
+    shown.push(await look());
+    if (!state.over && !shown.includes(world))
+      throw new Error(`the ${name} should be in ${world}, but the saved game showed only ${[...new Set(shown)].join(', ')} in it`);
+    if (!state.over) state.expected.push(world);
     for (const place of leaving) await act(place);
   }
 }
@@ -250,7 +307,7 @@ const PREPARATION = ['wait 3', 'give Portal\\ Coins 2', 'wait 5', 'restart', 'wa
 const PREPARED_AT = '2026-03-03T10:16:00Z';
 
 const saveFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'ravelnor-hour-save-'));
-let places, save;
+let rehearsed, save;
 try {
   fs.cpSync(path.dirname(settingsFile), saveFolder, { recursive: true });
   fs.copyFileSync(settingsFile, path.join(saveFolder, 'settings.json'));
@@ -259,7 +316,7 @@ try {
   // A player who has answered the rating prompt is not asked again, which would take the presses meant for the game.
   save = { settings: JSON.stringify({ ...settings, rateman_hasrated: 'True' }), resumeTime: RESUME_TIME };
   fs.writeFileSync(path.join(saveFolder, 'settings.json'), save.settings);
-  places = rehearse(saveFolder);
+  rehearsed = rehearse(saveFolder);
 } finally {
   fs.rmSync(saveFolder, { recursive: true, force: true });
 }
@@ -269,6 +326,8 @@ const browser = await launchChromium();
 const served = await serve(site, 0);
 const samples = [];
 let heldAtMost = [];
+let byVisit = {};
+const state = { visit: 'start', worlds: [], expected: [] };
 try {
   const context = await browser.newContext(SCREENS[screen]);
   const page = await context.newPage();
@@ -279,9 +338,8 @@ try {
   // A busy machine answers slowly, so the minutes are read from the clock rather than counted.
   const began = Date.now();
   const minutes = () => (Date.now() - began) / 60_000;
-  const state = { visit: 'start' };
   let failed = null;
-  const playing = tour(page, places, state, began).catch((error) => (failed = error));
+  const playing = tour(page, rehearsed, state, began).catch((error) => (failed = error));
   for (let next = 1; next <= MINUTES && !failed; next++) {
     await sleep(Math.max(0, (next - minutes()) * 60_000));
     const held = await page.evaluate(() => window.webGlHeld());
@@ -296,6 +354,7 @@ try {
   await playing;
   if (failed) throw failed;
   heldAtMost = await page.evaluate(() => window.webGlSeen.heldAtMost);
+  byVisit = await page.evaluate(() => window.webGlSeen.mostByVisit);
   await context.close();
 } finally {
   await browser.close();
@@ -321,8 +380,12 @@ function picturesHeld() {
 const most = (list, key) => Math.max(...list.map((sample) => sample[key]));
 const megabytes = (bytes) => Math.round(bytes / 1e5) / 10;
 const settled = samples.filter(({ minute }) => minute > SETTLED_MINUTES);
-const worldOf = ({ world }) => world?.split(' ')[0] ?? null;
-const mostBy = (list, key) => Object.fromEntries([...new Set(list.map(key))].map((value) => [value, most(list.filter((sample) => key(sample) === value), 'mostLately')]));
+const missing = state.expected.filter((world) => !state.worlds.includes(world));
+if (missing.length) throw new Error(`the saved game never showed ${missing.join(', ')}; it showed ${state.worlds.join(', ')}`);
+// The most held in each visit and in each world over the whole run, as the page counted them.
+const worldOfVisit = Object.fromEntries(rehearsed.visits.map(({ label, world }) => [label, world]));
+const byWorld = {};
+for (const [visit, bytes] of Object.entries(byVisit)) if (worldOfVisit[visit]) byWorld[worldOfVisit[visit]] = Math.max(byWorld[worldOfVisit[visit]] ?? 0, bytes);
 console.log(JSON.stringify({
   screen,
   minutes: samples.length,
@@ -332,7 +395,9 @@ console.log(JSON.stringify({
   uploadedMB: megabytes(samples.at(-1).uploadedBytes),
   reuploads: samples.at(-1).reuploads,
   reuploadedMB: megabytes(samples.at(-1).reuploadedBytes),
-  afterTenMinutes: settled.length ? { leastBytes: Math.min(...settled.map(({ bytes }) => bytes)), mostBytes: most(settled, 'mostLately'), mostCount: most(settled, 'count'), mostBytesByWorld: mostBy(settled, worldOf), mostBytesByVisit: mostBy(settled, ({ visit }) => visit) } : null,
-  worlds: [...new Set(samples.map(worldOf))],
+  afterTenMinutes: settled.length ? { leastBytes: Math.min(...settled.map(({ bytes }) => bytes)), mostBytes: most(settled, 'mostLately'), mostCount: most(settled, 'count') } : null,
+  mostBytesByVisit: byVisit,
+  mostBytesByWorld: byWorld,
+  worlds: [...new Set(state.worlds)],
   heldAtMost: picturesHeld(),
 }));

@@ -88,8 +88,15 @@ export function watchWebGl() {
     for (let i = 0; i < SAMPLES && bytes.length; i++) sample.push(bytes[Math.floor((i * (bytes.length - 1)) / (SAMPLES - 1))]);
     return `${width}x${height}/${format}/${sample.join(',')}`;
   };
-  // What was held when the most was: each texture's size.
-  Object.assign(seen, { uploads: 0, uploadedBytes: 0, reuploads: 0, reuploadedBytes: 0, sizes: new Map(), heldAtMost: [] });
+  // What was held when the most was: each texture's size. And the most held in each visit that the watcher names.
+  Object.assign(seen, { uploads: 0, uploadedBytes: 0, reuploads: 0, reuploadedBytes: 0, sizes: new Map(), heldAtMost: [], mostByVisit: {} });
+  let visit = 'start';
+  const credit = () => (seen.mostByVisit[visit] = Math.max(seen.mostByVisit[visit] ?? 0, held()));
+  window.webGlVisit = (name) => {
+    credit();
+    visit = name;
+    credit();
+  };
   wrap('texImage2D', function (target, level, format, width, height, border, sourceFormat, type, pixels) {
     const texture = bound.get(this)?.[unit];
     if (texture && typeof width === 'number') {
@@ -99,6 +106,7 @@ export function watchWebGl() {
       if (held() > seen.mostBytes) seen.heldAtMost = [...seen.sizes.values()];
       seen.mostBytes = Math.max(seen.mostBytes, held());
       seen.mostLately = Math.max(seen.mostLately, held());
+      credit();
       if (ArrayBuffer.isView(pixels)) {
         seen.uploads++;
         seen.uploadedBytes += bytes;
