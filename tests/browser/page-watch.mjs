@@ -13,9 +13,11 @@ const FLAGS = ['--enable-unsafe-swiftshader', '--disable-quic', '--disable-backg
 /** The game's own clock starts where the saved game was left, as the native benchmarks' does. */
 export function resumeAt({ settings, resumeTime }) {
   localStorage.setItem('ravelnor.settings', settings);
-  const offset = Date.now() - Date.parse(resumeTime);
+  let offset = Date.now() - Date.parse(resumeTime);
   const now = Date.now.bind(Date);
   Date.now = () => now() - offset;
+  // A tab left hidden for hours is shown again at once: the clock moves on while it gets no frames.
+  window.clockForward = (ms) => (offset -= ms);
   // A hidden tab has no animation frames: those asked for wait until it shows again.
   const askFrame = window.requestAnimationFrame.bind(window);
   const waiting = [];
@@ -86,14 +88,25 @@ export function watchWebGl() {
     for (let i = 0; i < SAMPLES && bytes.length; i++) sample.push(bytes[Math.floor((i * (bytes.length - 1)) / (SAMPLES - 1))]);
     return `${width}x${height}/${format}/${sample.join(',')}`;
   };
-  Object.assign(seen, { uploads: 0, uploadedBytes: 0, reuploads: 0, reuploadedBytes: 0 });
+  // What was held when the most was: each texture's size. And the most held in each visit that the watcher names.
+  Object.assign(seen, { uploads: 0, uploadedBytes: 0, reuploads: 0, reuploadedBytes: 0, sizes: new Map(), heldAtMost: [], mostByVisit: {} });
+  let visit = 'start';
+  const credit = () => (seen.mostByVisit[visit] = Math.max(seen.mostByVisit[visit] ?? 0, held()));
+  window.webGlVisit = (name) => {
+    credit();
+    visit = name;
+    credit();
+  };
   wrap('texImage2D', function (target, level, format, width, height, border, sourceFormat, type, pixels) {
     const texture = bound.get(this)?.[unit];
     if (texture && typeof width === 'number') {
       const bytes = width * height * (BYTES_A_PIXEL[format] ?? 4);
       seen.textures.set(texture, bytes);
+      seen.sizes.set(texture, { width, height, bytes });
+      if (held() > seen.mostBytes) seen.heldAtMost = [...seen.sizes.values()];
       seen.mostBytes = Math.max(seen.mostBytes, held());
       seen.mostLately = Math.max(seen.mostLately, held());
+      credit();
       if (ArrayBuffer.isView(pixels)) {
         seen.uploads++;
         seen.uploadedBytes += bytes;
@@ -106,7 +119,7 @@ export function watchWebGl() {
       }
     }
   });
-  wrap('deleteTexture', (texture) => seen.textures.delete(texture));
+  wrap('deleteTexture', (texture) => seen.textures.delete(texture) && seen.sizes.delete(texture));
   // `mostLately` is the most since the last look.
   window.webGlHeld = () => {
     const { uploads, uploadedBytes, reuploads, reuploadedBytes } = seen;
