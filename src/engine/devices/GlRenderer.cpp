@@ -360,6 +360,7 @@ const GlRenderer::HeldTexture::Level& GlRenderer::hold(const Texture& texture, i
         forgetActiveBinding();
     }
     wanted.LastDrawn = now;
+    wanted.TimesLetGo = texture.TimesLetGo();
     return wanted;
 }
 
@@ -401,12 +402,17 @@ void GlRenderer::release(HeldTexture::Level& level) {
 void GlRenderer::releaseUnused() {
     for (HeldTexture& texture : held)
         for (HeldTexture::Level& level : texture.Levels)
-            if (!texture.Source || IsUnusedFor({level.Bytes, level.LastDrawn}, now, SecondsKeptUnused))
+            if (!texture.Source || pictureOf(texture, level).LetGo ||
+                IsUnusedFor(pictureOf(texture, level), now, SecondsKeptUnused))
                 release(level);
     makeRoom(0);
     std::erase_if(held, [](const HeldTexture& texture) {
         return std::none_of(texture.Levels.begin(), texture.Levels.end(), isHeld);
     });
+}
+
+HeldPicture GlRenderer::pictureOf(const HeldTexture& texture, const HeldTexture::Level& level) {
+    return {level.Bytes, level.LastDrawn, texture.Source && texture.Source->TimesLetGo() != level.TimesLetGo};
 }
 
 void GlRenderer::makeRoom(std::size_t incoming) {
@@ -416,7 +422,7 @@ void GlRenderer::makeRoom(std::size_t incoming) {
         for (HeldTexture::Level& level : texture.Levels)
             if (isHeld(level)) {
                 levels.push_back(&level);
-                pictures.push_back({level.Bytes, level.LastDrawn});
+                pictures.push_back(pictureOf(texture, level));
             }
     for (const std::size_t chosen : PicturesToFree(pictures, now, BytesKept, incoming))
         release(*levels[chosen]);

@@ -17,7 +17,7 @@ struct Bitmap;
 ///
 /// The host makes the context, and keeps it current whenever this is used or destroyed. A texture goes to the device
 /// when it is first drawn and leaves it when it has long been unused, or sooner when the device holds much, and so
-/// does each of its halvings.
+/// does each of its halvings. One that the game lets go of and does not draw again leaves at the end of the frame.
 class GlRenderer {
 public:
     GlRenderer() = default;
@@ -44,6 +44,7 @@ private:
             Vec2 TexelSize;
             DrawnAt LastDrawn;
             std::size_t Bytes = 0;
+            int TimesLetGo = 0; ///< the source's count when this was last drawn
         };
         Ref<const Texture> Source;
         std::vector<Level> Levels;
@@ -63,6 +64,7 @@ private:
     /// For after something was bound to the active unit behind bindOn's back.
     void forgetActiveBinding() { bound.at(activeUnit) = Unknown; }
     static bool isHeld(const HeldTexture::Level& level) { return level.Name != 0; }
+    static HeldPicture pictureOf(const HeldTexture& texture, const HeldTexture::Level& level);
     void releaseUnused();
     /// Lets go of what has not been drawn lately, the longest unused first, until this much more fits the budget.
     void makeRoom(std::size_t incoming);

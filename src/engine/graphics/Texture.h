@@ -56,6 +56,11 @@ public:
     /// Rises with every change.
     int Revision() const { return revision; }
 
+    /// Tells the graphics device that what drew this picture is gone, so that it need not wait to let go of it. Should
+    /// it be drawn again, it comes back as any other picture does.
+    void LetGo() const { ++timesLetGo; }
+    int TimesLetGo() const { return timesLetGo; }
+
     struct Rows {
         int First = 0;
         int End = 0;
@@ -73,6 +78,7 @@ private:
     std::vector<std::uint8_t> coverage;
     std::vector<int> rowRevisions;
     int revision = 0;
+    mutable int timesLetGo = 0; // the device's concern, not the picture's
 };
 
 /// A rectangle of a texture, in pixels from its top left corner: Min is the top left, Max the bottom right.

@@ -21,7 +21,7 @@ std::vector<std::size_t> PicturesToFree(std::span<const HeldPicture> held, Drawn
     std::vector<std::size_t> idle;
     for (std::size_t i = 0; i < held.size(); ++i) {
         bytes += held[i].Bytes;
-        if (IsUnusedFor(held[i], now, SecondsBeforeMakingRoom))
+        if (held[i].LetGo || IsUnusedFor(held[i], now, SecondsBeforeMakingRoom))
             idle.push_back(i);
     }
     if (bytes <= budget)

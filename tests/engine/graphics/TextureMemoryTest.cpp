@@ -56,6 +56,18 @@ TEST(TextureMemoryTest, MakesRoomFromWhatHasGoneUnusedLongest) {
          0,
          {1}},
         {"nothing held", {}, {100, 1000}, 60 * MB, {}},
+        // The battlefield has just left a place: its layers were drawn in the frame before, as the next place's come.
+        {"what was let go of goes, though drawn in the frame before",
+         {{5 * MB, {99.9, 999}, true}, {20 * MB, {99.9, 999}}, {5 * MB, {99.9, 999}, true}, {15 * MB, {100, 1000}}},
+         {100, 1000},
+         10 * MB,
+         {0, 2}},
+        {"what went unused longer goes before what was let go of",
+         {{10 * MB, {99.9, 999}, true}, {30 * MB, {100, 1000}}, {10 * MB, {20, 200}}},
+         {100, 1000},
+         5 * MB,
+         {2}},
+        {"what was let go of stays while there is room", {{10 * MB, {99.9, 999}, true}}, {100, 1000}, 5 * MB, {}},
     };
     for (const Case& each : cases)
         EXPECT_THAT(PicturesToFree(each.Held, each.Now, budget, each.Incoming), ElementsAreArray(each.Freed))

@@ -75,6 +75,12 @@ bool Background::PicturesAreIn() const {
     return allIn;
 }
 
+void Background::LetPicturesGo() const {
+    for (const SpriteRenderer* layer : layers())
+        if (layer->Picture)
+            layer->Picture->Region.Source->LetGo();
+}
+
 std::array<SpriteRenderer*, Background::LayerCount> Background::layers() const {
     return {&*ImageTop, &*ImageMiddle, &*ImageBottom};
 }

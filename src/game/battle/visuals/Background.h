@@ -29,6 +29,10 @@ public:
     /// Whether the pictures of its layers have come. Asks for those that have not to come first.
     bool PicturesAreIn() const;
 
+    /// For when the battlefield leaves this backdrop: the graphics device lets go of its layers' pictures at once,
+    /// rather than holding them for a place that may not come back soon.
+    void LetPicturesGo() const;
+
 private:
     static constexpr std::size_t LayerCount = 3;
     std::array<SpriteRenderer*, LayerCount> layers() const;

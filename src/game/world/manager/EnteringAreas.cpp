@@ -121,8 +121,10 @@ void WorldManager::loadBackground() {
 
 void WorldManager::replaceBackground(const Background& wanted) {
     MonoFactoryManager& factory = *MonoFactoryManager::Instance();
-    if (thisBackground)
+    if (thisBackground) {
+        thisBackground->LetPicturesGo();
         factory.Destroy(*thisBackground, 0, Background::PoolName);
+    }
 
     thisBackground = factory.Clone(wanted, &Owner(), true, true, Background::PoolName,
                                    Time::UtcNow().AddSeconds(BackgroundKeptSeconds));
