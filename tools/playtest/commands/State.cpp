@@ -7,6 +7,8 @@
 #include "game/battle/party/Party.h"
 #include "game/battle/party/PartyMember.h"
 #include "game/director/GameManager.h"
+#include "game/ui/portals/UIPortalInfoBattleView.h"
+#include "game/ui/shell/UIManager.h"
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
 #include "playtest/Command.h"
@@ -101,38 +103,46 @@ void stage(Playthrough&, const Arguments& arguments) {
     GameManager::MainWorldLevel().SetLevel(static_cast<int>(arguments[0].Number()), true, true);
 }
 
-// The next battle in that world starts there.
-void level(Playthrough&, const Arguments& arguments) {
-    requireDirector();
+// A dungeon, raid or challenge, or none.
+CurrentGame::World* findArea(const std::string& id) {
     CurrentGame::WorldManager& worlds = *CurrentGame::WorldManager::Instance();
-    const std::string& id = arguments[0].Text;
     for (const CurrentGame::WorldManager::WorldList* list :
          {&worlds.Dungeons, &worlds.Raids, &worlds.ChallengeDungeons})
         for (const Ref<CurrentGame::World>& world : *list)
             if (world->Id == id)
-                return world->Level->SetLevel(static_cast<int>(arguments[1].Number()), true, true);
-    throw std::runtime_error("there is no dungeon, raid or challenge with the id " + id);
+                return world.Get();
+    return nullptr;
 }
 
-// As the portal screens send the party: the party that waits on the stages is kept, and the director is told where
-// it goes.
+// The next battle in that world starts there.
+void level(Playthrough&, const Arguments& arguments) {
+    requireDirector();
+    const std::string& id = arguments[0].Text;
+    CurrentGame::World* world = findArea(id);
+    if (!world)
+        throw std::runtime_error("there is no dungeon, raid or challenge with the id " + id);
+    world->Level->SetLevel(static_cast<int>(arguments[1].Number()), true, true);
+}
+
+// As Battle on the screen before an area sends the party, with the stage party chosen for the area in its own places
+// and items: it is kept as "staging" with its shards handed back, then fights at the area's ranks (bought again from
+// the shards, or lent by the challenge), and comes back with its ranks and every shard. No portal coins are paid.
 void portal(Playthrough&, const Arguments& arguments) {
     GameManager& game = requireDirector();
     const std::string& location = arguments[0].Text;
     const CurrentGame::AreaType type = CurrentGame::AreaTypeOf(location);
     if (type == CurrentGame::AreaType::Null)
         throw std::runtime_error("there is no place with the id " + location);
-    if (type != CurrentGame::AreaType::Stage) {
-        game.SaveLoadout();
-        if (std::optional<CurrentGame::SavedLoadout> party =
-                game.GetSavedLoadout(CurrentGame::SavedLoadout::ManualId, false)) {
-            party->Id = CurrentGame::SavedLoadout::StagingId;
-            game.AddSavedLoadout(*party);
-        }
-        game.CurrentLoadoutAreaType = type;
-    }
+    const CurrentGame::World* area = findArea(location);
     game.IsUsingPortal = true;
     game.PortalToLocation(location);
+    if (type == CurrentGame::AreaType::Stage)
+        return;
+    CurrentGame::SavedLoadout party =
+        CurrentGame::UIPortalInfoBattleView::stagingLoadout(*game.HeroesActive, game.Gear);
+    party.Id = location;
+    CurrentGame::UIManager::Instance()->PortalInfoBattleView()->SwapPartyOnTheWay(std::move(party), type,
+                                                                                  area ? area->Level->CurrentLevel : 0);
 }
 
 void reset(Playthrough&, const Arguments& arguments) {
@@ -286,7 +296,11 @@ Commands StateCommands() {
          {{"WORLD"}, {"N", Whole}},
          "moves a dungeon, raid or challenge to that level, for its next battle",
          level},
-        {"portal", {{"WORLD"}}, "sends the party through a portal to a world, such as aread_01 or areas_01", portal},
+        {"portal",
+         {{"WORLD"}},
+         "sends the party through a portal to a world, such as aread_01 or areas_01, as Battle does but with no coins "
+         "paid",
+         portal},
         {"reset", {{"true-death", Parameter::Kind::Text, true}}, "a renewal, or a true death", reset},
         {"grant",
          {{"STAGE", Whole}},

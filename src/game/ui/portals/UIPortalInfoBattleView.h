@@ -78,6 +78,10 @@ public:
     void ClickBtnChange();
     void ClickBtnResetChallenges();
     void ClickBtnBattle();
+    /// What follows Battle once the passage has begun, for an area loadout however it was chosen: the stage party is
+    /// kept as "staging" with its shards handed back, and the loadout's heroes take their places at the area's ranks.
+    /// The challenge lends the rank of the level given.
+    void SwapPartyOnTheWay(SavedLoadout areaLoadout, AreaType type, int challengeLevel);
 
     // The choice
     /// The selection's hand-back: heroes for its hero mode, items for any other. The list is copied.

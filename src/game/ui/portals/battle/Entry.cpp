@@ -63,14 +63,19 @@ void UIPortalInfoBattleView::ClickBtnBattle() {
     director.IsUsingPortal = true;
     director.PlayerTookAction();
     HeroScreenParts::Press(btnBattle);
-    Entry entry{*createSavedLoadout(), areaType, world->Level->CurrentLevel};
+    SavedLoadout areaLoadout = *createSavedLoadout();
+    const int level = world->Level->CurrentLevel;
 
     if (areaType != AreaType::Challenge || !hasLostChallengeAttempt())
         director.SubtractPortalCoins(world->CostToEnter);
     director.PortalToLocation(WorldId);
     AudioManager::Instance()->PlayClip(ConstantsManager::Instance()->Audio.PortalDungeon);
+    SwapPartyOnTheWay(std::move(areaLoadout), areaType, level);
+}
+
+void UIPortalInfoBattleView::SwapPartyOnTheWay(SavedLoadout areaLoadout, AreaType type, int challengeLevel) {
     // On the hub, which stays active: the player may close this screen, or another may open, before the swap.
-    UIManager::Instance()->StartRoutine(battle(std::move(entry)));
+    UIManager::Instance()->StartRoutine(battle(Entry{std::move(areaLoadout), type, challengeLevel}));
 }
 
 Routine UIPortalInfoBattleView::battle(Entry entry) {
