@@ -68,5 +68,32 @@ TEST(RendererTest, EachQuadShowsItsOwnPageAsPagesMoveBetweenUnits) {
     draw({0, 9});
 }
 
+// A page let go of leaves the device at the end of a frame that did not draw it; drawn again, it is sent again and
+// shows as before, and a page that a frame drew after it was let go of stays.
+TEST(RendererTest, APageLetGoOfShowsWholeWhenDrawnAgain) {
+    std::unique_ptr<Photographer> photographer;
+    try {
+        photographer = std::make_unique<Photographer>();
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << error.what();
+    }
+    const auto left = pageOfShade(shadeOfPage(1));
+    const auto other = pageOfShade(shadeOfPage(2));
+    const auto shadeOf = [&](const Texture& page) {
+        DrawList list;
+        list.Reset({Side, Side});
+        list.AddRegion({&page, {{0, 0}, {Side, Side}}}, {}, {{0, 0}, {Side, Side}}, {1, 1, 1, 1});
+        const Bitmap shot = photographer->Shoot(list);
+        return static_cast<int>(shot.Bytes.at((Side / 2 * shot.Width + Side / 2) * 4));
+    };
+    EXPECT_NEAR(shadeOf(*left), shadeOfPage(1), 1);
+    left->LetGo();
+    EXPECT_NEAR(shadeOf(*other), shadeOfPage(2), 1);
+    EXPECT_NEAR(shadeOf(*left), shadeOfPage(1), 1);
+    other->LetGo();
+    EXPECT_NEAR(shadeOf(*other), shadeOfPage(2), 1);
+    EXPECT_NEAR(shadeOf(*other), shadeOfPage(2), 1);
+}
+
 } // namespace
 } // namespace Ravelnor::Playtest

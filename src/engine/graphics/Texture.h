@@ -21,8 +21,8 @@ struct Bitmap {
     Bitmap Halved() const;
 };
 
-/// A picture that quads are cut from. It knows nothing of the graphics device, which asks for the pixels when it first
-/// draws them and again after it has let go of them.
+/// A picture that quads are cut from. The graphics device asks for its pixels when it first draws them and again after
+/// it has freed them; the picture only counts the times that what drew it let it go, which the device reads.
 ///
 /// One kind is a page of the pack, which stays a PNG until then. The other is painted while the game runs, as a glyph
 /// atlas is, and has one byte of coverage a pixel, drawn in the colour of the quad.
