@@ -16,6 +16,7 @@ namespace Ravelnor::Engine {
 class Image;
 class Canvas;
 class RectTransform;
+class Sprite;
 } // namespace Ravelnor::Engine
 
 namespace Ravelnor::GameSystems {
@@ -240,6 +241,8 @@ private:
     // Main views
     Routine showMainView(int view, float delay);
     Ref<UI::UIView> mainView(int view) const;
+    std::vector<const Engine::Sprite*> picturesToWaitFor(int view) const;
+    Routine showPortalInfoBattleViewOnceIn(std::vector<const Engine::Sprite*> pictures);
 
     // Badges
     void hideRowBadges(const std::vector<Ref<UIGenericIconPartial>>& icons);
@@ -318,6 +321,8 @@ private:
     Ref<Timer> timerPortalCoinRecharge, timerPortalTrueDeathRecharge, timerPortalRenewalRecharge, timerRaidExpires,
         timerChallengeDungeonExpires, timerDailyChest;
     const std::vector<Ref<Quest>>* quests = nullptr;
+    static constexpr double PicturesPollSeconds = 0.1;
+    int mainViewsAsked = 0; // a screen that waited for its pictures gives way to one asked for meanwhile
     Ref<Leveler> essenceUpgradesLeveler;
     std::vector<Ref<Leveler>> boostsForPlatform;
 

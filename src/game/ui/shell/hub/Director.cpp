@@ -2,6 +2,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/graphics/Sprite.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/RatingManager.h"
@@ -27,6 +28,11 @@
 #include "game/ui/shell/dialogs/UIModalTipsView.h"
 #include "game/ui/shell/dialogs/UIRateAppView.h"
 #include "game/ui/widgets/store/UIStoreView.h"
+#include "game/world/Area.h"
+#include "game/world/ConstantsManager.h"
+#include "game/world/World.h"
+#include "game/world/WorldManager.h"
+#include "game/world/encounters/EnemyLooks.h"
 
 // What the director and the tapped icons ask of the screens, handed to the screen that does it.
 
@@ -112,7 +118,25 @@ void UIManager::OpenPortalInfoBattleView(const std::string& worldId, PortalInfoB
     portalInfoBattleView->WorldId = worldId;
     portalInfoBattleView->PortalInfoBattleViewType = type;
     portalInfoBattleView->ClearLevelersSelected();
-    portalInfoBattleView->Show();
+    // It shows the faces of a challenge's foes, which may still be on their way in a browser.
+    std::vector<const Sprite*> pictures;
+    for (const Ref<World>& world : WorldManager::Instance()->ChallengeDungeons)
+        if (world && world->Id == worldId)
+            for (const Ref<Area>& area : world->Areas)
+                for (const Sprite* picture : EnemyPicturesOf(*area, *world, LevelsPerArea(AreaType::Challenge),
+                                                             ConstantsManager::Instance()->SpecialBosses))
+                    pictures.push_back(picture);
+    if (PicturesAreIn(pictures))
+        portalInfoBattleView->Show();
+    else
+        StartRoutine(showPortalInfoBattleViewOnceIn(std::move(pictures)));
+}
+
+Routine UIManager::showPortalInfoBattleViewOnceIn(std::vector<const Sprite*> pictures) {
+    while (!PicturesAreIn(pictures))
+        co_await WaitRealTime(PicturesPollSeconds);
+    if (portalView->IsVisible()) // unless the player has gone elsewhere meanwhile
+        portalInfoBattleView->Show();
 }
 
 void UIManager::ShowOfflineGains(const OfflineGains& gains) {

@@ -1,5 +1,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/graphics/Sprite.h"
+#include "framework/gamesystems/quests/Quest.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/AudioManager.h"
 #include "game/director/GameManager.h"
@@ -70,9 +72,26 @@ void UIManager::ShowMainView(int view, float delay) {
     StartRoutine(showMainView(view, delay));
 }
 
+std::vector<const Sprite*> UIManager::picturesToWaitFor(int view) const {
+    std::vector<const Sprite*> pictures;
+    if (view == MainView::Quests && quests) // some show the face of a foe, which may still be on its way in a browser
+        for (const Ref<Quest>& quest : *quests)
+            for (const Ref<QuestLevel>& level : quest->QuestLevels)
+                pictures.push_back(level->Icon);
+    return pictures;
+}
+
 Routine UIManager::showMainView(int view, float delay) {
     if (delay > 0)
         co_await WaitRealTime(delay);
+    const int asked = ++mainViewsAsked;
+    const std::vector<const Sprite*> pictures = picturesToWaitFor(view);
+    if (!PicturesAreIn(pictures)) {
+        while (!PicturesAreIn(pictures))
+            co_await WaitRealTime(PicturesPollSeconds);
+        if (asked != mainViewsAsked)
+            co_return;
+    }
 
     // A number that names no main view shows and hides none of them; the overlays close all the same.
     if (mainView(view)) {
