@@ -1,13 +1,19 @@
 // Splits the pack into the part that the game starts with and parts that a browser fetches while it plays: the
-// backdrop of each place, the music, and the sounds of rare moments. Every entry stays listed in the first part's index,
-// where its data names the part that holds the bytes, so that the game knows what is still to come.
+// backdrop of each place, the looks of each enemy race, the music, and the sounds of rare moments. Every entry stays
+// listed in the first part's index, where its data names the part that holds the bytes, so that the game knows what is
+// still to come. Whatever draws a picture of a later part waits until it is in: a place for its backdrop and its
+// enemies' looks, a screen for the faces of the foes that it shows.
 
 /** Sounds heard seldom enough that one missing in the first seconds of play goes unnoticed. */
 const RARE_SOUNDS = /^(portal\/|ui\/(rank-up|evolve|ascend|guardian-summoned)$)/;
 
+const placeOf = (name) => name.match(/^places\/([^/]+)\//)?.[1].replace(/^/, 'place-');
+/** Every strain of a race shares its sheet, and so its part. */
+const enemiesOf = (name) => name.match(/^units\/enemies\/([^/.]+)[/.]/)?.[1].replace(/^/, 'enemies-');
+
 /** The later part that a picture or a clip belongs to, or undefined for the first part. */
 function partOfName(kind, name) {
-  if (kind === 'sprite') return name.match(/^places\/([^/]+)\//)?.[1].replace(/^/, 'place-');
+  if (kind === 'sprite') return placeOf(name) ?? enemiesOf(name);
   if (kind === 'clip') return name.startsWith('music/') ? 'music' : RARE_SOUNDS.test(name) ? 'sounds' : undefined;
 }
 
