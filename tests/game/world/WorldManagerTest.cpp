@@ -21,6 +21,7 @@
 #include "game/world/encounters/EnemyLooks.h"
 #include "game/world/templates/TemplateBoss.h"
 #include "game/world/units/UnitParts.h"
+#include "support/HeldPart.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -396,23 +397,6 @@ const PackPart& partOf(const TemplateBoss& boss) {
     return *boss.Icon->Region.Source->LaterPart();
 }
 
-/// Keeps a part of the pack from being in, as a slow connection would, while it lives.
-class HeldBack {
-public:
-    explicit HeldBack(const PackPart& held) {
-        for (const auto& part : Assets::Current().Parts())
-            if (part.get() == &held)
-                this->part = part.get();
-        part->In = false;
-    }
-    ~HeldBack() { part->In = true; }
-    HeldBack(const HeldBack&) = delete;
-    HeldBack& operator=(const HeldBack&) = delete;
-
-private:
-    PackPart* part = nullptr;
-};
-
 TEST_F(WorldManagerTest, EveryEnemyThatAPlaceSpawnsIsDrawnFromPartsThatItsAreaWaitsFor) {
     WorldManager& worlds = Worlds();
     std::vector<std::pair<std::string, int>> visits;
@@ -484,7 +468,7 @@ TEST_F(WorldManagerTest, AnAreaStaysFadedOutUntilTheLooksOfItsEnemiesHaveCome) {
         Worlds().World->Level->SetLevel(each.mainLevel, true, false);
         arrivals.clear();
         {
-            const HeldBack held(*each.held);
+            const HeldPart held(*each.held);
             Director().PortalToLocation(each.place);
             Play(5);
             EXPECT_TRUE(arrivals.empty()) << "the battlefield stays faded out";

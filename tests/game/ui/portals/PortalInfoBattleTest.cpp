@@ -1,6 +1,7 @@
 #include "PortalScene.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/graphics/Sprite.h"
 #include "framework/gamesystems/Ids.h"
 #include "game/battle/party/Party.h"
 #include "game/battle/party/PartyMember.h"
@@ -11,6 +12,7 @@
 #include "game/world/ConstantsManager.h"
 #include "game/world/World.h"
 #include "game/world/templates/TemplateBoss.h"
+#include "support/HeldPart.h"
 
 #include <algorithm>
 #include <map>
@@ -317,6 +319,22 @@ TEST_F(PortalInfoBattleTest, TheChallengesLevelDecidesItsStarsEnemyGearAndBoss) 
     EXPECT_TRUE(shownPart("Buttons/Reset"));
     EXPECT_EQ(label("Buttons/Reset/Price/Amount"), "500");
     EXPECT_FALSE(Require(mine("Buttons/Battle").Get<Button>()).Interactable());
+}
+
+TEST_F(PortalInfoBattleTest, AChallengeOpensOnceTheFacesOfItsTeamAreIn) {
+    World& today = challenge();
+    const AreaLevelBosses& team = today.Areas.front()->AreaLevelBosses.front();
+    ASSERT_FALSE(team.MiniBosses.empty());
+    const PackPart* faces = team.MiniBosses.back()->Icon->Region.Source->LaterPart();
+    ASSERT_TRUE(faces);
+    {
+        const HeldPart held(*faces);
+        open(today.Id, PortalInfoBattleViewType::Challenge);
+        Play(1);
+        EXPECT_FALSE(screen().IsVisible()) << "never shown with a face missing";
+    }
+    Play(AnimationsDone);
+    EXPECT_TRUE(screen().IsVisible());
 }
 
 TEST_F(PortalInfoBattleTest, AnotherChallengeCostsMoreThanItsPriceAndIsRefusedDuringAPassage) {

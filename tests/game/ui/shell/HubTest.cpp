@@ -1,6 +1,7 @@
 #include "ShellScene.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/graphics/Sprite.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/quests/Quest.h"
 #include "framework/gamesystems/store/IAPProduct.h"
@@ -12,6 +13,9 @@
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/dialogs/UIModalTipsView.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
+#include "support/HeldPart.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -116,6 +120,37 @@ TEST_F(HubTest, QuickTapsLeaveExactlyTheLastViewShown) {
     Play(0.5);
     EXPECT_EQ(shown(), 1);
     EXPECT_TRUE(hub().HeroView()->IsVisible());
+}
+
+TEST_F(HubTest, TheQuestsOpenOnceTheFacesOfTheirFoesAreInAndGiveWayToAScreenAskedForMeanwhile) {
+    const PackPart* foes = nullptr;
+    for (const Ref<Quest>& quest : director().AllQuests)
+        for (const Ref<QuestLevel>& level : quest->QuestLevels)
+            if (level->Icon && level->Icon->Region.Source->LaterPart())
+                foes = level->Icon->Region.Source->LaterPart();
+    ASSERT_TRUE(foes) << "some quest shows a foe's face";
+    Assets::Current().TakeHurried();
+    {
+        const HeldPart held(*foes);
+        hub().ShowMainView(MainView::Quests);
+        Play(1);
+        EXPECT_FALSE(hub().QuestView()->IsVisible());
+        EXPECT_TRUE(hub().HeroView()->IsVisible());
+        EXPECT_THAT(Assets::Current().TakeHurried(), testing::Contains(foes));
+    }
+    Play(0.5);
+    EXPECT_TRUE(hub().QuestView()->IsVisible());
+
+    hub().ShowMainView(MainView::Heroes);
+    {
+        const HeldPart held(*foes);
+        hub().ShowMainView(MainView::Quests);
+        Play(0.5);
+        hub().ShowMainView(MainView::Gear);
+    }
+    Play(1);
+    EXPECT_TRUE(hub().GearView()->IsVisible());
+    EXPECT_FALSE(hub().QuestView()->IsVisible());
 }
 
 TEST_F(HubTest, ViewsOutsideTheSixOnlyCloseTheOverlays) {
