@@ -1,5 +1,5 @@
 // Splits the pack into the part that the game starts with and parts that a browser fetches while it plays: the
-// backdrop of each place, the looks of each enemy race, the music, and the sounds of rare moments. Every entry stays
+// backdrop of each place, the looks of each enemy race, the quests' icons, the music, and the sounds of rare moments. Every entry stays
 // listed in the first part's index, where its data names the part that holds the bytes, so that the game knows what is
 // still to come. Whatever draws a picture of a later part waits until it is in: a place for its backdrop and its
 // enemies' looks, a screen for the faces of the foes that it shows.
@@ -11,9 +11,12 @@ const placeOf = (name) => name.match(/^places\/([^/]+)\//)?.[1].replace(/^/, 'pl
 /** Every strain of a race shares its sheet, and so its part. */
 const enemiesOf = (name) => name.match(/^units\/enemies\/([^/.]+)[/.]/)?.[1].replace(/^/, 'enemies-');
 
+/** Only the quests draw these, and they wait for them. */
+const QUEST_ICONS = /^icons\/quests\//;
+
 /** The later part that a picture or a clip belongs to, or undefined for the first part. */
 function partOfName(kind, name) {
-  if (kind === 'sprite') return placeOf(name) ?? enemiesOf(name);
+  if (kind === 'sprite') return placeOf(name) ?? enemiesOf(name) ?? (QUEST_ICONS.test(name) ? 'quests' : undefined);
   if (kind === 'clip') return name.startsWith('music/') ? 'music' : RARE_SOUNDS.test(name) ? 'sounds' : undefined;
 }
 
@@ -30,4 +33,9 @@ export function partsOf(entries) {
   const parts = { page: new Map([...pageParts].filter(([, part]) => part)), clip: new Map() };
   for (const name of entries.clip?.keys() ?? []) if (partOfName('clip', name)) parts.clip.set(name, partOfName('clip', name));
   return parts;
+}
+
+/** The quests' icons would share their pages with other icons of their hue: they are given pages of their own. */
+export function separateQuestIcons(sprites) {
+  for (const [name, sprite] of sprites) if (QUEST_ICONS.test(name)) sprites.set(name, { ...sprite, page: `${sprite.page}-quests` });
 }

@@ -4,6 +4,7 @@ import fs from 'node:fs';
 import { test } from 'node:test';
 import zlib from 'node:zlib';
 import { packerPath } from '../lib/cache.mjs';
+import { partsOf, separateQuestIcons } from '../lib/parts.mjs';
 import { project, readPack, svg } from './project.mjs';
 
 const pack = (...args) => spawnSync(process.execPath, [packerPath('pack.mjs'), ...args], { encoding: 'utf8' });
@@ -84,6 +85,15 @@ test('the looks of each enemy race, its bosses with them, come in a part of its 
   assert.deepEqual(
     ['units/enemies/goblin/face-1', 'units/enemies/goblin/fizzgut', 'units/enemies/rat/face-1', 'units/weapons/spear'].map(partOf),
     ['enemies-goblin', 'enemies-goblin', 'enemies-rat', '']);
+});
+
+test("the quests' icons come in a part of their own, on pages apart from the other icons of their hue", () => {
+  const icon = (name) => [name, { name, atlas: { name: 'icons' }, page: 'orange' }];
+  const sprites = new Map([icon('icons/quests/first-steps'), icon('icons/boosts/haste')]);
+  separateQuestIcons(sprites);
+  assert.deepEqual([...sprites.values()].map(({ page }) => page), ['orange-quests', 'orange']);
+  const entries = { sprite: new Map([['icons/quests/first-steps', { page: 'icons/orange-quests#0' }], ['icons/boosts/haste', { page: 'icons/orange#0' }]]) };
+  assert.deepEqual([...partsOf(entries).page], [['icons/orange-quests#0', 'quests']]);
 });
 
 test("the game's own pack is at most 3.5 MB to download", () => {
