@@ -122,28 +122,48 @@ TEST_F(HubTest, QuickTapsLeaveExactlyTheLastViewShown) {
     EXPECT_TRUE(hub().HeroView()->IsVisible());
 }
 
-TEST_F(HubTest, TheQuestsOpenOnceTheFacesOfTheirFoesAreInAndGiveWayToAScreenAskedForMeanwhile) {
-    const PackPart* foes = nullptr;
+const PackPart& partNamed(std::string_view name) {
+    for (const auto& part : Assets::Current().Parts())
+        if (part->Name == name)
+            return *part;
+    throw std::runtime_error("the pack has no such part");
+}
+
+TEST_F(HubTest, AScreenOpensOnceItsPicturesAreInAndGivesWayToOneAskedForMeanwhile) {
+    const PackPart* foe = nullptr; // the face of a foe that a quest shows
     for (const Ref<Quest>& quest : director().AllQuests)
         for (const Ref<QuestLevel>& level : quest->QuestLevels)
-            if (level->Icon && level->Icon->Region.Source->LaterPart())
-                foes = level->Icon->Region.Source->LaterPart();
-    ASSERT_TRUE(foes) << "some quest shows a foe's face";
-    Assets::Current().TakeHurried();
-    {
-        const HeldPart held(*foes);
-        hub().ShowMainView(MainView::Quests);
-        Play(1);
-        EXPECT_FALSE(hub().QuestView()->IsVisible());
-        EXPECT_TRUE(hub().HeroView()->IsVisible());
-        EXPECT_THAT(Assets::Current().TakeHurried(), testing::Contains(foes));
+            if (const PackPart* part = level->Icon ? level->Icon->Region.Source->LaterPart() : nullptr;
+                part && part->Name.starts_with("enemies-"))
+                foe = part;
+    ASSERT_TRUE(foe);
+    struct Case {
+        int View;
+        const PackPart* Held;
+        Ref<UI::UIView> Screen;
+    };
+    for (const Case& each : {Case{MainView::Quests, foe, hub().QuestView()},
+                             Case{MainView::Quests, &partNamed("quests"), hub().QuestView()},
+                             Case{MainView::Portal, &partNamed("portals"), hub().PortalView()}}) {
+        SCOPED_TRACE(each.Held->Name);
+        hub().ShowMainView(MainView::Heroes);
+        Play(0.5);
+        Assets::Current().TakeHurried();
+        {
+            const HeldPart held(*each.Held);
+            hub().ShowMainView(each.View);
+            Play(1);
+            EXPECT_FALSE(each.Screen->IsVisible());
+            EXPECT_TRUE(hub().HeroView()->IsVisible());
+            EXPECT_THAT(Assets::Current().TakeHurried(), testing::Contains(each.Held));
+        }
+        Play(0.5);
+        EXPECT_TRUE(each.Screen->IsVisible());
     }
-    Play(0.5);
-    EXPECT_TRUE(hub().QuestView()->IsVisible());
 
     hub().ShowMainView(MainView::Heroes);
     {
-        const HeldPart held(*foes);
+        const HeldPart held(*foe);
         hub().ShowMainView(MainView::Quests);
         Play(0.5);
         hub().ShowMainView(MainView::Gear);

@@ -118,8 +118,8 @@ void UIManager::OpenPortalInfoBattleView(const std::string& worldId, PortalInfoB
     portalInfoBattleView->WorldId = worldId;
     portalInfoBattleView->PortalInfoBattleViewType = type;
     portalInfoBattleView->ClearLevelersSelected();
-    // It shows the faces of a challenge's foes, which may still be on their way in a browser.
-    std::vector<const Sprite*> pictures;
+    // It shows the faces of a challenge's foes, which may still be on their way in a browser, over the portals.
+    std::vector<const Sprite*> pictures = picturesToWaitFor(MainView::Portal);
     for (const Ref<World>& world : WorldManager::Instance()->ChallengeDungeons)
         if (world && world->Id == worldId)
             for (const Ref<Area>& area : world->Areas)

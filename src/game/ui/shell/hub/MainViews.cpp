@@ -73,11 +73,15 @@ void UIManager::ShowMainView(int view, float delay) {
 }
 
 std::vector<const Sprite*> UIManager::picturesToWaitFor(int view) const {
+    // In a browser some pictures come after the first battle: the portals' and the quests', and the faces of foes.
     std::vector<const Sprite*> pictures;
-    if (view == MainView::Quests && quests) // some show the face of a foe, which may still be on its way in a browser
+    if (view == MainView::Quests && quests) // their rows may not show them yet
         for (const Ref<Quest>& quest : *quests)
             for (const Ref<QuestLevel>& level : quest->QuestLevels)
                 pictures.push_back(level->Icon);
+    if (const Ref<UI::UIView> shown = mainView(view))
+        for (const Ref<Image>& image : shown->Owner().GetAllInChildren<Image>(Search::IncludeInactive))
+            pictures.push_back(image->Picture);
     return pictures;
 }
 
