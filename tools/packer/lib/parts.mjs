@@ -37,7 +37,8 @@ export function partsOf(entries) {
   return parts;
 }
 
-/** The quests' icons would share their pages with other icons of their hue: they are given pages of their own. */
+/** The quests' icons would share their pages with other icons of their hue: they are given pages of their own, whose
+ * pixels, and those of the icons they leave, stay what they were on the shared page. */
 export function separateQuestIcons(sprites) {
-  for (const [name, sprite] of sprites) if (QUEST_ICONS.test(name)) sprites.set(name, { ...sprite, page: `${sprite.page}-quests` });
+  for (const [name, sprite] of sprites) if (QUEST_ICONS.test(name)) sprites.set(name, { ...sprite, page: `${sprite.page}-quests`, sharedPage: sprite.page });
 }
