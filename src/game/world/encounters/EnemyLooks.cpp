@@ -72,4 +72,13 @@ PictureList EnemyPicturesOf(const Area& area, const World& world, int levelsPerA
     return std::move(gathered.Pictures);
 }
 
+PictureList EnemyPicturesOf(const World& world, int levelsPerArea, const std::vector<SpecialBosses>& specialBosses) {
+    PictureList pictures;
+    for (const Ref<Area>& area : world.Areas)
+        if (area)
+            for (const Engine::Sprite* picture : EnemyPicturesOf(*area, world, levelsPerArea, specialBosses))
+                pictures.push_back(picture);
+    return pictures;
+}
+
 } // namespace Ravelnor::CurrentGame

@@ -18,4 +18,8 @@ class World;
 std::vector<const Engine::Sprite*> EnemyPicturesOf(const Area& area, const World& world, int levelsPerArea,
                                                    const std::vector<SpecialBosses>& specialBosses);
 
+/// The same for every area of a world.
+std::vector<const Engine::Sprite*> EnemyPicturesOf(const World& world, int levelsPerArea,
+                                                   const std::vector<SpecialBosses>& specialBosses);
+
 } // namespace Ravelnor::CurrentGame

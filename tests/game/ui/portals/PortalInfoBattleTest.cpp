@@ -15,6 +15,7 @@
 #include "support/HeldPart.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
 #include <tuple>
@@ -335,6 +336,50 @@ TEST_F(PortalInfoBattleTest, AChallengeOpensOnceTheFacesOfItsTeamAreIn) {
     }
     Play(AnimationsDone);
     EXPECT_TRUE(screen().IsVisible());
+
+    // Asked for and then left: it does not come up by itself when the player is back at the portals.
+    hub().ShowMainView(MainView::Heroes);
+    Play(AnimationsDone);
+    {
+        const HeldPart held(*faces);
+        open(today.Id, PortalInfoBattleViewType::Challenge);
+        hub().ShowMainView(MainView::Heroes);
+        Play(AnimationsDone);
+        showPortals();
+    }
+    Play(AnimationsDone);
+    EXPECT_FALSE(screen().IsVisible());
+}
+
+TEST_F(PortalInfoBattleTest, AChallengeDrawnAnewShowsItsTeamOnceTheirFacesAreIn) {
+    const auto showsAFaceMissing = [this] {
+        bool shown = false, missing = false;
+        for (const Ref<UIGenericIconPartial>& icon : screen().ClonedSlotIconsEnemyHeroes())
+            for (const Ref<Image>& image : icon->Owner().GetAllInChildren<Image>(Search::IncludeInactive))
+                if (image->Owner().IsActive() && icon->Owner().IsActive() && image->Picture) {
+                    shown = true;
+                    missing |= !image->Picture->IsIn();
+                }
+        return std::pair{shown, missing};
+    };
+    World& today = challenge();
+    today.Kills().Add(1, false);
+    open(today.Id, PortalInfoBattleViewType::Challenge);
+    ASSERT_EQ(showsAFaceMissing(), std::pair(true, false));
+    gems().SetValue(1501, false, true);
+    {
+        std::deque<HeldPart> held; // whichever challenge comes next
+        for (const auto& part : Assets::Current().Parts())
+            if (part->Name.starts_with("enemies-"))
+                held.emplace_back(*part);
+        screen().ClickBtnChange();
+        ASSERT_NE(screen().WorldId, today.Id);
+        Play(1);
+        EXPECT_TRUE(screen().IsVisible());
+        EXPECT_EQ(showsAFaceMissing(), std::pair(false, false)) << "its team waits, drawn with no face missing";
+    }
+    Play(AnimationsDone);
+    EXPECT_EQ(showsAFaceMissing(), std::pair(true, false));
 }
 
 TEST_F(PortalInfoBattleTest, AnotherChallengeCostsMoreThanItsPriceAndIsRefusedDuringAPassage) {

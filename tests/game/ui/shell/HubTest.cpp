@@ -171,6 +171,18 @@ TEST_F(HubTest, AScreenOpensOnceItsPicturesAreInAndGivesWayToOneAskedForMeanwhil
     Play(1);
     EXPECT_TRUE(hub().GearView()->IsVisible());
     EXPECT_FALSE(hub().QuestView()->IsVisible());
+
+    // Nor does it close what the player has opened over the screen meanwhile.
+    {
+        const HeldPart held(*foe);
+        hub().ShowMainView(MainView::Quests);
+        Play(0.5);
+        hub().StatsInfoView()->Show();
+    }
+    Play(1);
+    EXPECT_TRUE(hub().StatsInfoView()->IsVisible());
+    EXPECT_FALSE(hub().QuestView()->IsVisible());
+    EXPECT_TRUE(hub().GearView()->IsVisible());
 }
 
 TEST_F(HubTest, ViewsOutsideTheSixOnlyCloseTheOverlays) {

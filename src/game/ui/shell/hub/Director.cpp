@@ -6,6 +6,7 @@
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/RatingManager.h"
+#include "game/director/GameManager.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/portals/UIPortalInfoBattleView.h"
@@ -28,11 +29,6 @@
 #include "game/ui/shell/dialogs/UIModalTipsView.h"
 #include "game/ui/shell/dialogs/UIRateAppView.h"
 #include "game/ui/widgets/store/UIStoreView.h"
-#include "game/world/Area.h"
-#include "game/world/ConstantsManager.h"
-#include "game/world/World.h"
-#include "game/world/WorldManager.h"
-#include "game/world/encounters/EnemyLooks.h"
 
 // What the director and the tapped icons ask of the screens, handed to the screen that does it.
 
@@ -114,29 +110,35 @@ void UIManager::ShowPortalInfoBattleView(const std::string& worldId, PortalInfoB
     OpenPortalInfoBattleView(worldId, type);
 }
 
-void UIManager::OpenPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type) {
+void UIManager::OpenPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type,
+                                         std::optional<ShowTipType> tip) {
+    const int asked = ++portalInfoBattleAsked;
     portalInfoBattleView->WorldId = worldId;
     portalInfoBattleView->PortalInfoBattleViewType = type;
     portalInfoBattleView->ClearLevelersSelected();
     // It shows the faces of a challenge's foes, which may still be on their way in a browser, over the portals.
     std::vector<const Sprite*> pictures = picturesToWaitFor(MainView::Portal);
-    for (const Ref<World>& world : WorldManager::Instance()->ChallengeDungeons)
-        if (world && world->Id == worldId)
-            for (const Ref<Area>& area : world->Areas)
-                for (const Sprite* picture : EnemyPicturesOf(*area, *world, LevelsPerArea(AreaType::Challenge),
-                                                             ConstantsManager::Instance()->SpecialBosses))
-                    pictures.push_back(picture);
+    for (const Sprite* picture : ChallengeEnemyPictures(worldId))
+        pictures.push_back(picture);
     if (PicturesAreIn(pictures))
-        portalInfoBattleView->Show();
+        showPortalInfoBattleView(tip);
     else
-        StartRoutine(showPortalInfoBattleViewOnceIn(std::move(pictures)));
+        StartRoutine(showPortalInfoBattleViewOnceIn(std::move(pictures), asked, tip));
 }
 
-Routine UIManager::showPortalInfoBattleViewOnceIn(std::vector<const Sprite*> pictures) {
+void UIManager::showPortalInfoBattleView(std::optional<ShowTipType> tip) {
+    portalInfoBattleView->Show();
+    if (tip)
+        GameManager::Instance()->ShowTip(*tip);
+}
+
+Routine UIManager::showPortalInfoBattleViewOnceIn(std::vector<const Sprite*> pictures, int asked,
+                                                  std::optional<ShowTipType> tip) {
     while (!PicturesAreIn(pictures))
         co_await WaitRealTime(PicturesPollSeconds);
-    if (portalView->IsVisible()) // unless the player has gone elsewhere meanwhile
-        portalInfoBattleView->Show();
+    // Unless the player has gone elsewhere, or opened another, meanwhile.
+    if (asked == portalInfoBattleAsked && portalView->IsVisible())
+        showPortalInfoBattleView(tip);
 }
 
 void UIManager::ShowOfflineGains(const OfflineGains& gains) {
