@@ -24,16 +24,17 @@ async function open(t, site, prepare, argument) {
 }
 
 /**
- * The showcase's backdrop is a place's, whose part of the pack the page asks for as soon as a frame wants it; the
- * comparisons begin once it has come, still in the first frame.
+ * The showcase's backdrop is a place's and its goblin an enemy's, whose parts of the pack the page asks for as soon as
+ * a frame wants them; the comparisons begin once they have come, still in the first frame.
  */
 async function openShowcase(t) {
   const page = await newPage(t, takeOverFrames);
-  const backdrop = page.waitForResponse((response) => /\.place-meadow\.pack\?/.test(response.url()));
+  const parts = ['place-meadow', 'enemies-goblin'].map((part) =>
+    page.waitForResponse((response) => response.url().includes(`.${part}.pack?`)));
   await page.goto(addressOf(SHOWCASE));
   await playFrames(page, 1);
   await gameShows(page);
-  await (await backdrop).finished();
+  for (const part of parts) await (await part).finished();
   return page;
 }
 

@@ -52,27 +52,36 @@ function partsListed() {
   return Object.keys(JSON.parse(first.subarray(8, 8 + first.readUInt32LE(4))).parts);
 }
 
+const PLACE = /^ravelnor\.place-[a-z]+\.pack$/;
+const ENEMIES = /^ravelnor\.enemies-[a-z]+\.pack$/;
+
 /**
- * Opens the shipped game and checks that its first battle waits, faded out, for its place's pictures, which are asked
- * for before anything else; then that the rest come one at a time, in the background, while the game plays on.
+ * Opens the shipped game and checks that its first battle waits, faded out, for its place's pictures and for the looks
+ * of the enemies met there, which are asked for at once before anything else; then that the rest come one at a time,
+ * in the background, while the game plays on.
  */
 async function firstBattleWaitsForItsPlace(t, prepare, argument) {
   const page = await newPage(t, prepare, argument);
   const parts = await holdParts(page);
   await page.goto(addressOf('site/'));
   await gameShows(page);
-  await until(() => parts.asked.length, /^1$/);
-  const [place] = parts.asked;
-  assert.match(place, /^ravelnor\.place-[a-z]+\.pack$/);
+  await until(() => parts.asked.some((part) => PLACE.test(part)), /true/);
 
   await sleep(HELD_MS);
-  assert.deepEqual(parts.asked, [place], 'nothing else is asked for before the battle');
+  const awaited = [...parts.asked];
+  const place = awaited.find((part) => PLACE.test(part));
+  const enemies = awaited.filter((part) => ENEMIES.test(part)).sort();
+  assert.ok(enemies.length > 0, "its enemies' looks are asked for with the place");
+  assert.deepEqual([...awaited].sort(), [place, ...enemies].sort(), 'nothing else is asked for before the battle');
   assert.ok((await coloursOfField(page)) <= FADED_COLOURS, 'the battlefield stays faded out, never drawn without its place');
 
   await parts.release(place);
+  await sleep(HELD_MS / 2);
+  assert.ok((await coloursOfField(page)) <= FADED_COLOURS, "and it waits for its enemies' looks as well");
+  for (const part of enemies) await parts.release(part);
   await until(async () => (await coloursOfField(page)) > DRAWN_COLOURS, /true/);
   const count = partsListed().length;
-  for (let index = 1; index < count; index++) {
+  for (let index = awaited.length; index < count; index++) {
     await until(() => parts.asked.length > index, /true/);
     await sleep(300);
     assert.equal(parts.asked.length, index + 1, 'one part at a time, each once it is asked for');
@@ -81,11 +90,13 @@ async function firstBattleWaitsForItsPlace(t, prepare, argument) {
   assert.deepEqual([...parts.asked].sort(), partsListed().map((part) => `ravelnor.${part}.pack`).sort());
   await sleep(1000);
   assert.ok(await page.isHidden('#download'), 'the game still runs');
-  return place;
+  return { place, enemies };
 }
 
-test('a new game plays its first battle once its place has come, and the rest come one at a time while it plays', async (t) => {
-  assert.equal(await firstBattleWaitsForItsPlace(t), 'ravelnor.place-meadow.pack');
+test('a new game plays its first battle once its place and its enemies have come, and the rest come one at a time while it plays', async (t) => {
+  const { place, enemies } = await firstBattleWaitsForItsPlace(t);
+  assert.equal(place, 'ravelnor.place-meadow.pack');
+  for (const race of ['goblin', 'rat']) assert.ok(enemies.includes(`ravelnor.enemies-${race}.pack`), race);
 });
 
 test('a late game in another world waits for the pictures of that world', async (t) => {
@@ -98,7 +109,7 @@ test('a late game in another world waits for the pictures of that world', async 
     Date.now = () => now() - offset;
   };
   const save = [fs.readFileSync(built('saves/late-browser/settings.json'), 'utf8'), LATE_SAVE_LEFT_AT];
-  assert.notEqual(await firstBattleWaitsForItsPlace(t, prepare, save), 'ravelnor.place-meadow.pack');
+  assert.notEqual((await firstBattleWaitsForItsPlace(t, prepare, save)).place, 'ravelnor.place-meadow.pack');
 });
 
 test('a place whose part fails is fetched again, past the cache, while the game plays on and the page says why it waits', async (t) => {

@@ -48,4 +48,14 @@ Sprite::Sprite(const Json& entry, Assets& assets) {
     }
 }
 
+bool PicturesAreIn(std::span<const Sprite* const> pictures) {
+    bool allIn = true;
+    for (const Sprite* picture : pictures)
+        if (picture && !picture->IsIn()) {
+            Assets::Current().Hurry(*picture->Region.Source->LaterPart());
+            allIn = false;
+        }
+    return allIn;
+}
+
 } // namespace Ravelnor::Engine

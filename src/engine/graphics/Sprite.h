@@ -3,6 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/graphics/Texture.h"
 
+#include <span>
+
 namespace Ravelnor::Engine {
 
 /// A picture from an atlas page. Its measures are in game units and need no graphics device.
@@ -30,5 +32,9 @@ public:
     bool IsIn() const { return Region.Source->IsIn(); }
     bool HasBorder() const { return Border.Left + Border.Top + Border.Right + Border.Bottom > 0; }
 };
+
+/// True when every one of the pictures is in. The parts of those that are not are asked for before the others, for
+/// something waits for them.
+bool PicturesAreIn(std::span<const Sprite* const> pictures);
 
 } // namespace Ravelnor::Engine

@@ -1,9 +1,14 @@
 // The world manager of the game's own scene: its saved record, the repairs it makes to a damaged one, the challenge
-// dungeon of the day, the level steps and the encounters that it builds for each kind of place.
+// dungeon of the day, the level steps, the encounters that it builds for each kind of place, and the pictures that a
+// place waits for before it is shown.
 
 #include "game/world/WorldManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Format.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
 #include "framework/gamesystems/stats/Stat.h"
@@ -11,12 +16,17 @@
 #include "framework/utilities/RecordMembers.h"
 #include "game/battle/party/PartyMember.h"
 #include "game/director/DirectorTest.h"
+#include "game/world/Area.h"
 #include "game/world/ConstantsManager.h"
+#include "game/world/encounters/EnemyLooks.h"
 #include "game/world/templates/TemplateBoss.h"
 #include "game/world/units/UnitParts.h"
+#include "support/HeldPart.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <set>
 
 namespace Ravelnor::CurrentGame {
 namespace {
@@ -363,6 +373,112 @@ TEST_F(WorldManagerTest, APortalLoadsThePlaceWalksThePartiesInAndOnlyLeavingTheS
     Play(1);
     EXPECT_TRUE(arrivals.empty());
     EXPECT_EQ(Worlds().CurrentLocation, "areas_01");
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
+using Parts = std::set<const PackPart*>;
+
+Parts partsOf(const std::vector<const Sprite*>& pictures) {
+    Parts parts;
+    for (const Sprite* picture : pictures)
+        if (const PackPart* part = picture->Region.Source->LaterPart())
+            parts.insert(part);
+    return parts;
+}
+
+/// What the area loader waits for in the place where the party is now.
+Parts waitedFor() {
+    const WorldManager& worlds = *WorldManager::Instance();
+    return partsOf(EnemyPicturesOf(*worlds.ThisArea, *worlds.ThisWorld, worlds.LevelsPerAreaThisWorld(),
+                                   ConstantsManager::Instance()->SpecialBosses));
+}
+
+const PackPart& partOf(const TemplateBoss& boss) {
+    return *boss.Icon->Region.Source->LaterPart();
+}
+
+TEST_F(WorldManagerTest, EveryEnemyThatAPlaceSpawnsIsDrawnFromPartsThatItsAreaWaitsFor) {
+    WorldManager& worlds = Worlds();
+    std::vector<std::pair<std::string, int>> visits;
+    for (int level = 1; level <= 200; ++level) // a round of every area of the stages, each with its boss
+        visits.emplace_back("areas_01", level);
+    for (const SpecialBosses& special : ConstantsManager::Instance()->SpecialBosses)
+        visits.emplace_back(special.WorldId, special.Level);
+    for (const Ref<CurrentGame::World>& dungeon : worlds.Dungeons)
+        for (int level = 1; level <= 30; ++level)
+            visits.emplace_back(dungeon->Id, level);
+    for (int level = 1; level <= 5; ++level)
+        visits.emplace_back(WorldManager::GetCurrentRaid(), level);
+    for (int level = 0; level <= 8; ++level)
+        visits.emplace_back(worlds.GetCurrentChallengeDungeon(false, false), level);
+
+    std::vector<std::string> drawnUnwaited;
+    std::set<const PackPart*> seen;
+    for (const auto& [place, level] : visits) {
+        Enter(place, level);
+        const Parts waited = waitedFor();
+        for (const std::uint64_t seed : {3, 17}) {
+            Spawn(seed);
+            for (const Ref<PartyMember>& member : worlds.Enemies->PartyMembers())
+                for (const SkelvaneAttachment& piece :
+                     MainCharacterOf(*member->Leveler)
+                         .AssetsGame.SkelvaneAttachments.value_or(std::vector<SkelvaneAttachment>{})) {
+                    const PackPart* part = piece.Sprite ? piece.Sprite->Region.Source->LaterPart() : nullptr;
+                    seen.insert(part);
+                    if (part && !waited.contains(part))
+                        drawnUnwaited.push_back(Format("{} level {}: {} wears {}", place, level,
+                                                       member->Leveler->ReferenceName, piece.Sprite->Name));
+                }
+        }
+    }
+    EXPECT_THAT(drawnUnwaited, testing::IsEmpty());
+    EXPECT_GT(seen.size(), 10u) << "the enemies' looks come in parts";
+    EXPECT_TRUE(TakeFailures().empty());
+}
+
+TEST_F(WorldManagerTest, AnAreaWaitsForItsOwnRacesAndForTheSpecialBossOfItsLevelsButNotForOthers) {
+    Enter("areas_01", 1);
+    const Parts meadow = waitedFor();
+    const SpecialBosses& first = ConstantsManager::Instance()->SpecialBosses.front();
+    Enter(first.WorldId, first.Level);
+    const Parts special = waitedFor();
+    EXPECT_TRUE(special.contains(&partOf(*first.TemplateBoss)));
+    EXPECT_FALSE(meadow.contains(&partOf(*first.TemplateBoss)));
+    EXPECT_LT(meadow.size(), 5u) << "goblins and rats, and the first boss";
+}
+
+TEST_F(WorldManagerTest, AnAreaStaysFadedOutUntilTheLooksOfItsEnemiesHaveCome) {
+    Watcher& watcher = Make<Watcher>();
+    std::vector<std::string> arrivals;
+    Worlds().OnLocationChanged.Add(watcher,
+                                   [&](WorldManager&, const std::string& location) { arrivals.push_back(location); });
+    const SpecialBosses& special = ConstantsManager::Instance()->SpecialBosses.front();
+    Assets::Current().TakeHurried();
+
+    struct Case {
+        std::string place;
+        int mainLevel;
+        const PackPart* held; ///< a race of the area's own lists, or that of a special boss met in it
+    };
+    Enter("aread_01", 1);
+    const PackPart* dungeonRace = *waitedFor().begin();
+    for (const Case& each :
+         {Case{"aread_01", 1, dungeonRace}, Case{"areas_01", special.Level, &partOf(*special.TemplateBoss)}}) {
+        SCOPED_TRACE(each.place);
+        Worlds().World->Level->SetLevel(each.mainLevel, true, false);
+        arrivals.clear();
+        {
+            const HeldPart held(*each.held);
+            Director().PortalToLocation(each.place);
+            Play(5);
+            EXPECT_TRUE(arrivals.empty()) << "the battlefield stays faded out";
+            EXPECT_EQ(Worlds().FadeSprite->Tint.A, 1);
+            const std::vector<const PackPart*> hurried = Assets::Current().TakeHurried();
+            EXPECT_THAT(hurried, testing::Contains(each.held));
+        }
+        Play(2);
+        EXPECT_EQ(arrivals, std::vector{each.place});
+    }
     EXPECT_TRUE(TakeFailures().empty());
 }
 

@@ -6,7 +6,7 @@ import { buildFonts } from './fonts.mjs';
 import { buildScenes } from './scenes/scenes.mjs';
 import { buildSkeletons } from './skeletons.mjs';
 import { buildClips } from './sound/clips.mjs';
-import { partsOf } from './parts.mjs';
+import { partsOf, separateQuestIcons } from './parts.mjs';
 import { stem } from './sources.mjs';
 import { buildPages } from './sprites/pages.mjs';
 import { loadSprites } from './sprites/sprites.mjs';
@@ -20,6 +20,7 @@ export async function buildEntries(sources) {
   const scene = asJson(buildScenes(sources));
   const data = asJson(sources.find('content/*.yaml').map((file) => [stem(file), sources.yaml(file)]));
   const sprites = await loadSprites(sources);
+  separateQuestIcons(sprites);
   const skeleton = asJson(buildSkeletons(sources, sprites));
   const flipbook = buildFlipbooks(sources, sprites);
   const [pages, clip, font] = await Promise.all([buildPages(sprites, sources.cache), buildClips(sources), buildFonts(sources)]);

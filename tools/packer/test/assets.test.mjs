@@ -2,7 +2,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { layOut, PAGE_SIZE, RIM, WHITE_BLOCK } from '../lib/sprites/layout.mjs';
 import { decode } from '../lib/sprites/png.mjs';
-import { packOf, spritesOf, svg } from './project.mjs';
+import { separateQuestIcons } from '../lib/parts.mjs';
+import { packOf, pagesOf, spritesOf, svg } from './project.mjs';
 
 const RED = [255, 0, 0, 255];
 const BLUE = [0, 0, 255, 255];
@@ -74,6 +75,28 @@ test('icons of many gradients shade smoothly, each hue on a page of its own', as
     const steps = column.slice(1).map((color, y) => Math.max(...color.map((value, channel) => Math.abs(value - column[y][channel]))));
     assert.ok(Math.max(...steps) <= 6, `${name} steps by ${Math.max(...steps)}`);
   }
+});
+
+test('icons moved to pages of their own keep every pixel, rim and all, that they and those they left had on the shared page', async () => {
+  const disc = (name, i) => `<symbol id="${name}" viewBox="0 0 20 20"><circle cx="10" cy="10" r="8" stroke="#222" fill="rgb(${(i * 53) % 256},${(i * 101) % 256},${200 - 12 * i})"/></symbol>`;
+  const discs = (prefix, from) => Array.from({ length: 6 }, (_, i) => disc(`${prefix}${i}`, from + i)).join('');
+  const files = {
+    'assets/sprites/icons/atlas.yaml': 'colors: 10\nslack: 0.4',
+    'assets/sprites/icons/quests.svg': svg('data-page="warm"', discs('q', 0)),
+    'assets/sprites/icons/boosts.svg': svg('data-page="warm"', discs('b', 6)),
+  };
+  const looks = ({ page, sprite }) =>
+    [...sprite].map(([name, { page: on, rect: [x, y, width, height] }]) => {
+      const { width: pageWidth, pixels } = decode(page.get(on).data);
+      const rows = Array.from({ length: height + 2 * RIM }, (_, row) => pixels.subarray(((y - RIM + row) * pageWidth + x - RIM) * 4, ((y - RIM + row) * pageWidth + x + width + RIM) * 4));
+      return [name, Buffer.concat(rows).toString('hex')];
+    });
+  const shared = looks(await pagesOf(files, () => {}));
+  const split = await pagesOf(files, separateQuestIcons);
+  assert.notEqual(split.sprite.get('icons/quests/q0').page, split.sprite.get('icons/boosts/b0').page);
+  assert.deepEqual(looks(split), shared);
+  const apart = (sprites) => sprites.forEach((sprite, name) => name.includes('quests') && sprites.set(name, { ...sprite, page: 'warm-quests' }));
+  assert.notDeepEqual(looks(await pagesOf(files, apart)), shared, 'with palettes of their own, they would change');
 });
 
 test('the see-through rim of an outline never turns solid to make a page smaller', async () => {

@@ -4,6 +4,7 @@ import fs from 'node:fs';
 import { test } from 'node:test';
 import zlib from 'node:zlib';
 import { packerPath } from '../lib/cache.mjs';
+import { partsOf, separateQuestIcons } from '../lib/parts.mjs';
 import { project, readPack, svg } from './project.mjs';
 
 const pack = (...args) => spawnSync(process.execPath, [packerPath('pack.mjs'), ...args], { encoding: 'utf8' });
@@ -65,6 +66,34 @@ test('the backdrop of each place and the music go in parts of their own, which t
   const partsOfData = (kind) => Object.fromEntries(Object.entries(raw[kind]).map(([name, { data }]) => [name, data[2] ?? '']));
   assert.deepEqual(partsOfData('clip'), { 'ui/button-click': '', 'portal/open': 'sounds' });
   assert.deepEqual(Object.values(partsOfData('page')).sort(), ['', '', 'place-meadow', 'place-snow']);
+});
+
+test('the looks of each enemy race, its bosses with them, come in a part of its own', () => {
+  const picture = (name, fill) => `<symbol id="${name}" viewBox="0 0 40 40"><rect width="40" height="40" fill="${fill}"/></symbol>`;
+  const game = project({
+    'assets/sprites/units/atlas.yaml': 'units: 100',
+    'assets/sprites/units/enemies/goblin.svg': svg('data-page="goblin"', picture('face-1', '#6a3') + picture('fizzgut', '#3a6')),
+    'assets/sprites/units/enemies/rat.svg': svg('data-page="rat"', picture('face-1', '#886')),
+    'assets/sprites/units/weapons.svg': svg('', picture('spear', '#999')),
+  });
+  const out = `${game}/game.pack`;
+  assert.equal(pack('--out', out, game).stderr, '');
+  const bytes = fs.readFileSync(out);
+  const index = JSON.parse(bytes.subarray(8, 8 + bytes.readUInt32LE(4)));
+  assert.deepEqual(Object.keys(index.parts), ['enemies-goblin', 'enemies-rat']);
+  const partOf = (sprite) => index.page[index.sprite[sprite].page].data[2] ?? '';
+  assert.deepEqual(
+    ['units/enemies/goblin/face-1', 'units/enemies/goblin/fizzgut', 'units/enemies/rat/face-1', 'units/weapons/spear'].map(partOf),
+    ['enemies-goblin', 'enemies-goblin', 'enemies-rat', '']);
+});
+
+test("the quests' icons come in a part of their own, on pages apart from the other icons of their hue", () => {
+  const icon = (name) => [name, { name, atlas: { name: 'icons' }, page: 'orange' }];
+  const sprites = new Map([icon('icons/quests/first-steps'), icon('icons/boosts/haste')]);
+  separateQuestIcons(sprites);
+  assert.deepEqual([...sprites.values()].map(({ page }) => page), ['orange-quests', 'orange']);
+  const entries = { sprite: new Map([['icons/quests/first-steps', { page: 'icons/orange-quests#0' }], ['icons/boosts/haste', { page: 'icons/orange#0' }]]) };
+  assert.deepEqual([...partsOf(entries).page], [['icons/orange-quests#0', 'quests']]);
 });
 
 test("the game's own pack is at most 3.5 MB to download", () => {

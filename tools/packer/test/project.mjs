@@ -5,6 +5,7 @@ import path from 'node:path';
 import { Cache } from '../lib/cache.mjs';
 import { buildEntries, serialise } from '../lib/pack.mjs';
 import { Sources } from '../lib/sources.mjs';
+import { buildPages } from '../lib/sprites/pages.mjs';
 import { loadSprites } from '../lib/sprites/sprites.mjs';
 
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'packer test '));
@@ -38,5 +39,13 @@ export async function packOf(files) {
 
 /** The sprites as drawn, before any page is made of them. */
 export const spritesOf = (files) => loadSprites(sourcesOf(files));
+
+/** The pages and sprite entries made of the sprites once `rearrange` has changed them in place. */
+export async function pagesOf(files, rearrange) {
+  const sources = sourcesOf(files);
+  const sprites = await loadSprites(sources);
+  rearrange(sprites);
+  return buildPages(sprites, sources.cache);
+}
 
 export const svg = (attributes, body) => `<svg xmlns="http://www.w3.org/2000/svg" ${attributes}>${body}</svg>`;

@@ -1,6 +1,5 @@
 #include "game/battle/visuals/Background.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
@@ -66,13 +65,10 @@ void Background::SetToDefaultPosition() {
 }
 
 bool Background::PicturesAreIn() const {
-    bool allIn = true;
+    std::vector<const Sprite*> pictures;
     for (const SpriteRenderer* layer : layers())
-        if (layer->Picture && !layer->Picture->IsIn()) {
-            Assets::Current().Hurry(*layer->Picture->Region.Source->LaterPart());
-            allIn = false;
-        }
-    return allIn;
+        pictures.push_back(layer->Picture);
+    return Engine::PicturesAreIn(pictures);
 }
 
 void Background::LetPicturesGo() const {

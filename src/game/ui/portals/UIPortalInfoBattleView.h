@@ -13,6 +13,7 @@ class Button;
 class Image;
 class Label;
 class RectTransform;
+class Sprite;
 } // namespace Ravelnor::Engine
 
 namespace Ravelnor::Utilities {
@@ -36,6 +37,9 @@ class World;
 /// different dungeon after a lost attempt or once the day's levels are done.
 ///
 /// Its source files are in battle/: what it shows, the loadout panels, the area loadouts, and the way in.
+/// The pictures of every foe of the challenge world with that id; none for another world.
+std::vector<const Engine::Sprite*> ChallengeEnemyPictures(const std::string& worldId);
+
 class UIPortalInfoBattleView : public UI::UIView, public LoadoutReceiver {
 public:
     static constexpr float DimmedAlpha = 0.5f;
@@ -163,6 +167,10 @@ private:
     };
     void refreshPlayerPanel(const std::optional<SavedLoadout>& savedLoadout);
     void refreshEnemyPanel();
+    bool enemyFacesAreIn();
+    Routine refreshOnceEnemyFacesAreIn();
+    static constexpr double PicturesPollSeconds = 0.1;
+    bool awaitingEnemyFaces = false;
     std::vector<Ref<Leveler>> challengeEnemyItems(int level) const;
     AreaLevelBosses challengeBossEntry(int level) const;
     std::vector<Ref<UIGenericIconPartial>>& SetPlainClonedIconsForEnemies(std::vector<Ref<UIGenericIconPartial>>& icons,

@@ -12,10 +12,13 @@
 #include "game/ui/shell/BadgeItem.h"
 #include "game/ui/widgets/IconTaps.h"
 
+#include <optional>
+
 namespace Ravelnor::Engine {
 class Image;
 class Canvas;
 class RectTransform;
+class Sprite;
 } // namespace Ravelnor::Engine
 
 namespace Ravelnor::GameSystems {
@@ -184,7 +187,9 @@ public:
     void ShowPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type,
                                   bool scaleLevelText) override;
     /// The portal view's way into an area: the screen before a battle, about that world, with no hero chosen.
-    void OpenPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type);
+    /// The tip, if any, shows with the screen, which may wait for the faces of the foes it shows.
+    void OpenPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type,
+                                  std::optional<ShowTipType> tip = std::nullopt);
     void ShowOfflineGains(const OfflineGains& gains) override;
     void ShowRenewal(double shardsGained, Leveler* nextActiveGuardian) override;
     void ShowNewGuardian(Leveler& guardian, HandSpot spot) override;
@@ -240,6 +245,11 @@ private:
     // Main views
     Routine showMainView(int view, float delay);
     Ref<UI::UIView> mainView(int view) const;
+    std::vector<const Engine::Sprite*> picturesToWaitFor(int view) const;
+    void showPortalInfoBattleView(std::optional<ShowTipType> tip);
+    Routine showPortalInfoBattleViewOnceIn(std::vector<const Engine::Sprite*> pictures, int asked,
+                                           std::optional<ShowTipType> tip);
+    std::vector<Ref<UI::UIView>> overlaysAndDialogs() const;
 
     // Badges
     void hideRowBadges(const std::vector<Ref<UIGenericIconPartial>>& icons);
@@ -318,6 +328,9 @@ private:
     Ref<Timer> timerPortalCoinRecharge, timerPortalTrueDeathRecharge, timerPortalRenewalRecharge, timerRaidExpires,
         timerChallengeDungeonExpires, timerDailyChest;
     const std::vector<Ref<Quest>>* quests = nullptr;
+    static constexpr double PicturesPollSeconds = 0.1;
+    int mainViewsAsked = 0;        // a screen that waited for its pictures gives way to one asked for meanwhile
+    int portalInfoBattleAsked = 0; // so does the screen before a battle, to another or to any main view
     Ref<Leveler> essenceUpgradesLeveler;
     std::vector<Ref<Leveler>> boostsForPlatform;
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "framework/gamesystems/levelers/LevelerExtensions.h"
@@ -14,6 +15,7 @@
 #include "game/battle/visuals/WorldEnergyBar.h"
 #include "game/director/GameManager.h"
 #include "game/world/ConstantsManager.h"
+#include "game/world/encounters/EnemyLooks.h"
 
 #include <utility>
 
@@ -46,6 +48,12 @@ void readyEnemy(Leveler& unit, bool pauseAttackTimers) {
     RenderManager::WiggleShadow(unit, true, ConstantsManager::ShadowWiggleSpeed);
 }
 
+/// Asks for all that is missing at once.
+bool picturesAreIn(const Area& area, std::span<const Sprite* const> enemyPictures) {
+    const bool placeIsIn = area.Background->PicturesAreIn();
+    return PicturesAreIn(enemyPictures) && placeIsIn;
+}
+
 } // namespace
 
 void WorldManager::CreateBattleController() {
@@ -76,9 +84,12 @@ Routine WorldManager::loadArea(std::string location) {
         RenderManager::Fade(*FadeSprite, false, ConstantsManager::FadeInTime, 0, 1, true);
     enterLocation(location);
     co_await Wait(ConstantsManager::FadeInTime);
-    // In a browser a place's pictures may still be on their way: the battlefield stays faded out until they are in.
-    loadingAwaitsPictures = !ThisArea->Background->PicturesAreIn();
-    while (!ThisArea->Background->PicturesAreIn())
+    // In a browser a place's pictures, and the looks of the enemies met there, may still be on their way: the
+    // battlefield stays faded out until they are in.
+    const std::vector<const Sprite*> enemyPictures =
+        EnemyPicturesOf(*ThisArea, *ThisWorld, LevelsPerAreaThisWorld(), ConstantsManager::Instance()->SpecialBosses);
+    loadingAwaitsPictures = !picturesAreIn(*ThisArea, enemyPictures);
+    while (!picturesAreIn(*ThisArea, enemyPictures))
         co_await WaitRealTime(PicturesPollSeconds);
     loadingAwaitsPictures = false;
 

@@ -1,6 +1,7 @@
 #include "PortalScene.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/graphics/Sprite.h"
 #include "framework/gamesystems/Ids.h"
 #include "game/battle/party/Party.h"
 #include "game/battle/party/PartyMember.h"
@@ -11,8 +12,10 @@
 #include "game/world/ConstantsManager.h"
 #include "game/world/World.h"
 #include "game/world/templates/TemplateBoss.h"
+#include "support/HeldPart.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
 #include <tuple>
@@ -317,6 +320,66 @@ TEST_F(PortalInfoBattleTest, TheChallengesLevelDecidesItsStarsEnemyGearAndBoss) 
     EXPECT_TRUE(shownPart("Buttons/Reset"));
     EXPECT_EQ(label("Buttons/Reset/Price/Amount"), "500");
     EXPECT_FALSE(Require(mine("Buttons/Battle").Get<Button>()).Interactable());
+}
+
+TEST_F(PortalInfoBattleTest, AChallengeOpensOnceTheFacesOfItsTeamAreIn) {
+    World& today = challenge();
+    const AreaLevelBosses& team = today.Areas.front()->AreaLevelBosses.front();
+    ASSERT_FALSE(team.MiniBosses.empty());
+    const PackPart* faces = team.MiniBosses.back()->Icon->Region.Source->LaterPart();
+    ASSERT_TRUE(faces);
+    {
+        const HeldPart held(*faces);
+        open(today.Id, PortalInfoBattleViewType::Challenge);
+        Play(1);
+        EXPECT_FALSE(screen().IsVisible()) << "never shown with a face missing";
+    }
+    Play(AnimationsDone);
+    EXPECT_TRUE(screen().IsVisible());
+
+    // Asked for and then left: it does not come up by itself when the player is back at the portals.
+    hub().ShowMainView(MainView::Heroes);
+    Play(AnimationsDone);
+    {
+        const HeldPart held(*faces);
+        open(today.Id, PortalInfoBattleViewType::Challenge);
+        hub().ShowMainView(MainView::Heroes);
+        Play(AnimationsDone);
+        showPortals();
+    }
+    Play(AnimationsDone);
+    EXPECT_FALSE(screen().IsVisible());
+}
+
+TEST_F(PortalInfoBattleTest, AChallengeDrawnAnewShowsItsTeamOnceTheirFacesAreIn) {
+    const auto showsAFaceMissing = [this] {
+        bool shown = false, missing = false;
+        for (const Ref<UIGenericIconPartial>& icon : screen().ClonedSlotIconsEnemyHeroes())
+            for (const Ref<Image>& image : icon->Owner().GetAllInChildren<Image>(Search::IncludeInactive))
+                if (image->Owner().IsActive() && icon->Owner().IsActive() && image->Picture) {
+                    shown = true;
+                    missing |= !image->Picture->IsIn();
+                }
+        return std::pair{shown, missing};
+    };
+    World& today = challenge();
+    today.Kills().Add(1, false);
+    open(today.Id, PortalInfoBattleViewType::Challenge);
+    ASSERT_EQ(showsAFaceMissing(), std::pair(true, false));
+    gems().SetValue(1501, false, true);
+    {
+        std::deque<HeldPart> held; // whichever challenge comes next
+        for (const auto& part : Assets::Current().Parts())
+            if (part->Name.starts_with("enemies-"))
+                held.emplace_back(*part);
+        screen().ClickBtnChange();
+        ASSERT_NE(screen().WorldId, today.Id);
+        Play(1);
+        EXPECT_TRUE(screen().IsVisible());
+        EXPECT_EQ(showsAFaceMissing(), std::pair(false, false)) << "its team waits, drawn with no face missing";
+    }
+    Play(AnimationsDone);
+    EXPECT_EQ(showsAFaceMissing(), std::pair(true, false));
 }
 
 TEST_F(PortalInfoBattleTest, AnotherChallengeCostsMoreThanItsPriceAndIsRefusedDuringAPassage) {

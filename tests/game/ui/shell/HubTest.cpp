@@ -1,6 +1,7 @@
 #include "ShellScene.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/graphics/Sprite.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/quests/Quest.h"
 #include "framework/gamesystems/store/IAPProduct.h"
@@ -12,6 +13,9 @@
 #include "game/ui/shell/MainView.h"
 #include "game/ui/shell/dialogs/UIModalTipsView.h"
 #include "game/ui/widgets/UIGenericIconPartial.h"
+#include "support/HeldPart.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -116,6 +120,69 @@ TEST_F(HubTest, QuickTapsLeaveExactlyTheLastViewShown) {
     Play(0.5);
     EXPECT_EQ(shown(), 1);
     EXPECT_TRUE(hub().HeroView()->IsVisible());
+}
+
+const PackPart& partNamed(std::string_view name) {
+    for (const auto& part : Assets::Current().Parts())
+        if (part->Name == name)
+            return *part;
+    throw std::runtime_error("the pack has no such part");
+}
+
+TEST_F(HubTest, AScreenOpensOnceItsPicturesAreInAndGivesWayToOneAskedForMeanwhile) {
+    const PackPart* foe = nullptr; // the face of a foe that a quest shows
+    for (const Ref<Quest>& quest : director().AllQuests)
+        for (const Ref<QuestLevel>& level : quest->QuestLevels)
+            if (const PackPart* part = level->Icon ? level->Icon->Region.Source->LaterPart() : nullptr;
+                part && part->Name.starts_with("enemies-"))
+                foe = part;
+    ASSERT_TRUE(foe);
+    struct Case {
+        int View;
+        const PackPart* Held;
+        Ref<UI::UIView> Screen;
+    };
+    for (const Case& each : {Case{MainView::Quests, foe, hub().QuestView()},
+                             Case{MainView::Quests, &partNamed("quests"), hub().QuestView()},
+                             Case{MainView::Portal, &partNamed("portals"), hub().PortalView()}}) {
+        SCOPED_TRACE(each.Held->Name);
+        hub().ShowMainView(MainView::Heroes);
+        Play(0.5);
+        Assets::Current().TakeHurried();
+        {
+            const HeldPart held(*each.Held);
+            hub().ShowMainView(each.View);
+            Play(1);
+            EXPECT_FALSE(each.Screen->IsVisible());
+            EXPECT_TRUE(hub().HeroView()->IsVisible());
+            EXPECT_THAT(Assets::Current().TakeHurried(), testing::Contains(each.Held));
+        }
+        Play(0.5);
+        EXPECT_TRUE(each.Screen->IsVisible());
+    }
+
+    hub().ShowMainView(MainView::Heroes);
+    {
+        const HeldPart held(*foe);
+        hub().ShowMainView(MainView::Quests);
+        Play(0.5);
+        hub().ShowMainView(MainView::Gear);
+    }
+    Play(1);
+    EXPECT_TRUE(hub().GearView()->IsVisible());
+    EXPECT_FALSE(hub().QuestView()->IsVisible());
+
+    // Nor does it close what the player has opened over the screen meanwhile.
+    {
+        const HeldPart held(*foe);
+        hub().ShowMainView(MainView::Quests);
+        Play(0.5);
+        hub().StatsInfoView()->Show();
+    }
+    Play(1);
+    EXPECT_TRUE(hub().StatsInfoView()->IsVisible());
+    EXPECT_FALSE(hub().QuestView()->IsVisible());
+    EXPECT_TRUE(hub().GearView()->IsVisible());
 }
 
 TEST_F(HubTest, ViewsOutsideTheSixOnlyCloseTheOverlays) {

@@ -2,6 +2,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/graphics/Sprite.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/gamesystems/stats/Stat.h"
 #include "framework/utilities/NumberText.h"
@@ -14,9 +15,11 @@
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/widgets/WidgetParts.h"
+#include "game/world/ConstantsManager.h"
 #include "game/world/LootInfo.h"
 #include "game/world/World.h"
 #include "game/world/WorldManager.h"
+#include "game/world/encounters/EnemyLooks.h"
 
 #include <algorithm>
 
@@ -247,7 +250,12 @@ void UIPortalInfoBattleView::refreshChallenge() {
             lightStars(won);
         }
         txtDescription->SetText(std::string(ChallengePlayingRules));
-        refreshEnemyPanel();
+        if (enemyFacesAreIn()) {
+            refreshEnemyPanel();
+        } else { // the team shows once its faces are in, rather than with some missing
+            SetShown(containerLoadoutEnemies, false);
+            SetShown(txtVs, false);
+        }
         if (ScaleLevelText) {
             pulse(txtLevel->Owner());
             for (const Ref<Image>& star : stars)
@@ -274,6 +282,33 @@ void UIPortalInfoBattleView::refreshChallenge() {
         SetShown(btnChangeDifficulty, false);
     }
     handKeeperLine();
+}
+
+std::vector<const Sprite*> ChallengeEnemyPictures(const std::string& worldId) {
+    for (const Ref<World>& world : WorldManager::Instance()->ChallengeDungeons)
+        if (world && world->Id == worldId)
+            return EnemyPicturesOf(*world, LevelsPerArea(AreaType::Challenge),
+                                   ConstantsManager::Instance()->SpecialBosses);
+    return {};
+}
+
+bool UIPortalInfoBattleView::enemyFacesAreIn() {
+    // In a browser those of a challenge drawn anew, by a change or a reset, may still be on their way.
+    if (PicturesAreIn(ChallengeEnemyPictures(WorldId)))
+        return true;
+    if (!awaitingEnemyFaces) {
+        awaitingEnemyFaces = true;
+        UIManager::Instance()->StartRoutine(refreshOnceEnemyFacesAreIn());
+    }
+    return false;
+}
+
+Routine UIPortalInfoBattleView::refreshOnceEnemyFacesAreIn() {
+    while (!PicturesAreIn(ChallengeEnemyPictures(WorldId)))
+        co_await WaitRealTime(PicturesPollSeconds);
+    awaitingEnemyFaces = false;
+    if (IsVisible() && PortalInfoBattleViewType == PortalInfoBattleViewType::Challenge)
+        Refresh();
 }
 
 void UIPortalInfoBattleView::refreshBattleButton() {

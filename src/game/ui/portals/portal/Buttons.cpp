@@ -94,8 +94,7 @@ void UIPortalView::ClickBtnTrueDeath() {
 }
 
 void UIPortalView::openAreaScreen(const std::string& worldId, PortalInfoBattleViewType type, ShowTipType tip) {
-    UIManager::Instance()->OpenPortalInfoBattleView(worldId, type);
-    GameManager::Instance()->ShowTip(tip);
+    UIManager::Instance()->OpenPortalInfoBattleView(worldId, type, tip);
 }
 
 void UIPortalView::leaveArea() {

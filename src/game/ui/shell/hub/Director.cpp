@@ -2,9 +2,11 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/graphics/Sprite.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/RatingManager.h"
+#include "game/director/GameManager.h"
 #include "game/ui/heroes/UIHeroInfoView.h"
 #include "game/ui/heroes/UIHeroView.h"
 #include "game/ui/portals/UIPortalInfoBattleView.h"
@@ -108,11 +110,35 @@ void UIManager::ShowPortalInfoBattleView(const std::string& worldId, PortalInfoB
     OpenPortalInfoBattleView(worldId, type);
 }
 
-void UIManager::OpenPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type) {
+void UIManager::OpenPortalInfoBattleView(const std::string& worldId, PortalInfoBattleViewType type,
+                                         std::optional<ShowTipType> tip) {
+    const int asked = ++portalInfoBattleAsked;
     portalInfoBattleView->WorldId = worldId;
     portalInfoBattleView->PortalInfoBattleViewType = type;
     portalInfoBattleView->ClearLevelersSelected();
+    // It shows the faces of a challenge's foes, which may still be on their way in a browser, over the portals.
+    std::vector<const Sprite*> pictures = picturesToWaitFor(MainView::Portal);
+    for (const Sprite* picture : ChallengeEnemyPictures(worldId))
+        pictures.push_back(picture);
+    if (PicturesAreIn(pictures))
+        showPortalInfoBattleView(tip);
+    else
+        StartRoutine(showPortalInfoBattleViewOnceIn(std::move(pictures), asked, tip));
+}
+
+void UIManager::showPortalInfoBattleView(std::optional<ShowTipType> tip) {
     portalInfoBattleView->Show();
+    if (tip)
+        GameManager::Instance()->ShowTip(*tip);
+}
+
+Routine UIManager::showPortalInfoBattleViewOnceIn(std::vector<const Sprite*> pictures, int asked,
+                                                  std::optional<ShowTipType> tip) {
+    while (!PicturesAreIn(pictures))
+        co_await WaitRealTime(PicturesPollSeconds);
+    // Unless the player has gone elsewhere, or opened another, meanwhile.
+    if (asked == portalInfoBattleAsked && portalView->IsVisible())
+        showPortalInfoBattleView(tip);
 }
 
 void UIManager::ShowOfflineGains(const OfflineGains& gains) {

@@ -1,5 +1,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
+#include "engine/graphics/Sprite.h"
+#include "framework/gamesystems/quests/Quest.h"
 #include "framework/ui/UIView.h"
 #include "framework/utilities/AudioManager.h"
 #include "game/director/GameManager.h"
@@ -14,6 +16,8 @@
 #include "game/ui/portals/UIPortalView.h"
 #include "game/ui/screens/UIGearInfoView.h"
 #include "game/ui/screens/UIGearView.h"
+#include "game/ui/screens/UIModalChestInfoView.h"
+#include "game/ui/screens/UIModalChestView.h"
 #include "game/ui/screens/UIQuestInfoView.h"
 #include "game/ui/screens/UIQuestView.h"
 #include "game/ui/screens/UIUpgradesView.h"
@@ -21,6 +25,13 @@
 #include "game/ui/shell/UIManager.h"
 #include "game/ui/shell/bars/UIMainOptionsView.h"
 #include "game/ui/shell/dialogs/ClickFeedback.h"
+#include "game/ui/shell/dialogs/UIModalGuardianView.h"
+#include "game/ui/shell/dialogs/UIModalOfferView.h"
+#include "game/ui/shell/dialogs/UIModalOfflineView.h"
+#include "game/ui/shell/dialogs/UIModalPostResetView.h"
+#include "game/ui/shell/dialogs/UIModalSettingsView.h"
+#include "game/ui/shell/dialogs/UIModalTipsView.h"
+#include "game/ui/shell/dialogs/UIRateAppView.h"
 #include "game/ui/widgets/store/UIStoreView.h"
 #include "game/world/ConstantsManager.h"
 
@@ -70,9 +81,52 @@ void UIManager::ShowMainView(int view, float delay) {
     StartRoutine(showMainView(view, delay));
 }
 
+std::vector<const Sprite*> UIManager::picturesToWaitFor(int view) const {
+    // In a browser some pictures come after the first battle: the portals' and the quests', and the faces of foes.
+    std::vector<const Sprite*> pictures;
+    if (view == MainView::Quests && quests) // their rows may not show them yet
+        for (const Ref<Quest>& quest : *quests)
+            for (const Ref<QuestLevel>& level : quest->QuestLevels)
+                pictures.push_back(level->Icon);
+    if (const Ref<UI::UIView> shown = mainView(view))
+        for (const Ref<Image>& image : shown->Owner().GetAllInChildren<Image>(Search::IncludeInactive))
+            pictures.push_back(image->Picture);
+    return pictures;
+}
+
+std::vector<Ref<UI::UIView>> UIManager::overlaysAndDialogs() const {
+    return {heroInfoView,        portalInfoView,       gearInfoView,      questInfoView, statsInfoView,
+            essenceUpgradesView, portalInfoBattleView, selectLoadoutView, offlineView,   settingsView,
+            guardianView,        postResetView,        offerView,         tipsView,      chestInfoView,
+            chestView,           rateAppView};
+}
+
 Routine UIManager::showMainView(int view, float delay) {
     if (delay > 0)
         co_await WaitRealTime(delay);
+    const int asked = ++mainViewsAsked;
+    ++portalInfoBattleAsked;
+    const std::vector<const Sprite*> pictures = picturesToWaitFor(view);
+    if (!PicturesAreIn(pictures)) {
+        // Whatever the player opens meanwhile stays: the screen asked for first gives way to it.
+        const std::vector<Ref<UI::UIView>> others = overlaysAndDialogs();
+        std::vector<bool> shownBefore;
+        for (const Ref<UI::UIView>& other : others)
+            shownBefore.push_back(other && other->IsVisible());
+        const auto anotherOpened = [&] {
+            for (std::size_t i = 0; i < others.size(); ++i)
+                if (!shownBefore[i] && others[i] && others[i]->IsVisible())
+                    return true;
+            return false;
+        };
+        while (!PicturesAreIn(pictures)) {
+            co_await WaitRealTime(PicturesPollSeconds);
+            if (asked != mainViewsAsked || anotherOpened())
+                co_return;
+        }
+        if (asked != mainViewsAsked || anotherOpened())
+            co_return;
+    }
 
     // A number that names no main view shows and hides none of them; the overlays close all the same.
     if (mainView(view)) {
