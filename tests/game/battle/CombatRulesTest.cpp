@@ -255,8 +255,8 @@ TEST_F(CombatRulesTest, EnemiesAreImmuneToAPartyOnlyWhenNothingItStrikesWithGets
     const Tag Ranged = Tag::WeaponType_Ranged;
     const Fighter archer{.Tags = {Physical, Ranged}}, wizard{.Tags = {Magical, Ranged, Fire}};
     const Fighter warded{.Stats = {{Code::ResistanceRanged, 100}}};
-    const TestAbility stab{{Harms, Physical, Melee}}, bandage{{Heals, Physical, Melee}},
-        purge{{Harms, Tag::EffectType_Dispel, Ranged}};
+    const TestAbility stab{{Harms, Physical, Melee}}, volley{{Harms, Physical, Ranged}},
+        bandage{{Heals, Physical, Melee}}, purge{{Harms, Tag::EffectType_Dispel, Ranged}};
     const struct {
         std::vector<Fighter> Heroes;
         std::optional<TestAbility> Ability; ///< of the first hero
@@ -265,6 +265,7 @@ TEST_F(CombatRulesTest, EnemiesAreImmuneToAPartyOnlyWhenNothingItStrikesWithGets
     } cases[] = {
         {{archer, wizard}, {}, {warded, warded}, true},
         {{archer, wizard}, bandage, {warded}, true},
+        {{archer}, volley, {warded}, true},
         {{archer, wizard, {.Tags = {Physical, Melee}}}, {}, {warded}, false},
         {{archer}, stab, {warded}, false},
         {{archer}, purge, {warded}, false},
@@ -285,6 +286,15 @@ TEST_F(CombatRulesTest, EnemiesAreImmuneToAPartyOnlyWhenNothingItStrikesWithGets
             Join(EnemySlots[enemy], each.Enemies[enemy]);
         EXPECT_EQ(AreEnemiesImmuneToHeroes(Battle), each.Immune);
     }
+
+    // A hero waiting in reserve is judged by the same rule, from outside the battle.
+    LineUp({});
+    Join(5, warded);
+    Leveler& bowman = Join(300, archer);
+    Leveler& brawler = Join(200, {.Tags = {Physical, Melee}});
+    Heroes.RemoveAll(false, false, false);
+    EXPECT_TRUE(AreEnemiesImmuneTo(Battle, bowman));
+    EXPECT_FALSE(AreEnemiesImmuneTo(Battle, brawler));
 }
 
 TEST_F(CombatRulesTest, ALongBattleTurnsAgainstTheHeroesOnly) {

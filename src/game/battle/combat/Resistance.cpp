@@ -3,10 +3,10 @@
 #include "engine/core/Format.h"
 #include "framework/gamesystems/levelers/Leveler.h"
 #include "game/battle/combat/Chances.h"
-#include "game/battle/combat/CombatAction.h"
+#include "game/battle/combat/EffectKinds.h"
 #include "game/battle/combat/GuardianAid.h"
 #include "game/battle/combat/UnitTimers.h"
-#include "game/battle/party/PartyMember.h"
+#include "game/battle/party/Party.h"
 #include "game/world/ConstantsManager.h"
 #include "game/world/World.h"
 
@@ -155,29 +155,36 @@ Resistance GetResistanceToDamageType(const BattleFacts& battle, const AttributeL
     return Examination(battle, damageTypes, attacker, target).Run();
 }
 
-bool AreEnemiesImmuneToHeroes(const BattleFacts& battle) {
-    const std::vector<Ref<Leveler>>& enemies = battle.Enemies.GetLevelersStillAlive();
-    const PartyMemberList& heroes = battle.Heroes.GetPartyMembersStillAlive();
-    if (enemies.empty() || heroes.empty())
+namespace {
+
+/// Whether every enemy stops the hero's basic attack, or the ability, entirely. A dispel is never resisted.
+bool stopsEverything(const BattleFacts& battle, const std::vector<Ref<Leveler>>& enemies, const Leveler& hero,
+                     const Unlockable* ability) {
+    if (EffectKinds::CarriedBy(ability).Has(AttributeValue::EffectType_Dispel))
         return false;
-    const auto isStopped = [&](const CombatAction& action) {
-        // A dispel is never resisted.
-        return !action.Carried.Has(AttributeValue::EffectType_Dispel) &&
-               std::all_of(enemies.begin(), enemies.end(), [&](const Ref<Leveler>& enemy) {
-                   return GetResistanceToDamageType(battle, action.DescribingAttributes(), action.AttackerLeveler,
-                                                    *enemy)
-                       .StopsEverything();
-               });
-    };
-    for (const Ref<PartyMember>& hero : heroes) {
-        if (!isStopped(CombatAction(*hero, nullptr)))
-            return false;
-        for (const Ref<Unlockable>& ability : ActiveAbilitiesOf(*hero->Leveler))
-            if (const CombatAction use(*hero, ability.Get());
-                use.Carried.Has(AttributeValue::EffectType_Damage) && !isStopped(use))
-                return false;
-    }
-    return true;
+    const AttributeList& types = ability ? ability->StatModifier.Attributes.List() : hero.Attributes;
+    return std::all_of(enemies.begin(), enemies.end(), [&](const Ref<Leveler>& enemy) {
+        return GetResistanceToDamageType(battle, types, hero, *enemy).StopsEverything();
+    });
+}
+
+} // namespace
+
+bool AreEnemiesImmuneTo(const BattleFacts& battle, const Leveler& hero) {
+    const std::vector<Ref<Leveler>>& enemies = battle.Enemies.GetLevelersStillAlive();
+    if (enemies.empty() || !stopsEverything(battle, enemies, hero, nullptr))
+        return false;
+    const std::vector<Ref<Unlockable>> abilities = ActiveAbilitiesOf(hero);
+    return std::none_of(abilities.begin(), abilities.end(), [&](const Ref<Unlockable>& ability) {
+        return EffectKinds::CarriedBy(ability.Get()).Has(AttributeValue::EffectType_Damage) &&
+               !stopsEverything(battle, enemies, hero, ability.Get());
+    });
+}
+
+bool AreEnemiesImmuneToHeroes(const BattleFacts& battle) {
+    const std::vector<Ref<Leveler>>& heroes = battle.Heroes.GetLevelersStillAlive();
+    return !heroes.empty() && std::all_of(heroes.begin(), heroes.end(),
+                                          [&](const Ref<Leveler>& hero) { return AreEnemiesImmuneTo(battle, *hero); });
 }
 
 } // namespace Ravelnor::CurrentGame

@@ -18,9 +18,12 @@ struct Resistance {
 Resistance GetResistanceToDamageType(const BattleFacts& battle, const AttributeList& damageTypes,
                                      const Leveler& attacker, Leveler& target);
 
-/// Whether every living enemy stops everything that every living hero strikes with: the basic attack and each active
-/// ability that does damage. The heroes then cannot win, however long they fight, until the player sends in others of
-/// another kind. False where either side has nobody standing.
+/// Whether every living enemy stops everything that the hero strikes with: the basic attack and each active ability
+/// that does damage. The hero need not be in the battle, as one in reserve. False where no enemy is standing.
+bool AreEnemiesImmuneTo(const BattleFacts& battle, const Leveler& hero);
+
+/// The same of every living hero of the party. The heroes then cannot win, however long they fight, until the player
+/// sends in others whom the enemies do not stop. False where either side has nobody standing.
 bool AreEnemiesImmuneToHeroes(const BattleFacts& battle);
 
 } // namespace Ravelnor::CurrentGame
