@@ -81,11 +81,15 @@ async function firstBattleWaitsForItsPlace(t, prepare, argument) {
   for (const part of enemies) await parts.release(part);
   await until(async () => (await coloursOfField(page)) > DRAWN_COLOURS, /true/);
   const count = partsListed().length;
-  for (let index = awaited.length; index < count; index++) {
+  for (let index = awaited.length; index < count; ) {
     await until(() => parts.asked.length > index, /true/);
     await sleep(300);
-    assert.equal(parts.asked.length, index + 1, 'one part at a time, each once it is asked for');
-    await parts.release(parts.asked[index]);
+    // The rest come one at a time; only the looks of enemies that a battle moving on meets are asked for beside them,
+    // at once, since that battle waits for them.
+    const beside = parts.asked.slice(index + 1);
+    assert.ok(beside.every((part) => ENEMIES.test(part)), `one part at a time, each once it is asked for: ${beside}`);
+    const asked = parts.asked.length;
+    for (; index < asked; index++) await parts.release(parts.asked[index]);
   }
   assert.deepEqual([...parts.asked].sort(), partsListed().map((part) => `ravelnor.${part}.pack`).sort());
   await sleep(1000);
