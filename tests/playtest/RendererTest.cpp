@@ -27,15 +27,23 @@ std::unique_ptr<Texture> pageOfShade(int shade) {
     return made;
 }
 
+/// A GL device to draw on, where the machine has one; the tests are skipped where it has none.
+class RendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        try {
+            photographer = std::make_unique<Photographer>();
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << error.what();
+        }
+    }
+
+    std::unique_ptr<Photographer> photographer;
+};
+
 // More pages than a draw call takes, in an order that moves each to another unit from one frame to the next, and pages
 // put on the device between others that are bound already: each square must still show its own page.
-TEST(RendererTest, EachQuadShowsItsOwnPageAsPagesMoveBetweenUnits) {
-    std::unique_ptr<Photographer> photographer;
-    try {
-        photographer = std::make_unique<Photographer>();
-    } catch (const std::runtime_error& error) {
-        GTEST_SKIP() << error.what();
-    }
+TEST_F(RendererTest, EachQuadShowsItsOwnPageAsPagesMoveBetweenUnits) {
     std::vector<std::unique_ptr<Texture>> pages;
     for (int page = 0; page < DrawList::TexturesPerBatch + 4; ++page)
         pages.push_back(pageOfShade(shadeOfPage(page)));
@@ -70,13 +78,7 @@ TEST(RendererTest, EachQuadShowsItsOwnPageAsPagesMoveBetweenUnits) {
 
 // A page let go of leaves the device at the end of a frame that did not draw it; drawn again, it is sent again and
 // shows as before, and a page that a frame drew after it was let go of stays.
-TEST(RendererTest, APageLetGoOfShowsWholeWhenDrawnAgain) {
-    std::unique_ptr<Photographer> photographer;
-    try {
-        photographer = std::make_unique<Photographer>();
-    } catch (const std::runtime_error& error) {
-        GTEST_SKIP() << error.what();
-    }
+TEST_F(RendererTest, APageLetGoOfShowsWholeWhenDrawnAgain) {
     const auto left = pageOfShade(shadeOfPage(1));
     const auto other = pageOfShade(shadeOfPage(2));
     const auto shadeOf = [&](const Texture& page) {
